@@ -1,0 +1,44 @@
+#include "app/orv.h"
+
+namespace orv {
+
+QString Orv::fu_read_text(const QString& path)
+{
+    const std::optional<QByteArray> bytes = platform_.readInstallFile(path);
+    if (!bytes) {
+        noteMissingFile(path);
+        return QString();
+    }
+    // Invalid UTF-8 sequences decode to U+FFFD.
+    QString text = QString::fromUtf8(*bytes);
+    text.remove(QChar(u'\r'));
+    return text;
+}
+
+QStringList Orv::fu_read_lines(const QString& path)
+{
+    return fu_read_text(path).split(QChar(u'\n'));
+}
+
+void Orv::noteMissingFile(const QString& path)
+{
+    if (!missingFiles_.contains(path)) {
+        missingFiles_.append(path);
+    }
+    if (!collectMissing_) {
+        reportMissingFiles();
+    }
+}
+
+void Orv::reportMissingFiles()
+{
+    if (missingFiles_.isEmpty()) {
+        return;
+    }
+    messages.append(QStringLiteral("Some content files of the installation are missing or cannot be read, "
+                                   "so parts of the atlas stay empty: %1")
+                        .arg(missingFiles_.join(QStringLiteral(", "))));
+    missingFiles_.clear();
+}
+
+}  // namespace orv

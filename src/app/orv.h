@@ -1,0 +1,204 @@
+#pragma once
+
+#include "model/control.h"
+#include "model/control_list.h"
+#include "platform/platform.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace orv {
+
+enum class PinchPhase { Begin, Update, End };
+
+// The application object: the whole state record, every panel and control, and all behaviour.
+// Handlers only write the model; the front end mirrors it.
+class Orv {
+public:
+    explicit Orv(Platform& platform);
+    ~Orv();
+    Orv(const Orv&) = delete;
+    Orv& operator=(const Orv&) = delete;
+
+    // ---- State record ---------------------------------------------------------------------------
+    // Language
+    int PB_LANGUAGE = 0;
+    int PB_LANGUAGE_OS = 0;
+    QString PB_LANGUAGE_CODE = QStringLiteral("ja");
+
+    // Search and results
+    QStringList PB_DATA;
+    QStringList PB_DATA2;
+    QString PB_SEARCH;
+    QStringList PB_SEARCH_DATA{QString(), QString(), QString()};
+    int PB_RESULT = 0;
+    int PB_PAGE = 1;
+    std::array<QString, 5> PB_DISEASE;
+    std::array<QString, 5> PB_IMAGE;
+    std::array<QString, 5> PB_TEXT;
+    std::array<QString, 5> PB_EXP;
+
+    // Viewer tab: only the first element of each is used
+    std::array<bool, 2> PB_TAB{false, false};
+    std::array<QString, 2> PB_TAB_BIG;
+    std::array<QString, 2> PB_TAB_BIG2;
+    std::array<QString, 2> PB_TAB_BIG3;
+
+    // Keyword lists
+    QStringList PB_KEY1_JA, PB_KEY1_EN;
+    QStringList PB_KEY2_JA, PB_KEY2_EN;
+    QStringList PB_KEY3_JA, PB_KEY3_EN;
+    QStringList PB_KEY4_JA, PB_KEY4_EN;
+
+    // Start and design
+    int PB_KIDOU = 0;
+    int PB_GAMEN_MODE = 0;
+
+    // Device and layout
+    int PB_WIDTH = 0;
+    int PB_HEIGHT = 0;
+    int PB_DPI = 0;
+    int PB_RATIO = 0;
+    int PB_HARD_TYPE = 0;
+    int PB_HARD_INCH = 0;
+    int PB_BIG_MODE = 0;
+    bool PB_EX_BIG = false;
+    int PB_WIDTH_BASE = 1794;
+    int PB_HEIGHT_BASE = 1080;
+    std::array<int, 41> PB_FONT_SIZE{};  // indexes 1 to 40; 0 unused
+    int PB_TEXT_X = 0;
+    int PB_TEXT_Y = 0;
+    int PB_TEXT_WIDTH = 0;
+    int PB_TEXT_HEIGHT = 0;
+    int PB_H0_JP_BASE = 17;
+    int PB_H0_JP_BIG = 24;
+    int PB_H0_EN_BASE = 17;
+    int PB_H0_EN_BIG = 20;
+
+    // Search cursor and column settings
+    int ser_hit = 0;
+    int ser_t_hit = 0;
+    int ser_page = 1;
+    int ser_setpage = 1;
+    int ser_ds = 16;
+    int ser_dc = 15;
+    int ser_ts = 12;
+
+    // ---- Panels and controls ----------------------------------------------------------------------
+#define ORV_DECLARE_PANEL(name) Control name;
+#define ORV_DECLARE_CONTROL(name, kind, panel) Control name;
+    ORV_PANELS(ORV_DECLARE_PANEL)
+    ORV_CONTROLS(ORV_DECLARE_CONTROL)
+#undef ORV_DECLARE_PANEL
+#undef ORV_DECLARE_CONTROL
+
+    std::unique_ptr<FadeEffect> fadeOutCopyright;
+    std::unique_ptr<FadeEffect> fadeOutWarning;
+
+    // ---- Registry ---------------------------------------------------------------------------------
+    [[nodiscard]] Control* control(const QString& name);
+    [[nodiscard]] const Control* control(const QString& name) const;
+    [[nodiscard]] const std::vector<Control*>& panels() const { return panels_; }  // bottom to top
+    [[nodiscard]] const std::vector<Control*>& controls() const { return controls_; }  // panels first
+
+    // ---- Input from the front end and the driver ---------------------------------------------------
+    // Whether a user's tap can reach the control: it and its panel are shown and no shown panel lies
+    // above its panel.
+    [[nodiscard]] bool canTap(const QString& name) const;
+    // Runs the control's tap handler; false when the name is unknown.
+    bool tap(const QString& name);
+    // The text input now holds the text, as if typed.
+    bool typeText(const QString& name, const QString& text);
+    bool pinch(const QString& name, PinchPhase phase, double scaleX, double scaleY);
+    [[nodiscard]] bool hasTapHandler(const QString& name) const;
+
+    // Called after every change of the model made outside a handler call (fades).
+    std::function<void()> onModelChanged;
+    // What the system told the user beyond its own screens (missing content, unsaved settings).
+    QStringList messages;
+
+    [[nodiscard]] Platform& platform() { return platform_; }
+
+    // ---- Shell -------------------------------------------------------------------------------------
+    void startup();
+    [[nodiscard]] QString fu_read_text(const QString& path);
+    [[nodiscard]] QStringList fu_read_lines(const QString& path);
+    void JapaneseSet2();
+    void EnglishSet2();
+
+    // ---- Settings file and consent screen ----------------------------------------------------------
+    void consentGate();
+    void ButtonWarningAgree_clickHandler();
+    void ButtonWarningDisagree_clickHandler();
+    void ButtonDesign1_clickHandler();
+    void ButtonDesign2_clickHandler();
+    void TextAreaWarning_clickHandler();
+
+    // ---- Search and result strip -------------------------------------------------------------------
+    void search_main(int language, int page);
+    void searh_m2(int termCount, const QString& line);
+    void SearchMain(int page);
+    void DiseaseClaer(int unused);
+    [[nodiscard]] QString emptySlotPicture() const;
+    void ButtonSearch_clickHandler();
+    void ButtonSearchKey_clickHandler();
+    void ButtonLeft_clickHandler();
+    void ButtonRight_clickHandler();
+    void ButtonNoImage_clickHandler();
+
+    // ---- Detail view -------------------------------------------------------------------------------
+    void ImageS1_clickHandler();
+    void ImageS2_clickHandler();
+    void ImageS3_clickHandler();
+    void ImageS4_clickHandler();
+    void ImageS5_clickHandler();
+    void MainDataSet(int slot);
+    void TextMainSet(const QString& path);
+    void TextBigSet(const QString& path);
+    void ButtonClear_clickHandler();
+    void ImageMain_clickHandler();
+    void ImageBig_clickHandler();
+
+    // ---- Keyword screen and designs ----------------------------------------------------------------
+    void Keyword1Set();
+    void Keyword2Set();
+    void Keyword3Set();
+    void Keyword4Set();
+    void KeywordColorChange(const QString& color);
+    void ButtonKeyword_clickHandler();
+    void ButtonDisease1_clickHandler();
+    void ButtonDisease2_clickHandler();
+    void ButtonBui_clickHandler();
+    void ButtonClearKey_clickHandler();
+    // BK01_clickHandler ... BK24_clickHandler share one body, given the button's number (1 to 24).
+    void keywordButtonTapped(int number);
+#define ORV_BK_HANDLER(nn) \
+    void BK##nn##_clickHandler() { keywordButtonTapped(1##nn - 100); }
+    ORV_BK_HANDLER(01) ORV_BK_HANDLER(02) ORV_BK_HANDLER(03) ORV_BK_HANDLER(04) ORV_BK_HANDLER(05)
+    ORV_BK_HANDLER(06) ORV_BK_HANDLER(07) ORV_BK_HANDLER(08) ORV_BK_HANDLER(09) ORV_BK_HANDLER(10)
+    ORV_BK_HANDLER(11) ORV_BK_HANDLER(12) ORV_BK_HANDLER(13) ORV_BK_HANDLER(14) ORV_BK_HANDLER(15)
+    ORV_BK_HANDLER(16) ORV_BK_HANDLER(17) ORV_BK_HANDLER(18) ORV_BK_HANDLER(19) ORV_BK_HANDLER(20)
+    ORV_BK_HANDLER(21) ORV_BK_HANDLER(22) ORV_BK_HANDLER(23) ORV_BK_HANDLER(24)
+#undef ORV_BK_HANDLER
+    void pr_set_button1();
+    void pr_set_button3();
+    [[nodiscard]] Control& keywordButton(int number);  // BK01 is 1
+
+private:
+    void registerControls();
+    void noteMissingFile(const QString& path);
+    void reportMissingFiles();
+
+    Platform& platform_;
+    std::vector<Control*> panels_;
+    std::vector<Control*> controls_;
+    QStringList missingFiles_;
+    bool collectMissing_ = false;
+};
+
+}  // namespace orv

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/platform.h"
+#include "qt_print.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+
+namespace orv::testing {
+
+class FakeFade : public FadeEffect {
+public:
+    explicit FakeFade(int duration) : duration_(duration) {}
+    void setDuration(int ms) override { duration_ = ms; }
+    [[nodiscard]] int duration() const override { return duration_; }
+    [[nodiscard]] bool isPlaying() const override { return playing; }
+    void play() override { ++plays; }
+
+    bool playing = false;
+    int plays = 0;
+
+private:
+    int duration_;
+};
+
+struct OpenedUrl {
+    QString url;
+    bool newWindow = false;
+};
+
+// An in-memory installation directory and private storage, with a recorded browser.
+class FakePlatform : public Platform {
+public:
+    FakePlatform();
+
+    // installation directory
+    void addFile(const QString& path, const QByteArray& bytes) { files[path] = bytes; }
+    QHash<QString, QByteArray> files;
+    QSet<QString> unreadable;  // present, but reading fails
+
+    // private storage
+    QHash<QString, QByteArray> storage;
+    bool storageWritable = true;
+    bool storageReadable = true;
+    int storageWrites = 0;
+
+    QString language = QStringLiteral("ja");
+    ScreenMetrics metrics{1280, 800, 160};
+    bool browserWorks = true;
+    QList<OpenedUrl> opened;
+    QHash<QString, FakeFade*> fades;
+    bool autoOrientation = false;
+    std::function<bool(Orientation)> orientationFilter;
+
+    [[nodiscard]] std::optional<QByteArray> readInstallFile(const QString& path) const override;
+    [[nodiscard]] bool installFileExists(const QString& path) const override;
+    [[nodiscard]] QString installFileUrl(const QString& path) const override;
+    [[nodiscard]] bool storageFileExists(const QString& name) const override;
+    [[nodiscard]] std::optional<QByteArray> readStorageFile(const QString& name) const override;
+    bool writeStorageFile(const QString& name, const QByteArray& bytes) override;
+    [[nodiscard]] QString uiLanguageCode() const override { return language; }
+    [[nodiscard]] ScreenMetrics screen() const override { return metrics; }
+    [[nodiscard]] QString japaneseGothicFamily() const override { return QStringLiteral("Test Gothic"); }
+    bool openUrl(const QString& url, bool newWindow) override;
+    std::unique_ptr<FadeEffect> createFade(const QString& name, int initialDurationMs,
+                                           std::function<void(double)> apply) override;
+    void setAutoOrientation(bool follow) override { autoOrientation = follow; }
+    void installOrientationFilter(std::function<bool(Orientation)> filter) override
+    {
+        orientationFilter = std::move(filter);
+    }
+};
+
+// The smallest content set with which start-up finds every file: two record lines per language,
+// short keyword lists, help and warning texts.
+void addMinimalContent(FakePlatform& platform);
+
+}  // namespace orv::testing
