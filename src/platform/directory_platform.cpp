@@ -1,0 +1,136 @@
+#include "platform/directory_platform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QUrl>
+
+namespace orv {
+
+namespace {
+
+class IdleFade : public FadeEffect {
+public:
+    explicit IdleFade(int duration) : duration_(duration) {}
+    void setDuration(int ms) override { duration_ = ms; }
+    [[nodiscard]] int duration() const override { return duration_; }
+    [[nodiscard]] bool isPlaying() const override { return false; }
+    void play() override {}
+
+private:
+    int duration_;
+};
+
+}  // namespace
+
+DirectoryPlatform::DirectoryPlatform(QString installDir, QString storageDir)
+    : installDir_(std::move(installDir)), storageDir_(std::move(storageDir))
+{
+}
+
+bool DirectoryPlatform::isSafeRelativePath(const QString& path)
+{
+    if (path.isEmpty() || QDir::isAbsolutePath(path) || path.contains(QChar(u'\\'))) {
+        return false;
+    }
+    const QStringList parts = path.split(QChar(u'/'));
+    for (const QString& part : parts) {
+        if (part == QLatin1String("..")) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QString DirectoryPlatform::installPath(const QString& path) const
+{
+    return isSafeRelativePath(path) ? QDir(installDir_).filePath(path) : QString();
+}
+
+QString DirectoryPlatform::storagePath(const QString& name) const
+{
+    return isSafeRelativePath(name) ? QDir(storageDir_).filePath(name) : QString();
+}
+
+std::optional<QByteArray> DirectoryPlatform::readInstallFile(const QString& path) const
+{
+    const QString full = installPath(path);
+    if (full.isEmpty() || !QFileInfo(full).isFile()) {
+        return std::nullopt;
+    }
+    QFile file(full);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+bool DirectoryPlatform::installFileExists(const QString& path) const
+{
+    const QString full = installPath(path);
+    return !full.isEmpty() && QFileInfo(full).isFile();
+}
+
+QString DirectoryPlatform::installFileUrl(const QString& path) const
+{
+    return QUrl::fromLocalFile(QFileInfo(installPath(path)).absoluteFilePath()).toString();
+}
+
+bool DirectoryPlatform::storageFileExists(const QString& name) const
+{
+    const QString full = storagePath(name);
+    return !full.isEmpty() && QFileInfo(full).isFile();
+}
+
+std::optional<QByteArray> DirectoryPlatform::readStorageFile(const QString& name) const
+{
+    const QString full = storagePath(name);
+    if (full.isEmpty()) {
+        return std::nullopt;
+    }
+    QFile file(full);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+bool DirectoryPlatform::writeStorageFile(const QString& name, const QByteArray& bytes)
+{
+    const QString full = storagePath(name);
+    if (full.isEmpty() || !QDir().mkpath(storageDir_)) {
+        return false;
+    }
+    // Written whole to a temporary file and renamed, so a failed write never leaves half a file.
+    QSaveFile file(full);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool DirectoryPlatform::openUrl(const QString& url, bool newWindow)
+{
+    Q_UNUSED(url);
+    Q_UNUSED(newWindow);
+    return false;
+}
+
+std::unique_ptr<FadeEffect> DirectoryPlatform::createFade(const QString& name, int initialDurationMs,
+                                                          std::function<void(double)> apply)
+{
+    Q_UNUSED(name);
+    Q_UNUSED(apply);
+    return std::make_unique<IdleFade>(initialDurationMs);
+}
+
+void DirectoryPlatform::setAutoOrientation(bool follow) { Q_UNUSED(follow); }
+
+void DirectoryPlatform::installOrientationFilter(std::function<bool(Orientation)> filter) { Q_UNUSED(filter); }
+
+}  // namespace orv
