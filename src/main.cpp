@@ -1,1 +1,102 @@
-int main() { return 0; }
+#include "app/orv.h"
+#include "driver/driver.h"
+#include "driver/options.h"
+#include "platform/qt_platform.h"
+#include "ui/front_end.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+void placeWindow(orv::ui::FrontEnd& frontEnd, const orv::Orv& app)
+{
+    QWidget* window = frontEnd.window();
+#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
+    frontEnd.setScale(1.0 / window->devicePixelRatioF());
+    window->showFullScreen();
+#else
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const bool headless = QGuiApplication::platformName() == QLatin1String("offscreen") ||
+                          QGuiApplication::platformName() == QLatin1String("minimal");
+    if (screen != nullptr && !headless) {
+        // Leave room for the window frame of the desktop.
+        const QRect available = screen->availableGeometry().adjusted(0, 0, -16, -48);
+        frontEnd.setScale(orv::ui::FrontEnd::fitScale(app.PB_WIDTH, app.PB_HEIGHT, available.width(),
+                                                      available.height(), screen->devicePixelRatio()));
+    }
+    window->show();
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("orv"));
+    QApplication::setOrganizationName(QStringLiteral("SkinAtlasProject"));
+    QApplication::setApplicationVersion(QStringLiteral(ORV_VERSION));
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const orv::ParsedOptions parsed =
+        orv::parseOptions(QApplication::arguments().mid(1), orv::defaultContentDir(QApplication::applicationDirPath()),
+                          QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    if (!parsed.error.isEmpty()) {
+        const bool help = parsed.error == orv::usageText();
+        (help ? out : err) << parsed.error << Qt::endl;
+        return help ? 0 : 2;
+    }
+    const orv::Options& options = parsed.options;
+
+    orv::QtPlatform platform(options.contentDir, options.storageDir);
+    if (options.device) {
+        platform.overrideScreen(*options.device);
+    }
+    if (options.language) {
+        platform.overrideLanguage(*options.language);
+    }
+    platform.setRecordOnly(options.script.has_value());
+
+    orv::Orv app(platform);
+    orv::ui::FrontEnd frontEnd(app, options.contentDir);
+    app.startup();
+    frontEnd.mirror();
+    placeWindow(frontEnd, app);
+
+    if (!options.script) {
+        frontEnd.showNewMessages(true);
+        return QApplication::exec();
+    }
+
+    frontEnd.showNewMessages(false);
+    for (const QString& message : app.messages) {
+        err << message << Qt::endl;
+    }
+    QFile scriptFile;
+    if (*options.script == QLatin1String("-")) {
+        if (!scriptFile.open(stdin, QIODevice::ReadOnly)) {
+            err << "cannot read the script from standard input" << Qt::endl;
+            return 1;
+        }
+    } else {
+        scriptFile.setFileName(*options.script);
+        if (!scriptFile.open(QIODevice::ReadOnly)) {
+            err << "cannot read the script " << *options.script << Qt::endl;
+            return 1;
+        }
+    }
+    QTextStream script(&scriptFile);
+    script.setEncoding(QStringConverter::Utf8);
+    out.setEncoding(QStringConverter::Utf8);
+    orv::Driver driver(app, platform, frontEnd, out, err);
+    QCoreApplication::processEvents();
+    return driver.run(script);
+}

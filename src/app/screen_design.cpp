@@ -23,6 +23,8 @@ constexpr const char* kKeywordFace = "#124E08";
 constexpr const char* kTabFace = "#CECECE";
 constexpr const char* kPanelButtonFace = "#3E6E8E";
 constexpr const char* kTextBackground = "#FFFDF6";
+// Labels on the screen backgrounds sit on a light plate, so they read on the dark and the light design.
+constexpr const char* kLabelPlate = "#F2F7F8";
 
 // The previous design: what the screens show before any handler runs. The captions the system sets
 // itself (label sets, consent buttons) are written by start-up.
@@ -37,25 +39,25 @@ constexpr DesignRow kScreenDesign[] = {
     {"ImageS3", nullptr, "Back1.jpg", nullptr, nullptr, nullptr, false},
     {"ImageS4", nullptr, "Back1.jpg", nullptr, nullptr, nullptr, false},
     {"ImageS5", nullptr, "Back1.jpg", nullptr, nullptr, nullptr, false},
-    {"Disease1", u"", nullptr, nullptr, kDarkText, nullptr, false},
-    {"Disease2", u"", nullptr, nullptr, kDarkText, nullptr, false},
-    {"Disease3", u"", nullptr, nullptr, kDarkText, nullptr, false},
-    {"Disease4", u"", nullptr, nullptr, kDarkText, nullptr, false},
-    {"Disease5", u"", nullptr, nullptr, kDarkText, nullptr, false},
+    {"Disease1", u"", nullptr, nullptr, kDarkText, kLabelPlate, false},
+    {"Disease2", u"", nullptr, nullptr, kDarkText, kLabelPlate, false},
+    {"Disease3", u"", nullptr, nullptr, kDarkText, kLabelPlate, false},
+    {"Disease4", u"", nullptr, nullptr, kDarkText, kLabelPlate, false},
+    {"Disease5", u"", nullptr, nullptr, kDarkText, kLabelPlate, false},
     {"ButtonLeft", u"◀", nullptr, kPanelButtonFace, kLightText, nullptr, false},
     {"ButtonRight", u"▶", nullptr, kPanelButtonFace, kLightText, nullptr, false},
-    {"LabelResultExp", u"件数 Hits", nullptr, nullptr, kDarkText, nullptr, false},
-    {"LabelResults", u"0", nullptr, nullptr, kDarkText, nullptr, false},
-    {"LabelPageExp", u"ページ Page", nullptr, nullptr, kDarkText, nullptr, false},
-    {"LabelPage", u"1", nullptr, nullptr, kDarkText, nullptr, false},
+    {"LabelResultExp", u"件数 Hits", nullptr, nullptr, kDarkText, kLabelPlate, false},
+    {"LabelResults", u"0", nullptr, nullptr, kDarkText, kLabelPlate, false},
+    {"LabelPageExp", u"ページ Page", nullptr, nullptr, kDarkText, kLabelPlate, false},
+    {"LabelPage", u"1", nullptr, nullptr, kDarkText, kLabelPlate, false},
     {"ImageMain", nullptr, "Back2.jpg", nullptr, nullptr, nullptr, false},
     {"TextAreaMain", u"", nullptr, nullptr, kDarkText, kTextBackground, false},
     {"ButtonClear", nullptr, nullptr, kMainButtonFace, kLightText, nullptr, false},
     {"ButtonGoogle", u"ウェブ検索\nWeb search", nullptr, kMainButtonFace, kLightText, nullptr, false},
     {"ButtonHelp", u"ヘルプ\nHelp", nullptr, kMainButtonFace, kLightText, nullptr, false},
-    {"ButtonCopyright", u"この本について\nAbout", nullptr, kMainButtonFace, kLightText, nullptr, false},
-    {"RadioButton1", u"日本語", nullptr, nullptr, kDarkText, nullptr, true},
-    {"RadioButton2", u"English", nullptr, nullptr, kDarkText, nullptr, true},
+    {"ButtonCopyright", u"アプリについて\nAbout", nullptr, kMainButtonFace, kLightText, nullptr, false},
+    {"RadioButton1", u"日本語", nullptr, nullptr, kDarkText, kLabelPlate, true},
+    {"RadioButton2", u"English", nullptr, nullptr, kDarkText, kLabelPlate, true},
 
     // keyword screen
     {"ImageBackKeyword", nullptr, "ImageBackKeyword1.jpg", nullptr, nullptr, nullptr, false},
@@ -65,8 +67,8 @@ constexpr DesignRow kScreenDesign[] = {
     {"ButtonDisease1", nullptr, nullptr, kTabFace, kDarkText, nullptr, false},
     {"ButtonDisease2", nullptr, nullptr, kTabFace, kDarkText, nullptr, false},
     {"ButtonBui", nullptr, nullptr, kTabFace, kDarkText, nullptr, false},
-    {"LabelInfDis1", nullptr, nullptr, nullptr, kDarkText, nullptr, false},
-    {"LabelInfDis2", nullptr, nullptr, nullptr, kDarkText, nullptr, false},
+    {"LabelInfDis1", nullptr, nullptr, nullptr, kDarkText, kLabelPlate, false},
+    {"LabelInfDis2", nullptr, nullptr, nullptr, kDarkText, kLabelPlate, false},
     {"BK01", u"", nullptr, kKeywordFace, kLightText, nullptr, false},
     {"BK02", u"", nullptr, kKeywordFace, kLightText, nullptr, false},
     {"BK03", u"", nullptr, kKeywordFace, kLightText, nullptr, false},

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Configures and builds the atlas in build/ (or $ORV_BUILD_DIR).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${ORV_BUILD_DIR:-$root/build}
+generator=()
+if command -v ninja >/dev/null 2>&1; then
+  generator=(-G Ninja)
+fi
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE="${ORV_BUILD_TYPE:-RelWithDebInfo}"
+fi
+cmake --build "$build" --parallel "$(nproc 2>/dev/null || echo 2)"

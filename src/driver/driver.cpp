@@ -1,0 +1,206 @@
+#include "driver/driver.h"
+
+#include "app/orv.h"
+#include "model/dump.h"
+#include "platform/qt_platform.h"
+#include "ui/front_end.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QPixmap>
+#include <QTimer>
+
+namespace orv {
+
+namespace {
+
+struct PhaseName {
+    const char* name;
+    PinchPhase phase;
+};
+constexpr PhaseName kPhases[] = {
+    {"begin", PinchPhase::Begin}, {"update", PinchPhase::Update}, {"end", PinchPhase::End}};
+
+struct OrientationName {
+    const char* name;
+    Orientation orientation;
+};
+constexpr OrientationName kOrientations[] = {
+    {"default", Orientation::Default},
+    {"upsidedown", Orientation::UpsideDown},
+    {"left", Orientation::Left},
+    {"right", Orientation::Right},
+};
+
+constexpr int kMaxWaitMs = 600000;
+
+// Splits "verb rest": the verb ends at the first space; the rest is everything after that one space.
+std::pair<QString, QString> splitFirst(const QString& text)
+{
+    const qsizetype space = text.indexOf(QChar(u' '));
+    if (space < 0) {
+        return {text, QString()};
+    }
+    return {text.left(space), text.mid(space + 1)};
+}
+
+}  // namespace
+
+Driver::Driver(Orv& orv, QtPlatform& platform, ui::FrontEnd& frontEnd, QTextStream& out, QTextStream& err)
+    : orv_(orv), platform_(platform), frontEnd_(frontEnd), out_(out), err_(err)
+{
+}
+
+int Driver::run(QTextStream& script)
+{
+    int code = 0;
+    QString line;
+    while (script.readLineInto(&line)) {
+        if (!runLine(line)) {
+            code = 1;
+        }
+    }
+    return code;
+}
+
+bool Driver::fail(const QString& message)
+{
+    err_ << message << Qt::endl;
+    return false;
+}
+
+bool Driver::runLine(const QString& rawLine)
+{
+    QString line = rawLine;
+    if (line.endsWith(QChar(u'\r'))) {
+        line.chop(1);
+    }
+    if (line.trimmed().isEmpty() || line.trimmed().startsWith(QChar(u'#'))) {
+        return true;
+    }
+    const auto [verb, args] = splitFirst(line);
+    if (verb == QLatin1String("tap")) {
+        return doTap(args);
+    }
+    if (verb == QLatin1String("type")) {
+        return doType(args);
+    }
+    if (verb == QLatin1String("pinch")) {
+        return doPinch(args);
+    }
+    if (verb == QLatin1String("orient")) {
+        return doOrient(args);
+    }
+    if (verb == QLatin1String("wait")) {
+        return doWait(args);
+    }
+    if (verb == QLatin1String("dump")) {
+        out_ << dump() << Qt::endl;
+        return true;
+    }
+    if (verb == QLatin1String("shot")) {
+        return doShot(args);
+    }
+    return fail(QStringLiteral("unknown action: %1").arg(line));
+}
+
+QByteArray Driver::dump() const
+{
+    QList<QPair<QString, bool>> opened;
+    for (const OpenedUrl& url : platform_.openedUrls()) {
+        opened.append({url.url, url.newWindow});
+    }
+    return dumpModel(orv_, opened);
+}
+
+bool Driver::doTap(const QString& args)
+{
+    const QString name = args.trimmed();
+    if (orv_.control(name) == nullptr) {
+        return fail(QStringLiteral("tap: no control named %1").arg(name));
+    }
+    if (!frontEnd_.tap(name)) {
+        return fail(QStringLiteral("tap: %1 cannot be reached (hidden or covered)").arg(name));
+    }
+    return true;
+}
+
+bool Driver::doType(const QString& args)
+{
+    const auto [name, text] = splitFirst(args);
+    const Control* c = orv_.control(name);
+    if (c == nullptr || c->kind != ControlKind::TextInput) {
+        return fail(QStringLiteral("type: no text input named %1").arg(name));
+    }
+    orv_.typeText(name, text);
+    frontEnd_.mirror();
+    return true;
+}
+
+bool Driver::doPinch(const QString& args)
+{
+    const QStringList parts = args.split(QChar(u' '), Qt::SkipEmptyParts);
+    if (parts.size() != 4) {
+        return fail(QStringLiteral("pinch: expected NAME PHASE SX SY"));
+    }
+    const PhaseName* phase = nullptr;
+    for (const PhaseName& p : kPhases) {
+        if (parts[1] == QLatin1String(p.name)) {
+            phase = &p;
+        }
+    }
+    bool okX = false;
+    bool okY = false;
+    const double sx = parts[2].toDouble(&okX);
+    const double sy = parts[3].toDouble(&okY);
+    if (phase == nullptr || !okX || !okY) {
+        return fail(QStringLiteral("pinch: bad phase or scale in: %1").arg(args));
+    }
+    if (!orv_.canTap(parts[0])) {
+        return fail(QStringLiteral("pinch: %1 cannot be reached (hidden, covered or unknown)").arg(parts[0]));
+    }
+    orv_.pinch(parts[0], phase->phase, sx, sy);
+    frontEnd_.mirror();
+    return true;
+}
+
+bool Driver::doOrient(const QString& args)
+{
+    for (const OrientationName& o : kOrientations) {
+        if (args.trimmed() == QLatin1String(o.name)) {
+            out_ << (platform_.announceOrientation(o.orientation) ? "allowed" : "cancelled") << Qt::endl;
+            return true;
+        }
+    }
+    return fail(QStringLiteral("orient: unknown orientation %1").arg(args));
+}
+
+bool Driver::doWait(const QString& args)
+{
+    bool ok = false;
+    const int ms = args.trimmed().toInt(&ok);
+    if (!ok || ms < 0 || ms > kMaxWaitMs) {
+        return fail(QStringLiteral("wait: bad duration %1").arg(args));
+    }
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    frontEnd_.mirror();
+    return true;
+}
+
+bool Driver::doShot(const QString& args)
+{
+    const QString file = args.trimmed();
+    if (file.isEmpty()) {
+        return fail(QStringLiteral("shot: no file name"));
+    }
+    QCoreApplication::processEvents();
+    const QPixmap picture = frontEnd_.window()->grab();
+    if (!picture.save(file, "PNG")) {
+        return fail(QStringLiteral("shot: cannot write %1").arg(file));
+    }
+    return true;
+}
+
+}  // namespace orv

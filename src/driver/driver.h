@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QTextStream>
+
+namespace orv {
+class Orv;
+class QtPlatform;
+namespace ui {
+class FrontEnd;
+}
+
+// Runs a script of actions against the started program: taps, typing, pinches, orientation notices,
+// waits, dumps of the model and screenshots. Returns the exit code: 0, or 1 when an action failed.
+class Driver {
+public:
+    Driver(Orv& orv, QtPlatform& platform, ui::FrontEnd& frontEnd, QTextStream& out, QTextStream& err);
+
+    int run(QTextStream& script);
+    // One line of a script; false when the action could not be carried out.
+    bool runLine(const QString& line);
+    [[nodiscard]] QByteArray dump() const;
+
+private:
+    bool fail(const QString& message);
+    bool doTap(const QString& args);
+    bool doType(const QString& args);
+    bool doPinch(const QString& args);
+    bool doOrient(const QString& args);
+    bool doWait(const QString& args);
+    bool doShot(const QString& args);
+
+    Orv& orv_;
+    QtPlatform& platform_;
+    ui::FrontEnd& frontEnd_;
+    QTextStream& out_;
+    QTextStream& err_;
+};
+
+}  // namespace orv

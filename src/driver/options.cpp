@@ -1,0 +1,108 @@
+#include "driver/options.h"
+
+#include "platform/qt_platform.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace orv {
+
+namespace {
+
+struct OptionSpec {
+    const char* name;
+    const char* valueName;
+    const char* help;
+};
+
+constexpr OptionSpec kOptions[] = {
+    {"--device", "WxH@DPI", "screen as a tablet reports it, e.g. 1280x800@160 (DPI may have a fraction)"},
+    {"--lang", "CODE", "user-interface language code, passed through unchanged (ja, en, fr, ...)"},
+    {"--content", "DIR", "installation directory with the atlas content"},
+    {"--storage", "DIR", "private storage directory for the settings file"},
+    {"--script", "FILE|-", "run the actions of FILE (or standard input), print results, then exit"},
+};
+
+bool isContentDir(const QString& dir) { return QFileInfo(QDir(dir).filePath(QStringLiteral("data/pm81.txt"))).isFile(); }
+
+}  // namespace
+
+QString usageText()
+{
+    QString text = QStringLiteral("Usage: orv [options]\n\nOptions:\n");
+    for (const OptionSpec& o : kOptions) {
+        text += QStringLiteral("  %1 %2\n      %3\n")
+                    .arg(QLatin1String(o.name), QLatin1String(o.valueName), QLatin1String(o.help));
+    }
+    return text + QStringLiteral("  --help\n      show this text\n");
+}
+
+QString defaultContentDir(const QString& applicationDir)
+{
+    const QDir app(applicationDir);
+    const QStringList candidates = {
+        app.filePath(QStringLiteral("content")),
+        app.filePath(QStringLiteral("../") + QStringLiteral(ORV_INSTALLED_CONTENT_DIR)),
+        QStringLiteral(ORV_SOURCE_CONTENT_DIR),
+    };
+    for (const QString& dir : candidates) {
+        if (isContentDir(dir)) {
+            return QDir::cleanPath(dir);
+        }
+    }
+    return QDir::cleanPath(candidates.last());
+}
+
+ParsedOptions parseOptions(const QStringList& arguments, const QString& defaultContent, const QString& defaultStorage)
+{
+    ParsedOptions parsed;
+    parsed.options.contentDir = defaultContent;
+    parsed.options.storageDir = defaultStorage;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& arg = arguments[i];
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            parsed.error = usageText();
+            return parsed;
+        }
+        QString name = arg;
+        QString value;
+        bool hasValue = false;
+        if (const qsizetype eq = arg.indexOf(QChar(u'=')); arg.startsWith(QLatin1String("--")) && eq > 0) {
+            name = arg.left(eq);
+            value = arg.mid(eq + 1);
+            hasValue = true;
+        }
+        const bool known = std::any_of(std::begin(kOptions), std::end(kOptions),
+                                       [&](const OptionSpec& o) { return name == QLatin1String(o.name); });
+        if (!known) {
+            parsed.error = QStringLiteral("unknown option: %1\n\n%2").arg(arg, usageText());
+            return parsed;
+        }
+        if (!hasValue) {
+            if (i + 1 >= arguments.size()) {
+                parsed.error = QStringLiteral("option %1 needs a value\n\n%2").arg(name, usageText());
+                return parsed;
+            }
+            value = arguments[++i];
+        }
+        if (name == QLatin1String("--device")) {
+            parsed.options.device = parseDeviceSpec(value);
+            if (!parsed.options.device) {
+                parsed.error = QStringLiteral("--device expects WxH@DPI with positive numbers, e.g. 1280x800@160; got %1")
+                                   .arg(value);
+                return parsed;
+            }
+        } else if (name == QLatin1String("--lang")) {
+            parsed.options.language = value;
+        } else if (name == QLatin1String("--content")) {
+            parsed.options.contentDir = value;
+        } else if (name == QLatin1String("--storage")) {
+            parsed.options.storageDir = value;
+        } else if (name == QLatin1String("--script")) {
+            parsed.options.script = value;
+        }
+    }
+    return parsed;
+}
+
+}  // namespace orv

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/platform.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace orv {
+
+struct Options {
+    std::optional<ScreenMetrics> device;
+    std::optional<QString> language;
+    QString contentDir;
+    QString storageDir;
+    std::optional<QString> script;  // a file, or "-" for standard input
+};
+
+struct ParsedOptions {
+    Options options;
+    QString error;  // empty when the command line was understood
+};
+
+// Reads the command line (arguments without the program name). Content and storage directories fall
+// back to the defaults given.
+[[nodiscard]] ParsedOptions parseOptions(const QStringList& arguments, const QString& defaultContentDir,
+                                         const QString& defaultStorageDir);
+
+// The installation directory the program uses when none is given: the content installed beside the
+// program, else the source tree's content when it runs from its build tree.
+[[nodiscard]] QString defaultContentDir(const QString& applicationDir);
+
+[[nodiscard]] QString usageText();
+
+}  // namespace orv

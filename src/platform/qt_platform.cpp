@@ -1,0 +1,133 @@
+#include "platform/qt_platform.h"
+
+#include <QDesktopServices>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QUrl>
+#include <QVariantAnimation>
+
+namespace orv {
+
+namespace {
+
+// Preferred Japanese Gothic families, best first.
+constexpr const char* kGothicFamilies[] = {
+    "IPAGothic", "IPAPGothic", "IPAexGothic", "Noto Sans CJK JP", "Noto Sans JP", "TakaoGothic",
+    "VL Gothic", "Hiragino Sans", "Yu Gothic", "Meiryo", "MS Gothic", "Droid Sans Japanese",
+};
+
+class AnimatedFade : public FadeEffect {
+public:
+    AnimatedFade(int duration, std::function<void(double)> apply)
+    {
+        animation_.setStartValue(1.0);
+        animation_.setEndValue(0.0);
+        animation_.setDuration(duration);
+        QObject::connect(&animation_, &QVariantAnimation::valueChanged,
+                         [apply = std::move(apply)](const QVariant& value) {
+                             if (apply) {
+                                 apply(value.toDouble());
+                             }
+                         });
+    }
+    void setDuration(int ms) override { animation_.setDuration(ms); }
+    [[nodiscard]] int duration() const override { return animation_.duration(); }
+    [[nodiscard]] bool isPlaying() const override { return animation_.state() == QAbstractAnimation::Running; }
+    void play() override
+    {
+        animation_.stop();
+        animation_.start();
+    }
+
+private:
+    QVariantAnimation animation_;
+};
+
+}  // namespace
+
+QtPlatform::QtPlatform(QString installDir, QString storageDir)
+    : DirectoryPlatform(std::move(installDir), std::move(storageDir))
+{
+}
+
+QString QtPlatform::uiLanguageCode() const
+{
+    if (languageOverride_) {
+        return *languageOverride_;
+    }
+    const QStringList languages = QLocale::system().uiLanguages();
+    const QLocale locale = languages.isEmpty() ? QLocale::system() : QLocale(languages.first());
+    return QLocale::languageToCode(locale.language());
+}
+
+ScreenMetrics QtPlatform::screen() const
+{
+    if (screenOverride_) {
+        return *screenOverride_;
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return DirectoryPlatform::screen();
+    }
+    const double ratio = screen->devicePixelRatio();
+    return {screen->size().width() * ratio, screen->size().height() * ratio, screen->physicalDotsPerInch()};
+}
+
+QString QtPlatform::japaneseGothicFamily() const
+{
+    if (!gothicFamily_) {
+        const QStringList available = QFontDatabase::families(QFontDatabase::Japanese);
+        gothicFamily_ = QString();
+        for (const char* family : kGothicFamilies) {
+            if (available.contains(QLatin1String(family), Qt::CaseInsensitive)) {
+                gothicFamily_ = QString::fromLatin1(family);
+                break;
+            }
+        }
+        if (gothicFamily_->isEmpty()) {
+            gothicFamily_ = QStringLiteral("sans-serif");
+        }
+    }
+    return *gothicFamily_;
+}
+
+bool QtPlatform::openUrl(const QString& url, bool newWindow)
+{
+    opened_.append({url, newWindow});
+    if (recordOnly_) {
+        return true;
+    }
+    // The desktop browser decides about windows itself; both kinds open the address.
+    return QDesktopServices::openUrl(QUrl(url));
+}
+
+std::unique_ptr<FadeEffect> QtPlatform::createFade(const QString& name, int initialDurationMs,
+                                                   std::function<void(double)> apply)
+{
+    Q_UNUSED(name);
+    return std::make_unique<AnimatedFade>(initialDurationMs, std::move(apply));
+}
+
+bool QtPlatform::announceOrientation(Orientation orientation)
+{
+    return !orientationFilter_ || orientationFilter_(orientation);
+}
+
+std::optional<ScreenMetrics> parseDeviceSpec(const QString& spec)
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(^(\d{1,5})x(\d{1,5})@(\d{1,4}(?:\.\d+)?)$)"));
+    const QRegularExpressionMatch match = pattern.match(spec.trimmed());
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    ScreenMetrics metrics{match.captured(1).toDouble(), match.captured(2).toDouble(), match.captured(3).toDouble()};
+    if (metrics.width <= 0 || metrics.height <= 0 || metrics.dpi <= 0) {
+        return std::nullopt;
+    }
+    return metrics;
+}
+
+}  // namespace orv

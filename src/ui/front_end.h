@@ -1,0 +1,59 @@
+#pragma once
+
+#include "app/orv.h"
+#include "ui/widgets.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+class QGestureEvent;
+
+namespace orv::ui {
+
+// The Qt Widgets front end: one widget per control, mirrored from the model after every handler.
+// Taps, typing and pinches go back to the application object.
+class FrontEnd : public QObject {
+    Q_OBJECT
+public:
+    FrontEnd(Orv& orv, const QString& installDir);
+    ~FrontEnd() override;
+
+    // The window: the device's screen scaled by `scale` logical pixels per device pixel.
+    [[nodiscard]] QWidget* window() const { return window_; }
+    [[nodiscard]] QWidget* widget(const QString& controlName) const { return widgets_.value(controlName); }
+    [[nodiscard]] double scale() const { return scale_; }
+    // Device pixels to widget pixels: the fit to the desktop divided by the device pixel ratio.
+    void setScale(double scale);
+    // Scale at which a device screen fits the available desktop area (1 where it fits as it is).
+    [[nodiscard]] static double fitScale(double deviceWidth, double deviceHeight, double availableWidth,
+                                         double availableHeight, double devicePixelRatio);
+
+    // Copies the whole model into the widgets.
+    void mirror();
+    // A user's tap on the control; false when it cannot be reached.
+    bool tap(const QString& controlName);
+    // Whether start-up or a handler left messages the user has not seen yet; shows them once.
+    void showNewMessages(bool asDialog);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createWidgets();
+    QWidget* createWidget(Control& control, QWidget* parent);
+    void mirrorControl(const Control& control, QWidget* widget);
+    void afterInput();
+    bool handlePinch(const QString& controlName, QGestureEvent* event);
+
+    Orv& orv_;
+    PictureCache pictures_;
+    QWidget* window_ = nullptr;
+    QWidget* canvas_ = nullptr;
+    QHash<QString, QWidget*> widgets_;
+    double scale_ = 1.0;
+    int shownMessages_ = 0;
+    bool mirroring_ = false;
+};
+
+}  // namespace orv::ui

@@ -1,0 +1,176 @@
+#include "app/orv.h"
+#include "fake_platform.h"
+#include "ui/front_end.h"
+
+#include <QAbstractButton>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using orv::Orv;
+using orv::testing::FakePlatform;
+
+namespace {
+
+struct Started {
+    Started()
+    {
+        orv::testing::addMinimalContent(platform);
+        app = std::make_unique<Orv>(platform);
+        frontEnd = std::make_unique<orv::ui::FrontEnd>(*app, QStringLiteral(ORV_SOURCE_CONTENT_DIR));
+        app->startup();
+        frontEnd->mirror();
+        frontEnd->window()->show();
+    }
+    FakePlatform platform;
+    std::unique_ptr<Orv> app;
+    std::unique_ptr<orv::ui::FrontEnd> frontEnd;
+};
+
+struct ProgramRun {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+ProgramRun runProgram(const QStringList& arguments, const QByteArray& script)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(ORV_PROGRAM), arguments + QStringList{QStringLiteral("--script"), QStringLiteral("-")});
+    process.write(script);
+    process.closeWriteChannel();
+    process.waitForFinished(60000);
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+}  // namespace
+
+TEST(FrontEnd, WidgetShowsItsControlsTextAndGeometry)
+{
+    Started s;
+    s.app->GroupMain.visible = true;
+    s.app->ButtonSearch.text = QStringLiteral("探す");
+    s.app->ButtonSearch.setGeometry(100.4, 50.6, 200, 80);
+    s.app->Disease2.text = QStringLiteral("Herpes zoster");
+    s.app->TextAreaMain.text = QStringLiteral("line one\nline two");
+    s.frontEnd->setScale(0.5);
+
+    auto* button = qobject_cast<QAbstractButton*>(s.frontEnd->widget("ButtonSearch"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("探す"));
+    EXPECT_EQ(button->geometry(), QRect(50, 25, 100, 40));
+    EXPECT_EQ(button->accessibleName(), "ButtonSearch");
+    EXPECT_EQ(qobject_cast<QLabel*>(s.frontEnd->widget("Disease2"))->text(), "Herpes zoster");
+    EXPECT_EQ(qobject_cast<QPlainTextEdit*>(s.frontEnd->widget("TextAreaMain"))->toPlainText(),
+              "line one\nline two");
+    EXPECT_EQ(s.frontEnd->window()->size(), QSize(640, 400));
+
+    s.app->ButtonSearch.visible = false;
+    s.frontEnd->mirror();
+    EXPECT_FALSE(button->isVisible());
+}
+
+TEST(FrontEnd, EveryControlHasAWidgetWithAnAccessibleName)
+{
+    Started s;
+    for (const orv::Control* c : s.app->controls()) {
+        QWidget* w = s.frontEnd->widget(c->name);
+        ASSERT_NE(w, nullptr) << c->name.toStdString();
+        EXPECT_EQ(w->accessibleName(), c->name);
+    }
+}
+
+TEST(FrontEnd, TypedTextFlowsIntoTheModel)
+{
+    Started s;
+    s.app->GroupMain.visible = true;
+    s.frontEnd->mirror();
+    auto* input = qobject_cast<QLineEdit*>(s.frontEnd->widget("TextInputMain"));
+    ASSERT_NE(input, nullptr);
+    input->setFocus();
+    QTest::keyClicks(input, QStringLiteral("itchy red"));
+    EXPECT_EQ(s.app->TextInputMain.text, "itchy red");
+}
+
+TEST(FrontEnd, CoveredControlsCannotBeTapped)
+{
+    Started s;
+    s.app->GroupMain.visible = true;
+    s.app->GroupWarning.visible = true;
+    EXPECT_FALSE(s.frontEnd->tap("ButtonSearch"));
+    s.app->GroupWarning.visible = false;
+    EXPECT_TRUE(s.app->canTap("ButtonSearch"));
+    s.app->ButtonSearch.visible = false;
+    EXPECT_FALSE(s.app->canTap("ButtonSearch"));
+}
+
+TEST(FrontEnd, FitScaleShrinksOnlyWhatDoesNotFit)
+{
+    struct Case {
+        double w, h, availW, availH, ratio, expected;
+    };
+    const Case cases[] = {
+        {1280, 800, 1920, 1080, 1, 1.0},   {2560, 1600, 1920, 1000, 1, 0.625}, {2560, 1600, 1280, 800, 2, 0.5},
+        {1920, 1200, 1000, 1200, 1, 1000.0 / 1920}, {1024, 600, 0, 0, 1, 1.0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(orv::ui::FrontEnd::fitScale(c.w, c.h, c.availW, c.availH, c.ratio), c.expected);
+    }
+}
+
+TEST(Driver, DumpIsOneJsonLineNamingEveryControl)
+{
+    QTemporaryDir storage;
+    const ProgramRun run = runProgram({"--device", "1280x800@160", "--lang", "ja", "--storage", storage.path()},
+                                      "# a comment\n\ndump\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QList<QByteArray> lines = run.out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 1);
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(lines.first(), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    const QJsonObject root = doc.object();
+    for (const char* key : {"state", "controls", "fades", "opened", "messages"}) {
+        EXPECT_TRUE(root.contains(key)) << key;
+    }
+    FakePlatform platform;
+    Orv reference(platform);
+    const QJsonObject controls = root["controls"].toObject();
+    EXPECT_EQ(controls.size(), static_cast<qsizetype>(reference.controls().size()));
+    for (const orv::Control* c : reference.controls()) {
+        EXPECT_TRUE(controls.contains(c->name)) << c->name.toStdString();
+    }
+    const QJsonObject search = controls["ButtonSearch"].toObject();
+    EXPECT_EQ(search["text"].toString(), QStringLiteral("検索"));
+    EXPECT_EQ(search["kind"].toString(), "button");
+    EXPECT_EQ(search["panel"].toString(), "GroupMain");
+    EXPECT_EQ(root["state"].toObject()["PB_FONT_SIZE"].toArray().size(), 40);
+    EXPECT_EQ(root["state"].toObject()["PB_WIDTH"].toInt(), 1280);
+    EXPECT_TRUE(root["fades"].toObject()["fadeOutCopyright"].isObject());
+}
+
+TEST(Driver, MissingContentIsReportedNotFatal)
+{
+    QTemporaryDir empty;
+    QTemporaryDir storage;
+    const ProgramRun run = runProgram({"--device", "1280x800@160", "--content", empty.path(), "--storage",
+                                       storage.path()},
+                                      "dump\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject root = QJsonDocument::fromJson(run.out.trimmed()).object();
+    const QJsonArray messages = root["messages"].toArray();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().toString().contains("data/pm81.txt"));
+    EXPECT_TRUE(messages.first().toString().contains("kvt_rb4_en.txt"));
+}
