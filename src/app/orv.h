@@ -3,6 +3,7 @@
 #include "model/control.h"
 #include "model/control_list.h"
 #include "platform/platform.h"
+#include "search/search.h"
 
 #include <QString>
 #include <QStringList>
@@ -199,6 +200,7 @@ private:
     std::vector<Control*> controls_;
     QStringList missingFiles_;
     bool collectMissing_ = false;
+    SearchTerms ser_terms;  // the current query's matchers, prepared once per search
 };
 
 }  // namespace orv

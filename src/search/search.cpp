@@ -1,17 +1,82 @@
+#include "search/search.h"
 #include "app/orv.h"
 
-// Placeholder bodies: the search is being written.
 namespace orv {
 
-void Orv::search_main(int, int) {}
-void Orv::searh_m2(int, const QString&) {}
-void Orv::SearchMain(int) {}
-void Orv::DiseaseClaer(int) {}
-QString Orv::emptySlotPicture() const { return QStringLiteral("Back1.jpg"); }
-void Orv::ButtonSearch_clickHandler() {}
-void Orv::ButtonSearchKey_clickHandler() {}
-void Orv::ButtonLeft_clickHandler() {}
-void Orv::ButtonRight_clickHandler() {}
-void Orv::ButtonNoImage_clickHandler() {}
+namespace {
+
+void clearSlots(Orv& orv)
+{
+    for (int slot = 0; slot < kSlotsPerPage; ++slot) {
+        orv.PB_DISEASE[slot].clear();
+        orv.PB_IMAGE[slot].clear();
+        orv.PB_TEXT[slot].clear();
+        orv.PB_EXP[slot].clear();
+    }
+}
+
+// Fields are cut out of a line only here, for the hits of the requested page.
+void fillSlot(Orv& orv, int slot, QStringView line)
+{
+    const RecordColumns columns{orv.ser_ds, orv.ser_dc, orv.ser_ts, 0};
+    orv.PB_DISEASE[slot] = diseaseName(line, columns);
+    orv.PB_IMAGE[slot] = photoFileName(line);
+    orv.PB_TEXT[slot] = explanationTextFileName(line, columns, orv.PB_LANGUAGE);
+    orv.PB_EXP[slot] = explanationPageFileName(line, orv.PB_LANGUAGE);
+}
+
+}  // namespace
+
+void Orv::search_main(int language, int page)
+{
+    const RecordColumns& columns = recordColumns(language);
+    const QStringList& lines = language == 0 ? PB_DATA : PB_DATA2;
+    ser_ds = columns.diseaseStart;
+    ser_dc = columns.diseaseLength;
+    ser_ts = columns.textIdStart;
+
+    clearSlots(*this);
+
+    PB_SEARCH = normalizeQuery(PB_SEARCH);
+    PB_SEARCH_DATA = queryTerms(PB_SEARCH);
+    const int termCount = searchTermCount(PB_SEARCH_DATA);
+
+    ser_hit = 0;
+    ser_t_hit = 0;
+    ser_page = 1;
+    ser_setpage = page;
+
+    // The element after the last line feed is never examined.
+    const qsizetype end = lines.size() - 1;
+    ser_terms.prepare(PB_SEARCH_DATA, termCount, lines, columns.firstLine, end);
+    for (qsizetype i = columns.firstLine; i < end; ++i) {
+        const QString& line = lines[i];
+        if (isSearchedLine(line)) {
+            searh_m2(termCount, line);
+        }
+    }
+
+    PB_RESULT = ser_t_hit;
+    PB_PAGE = page;
+}
+
+void Orv::searh_m2(int termCount, const QString& line)
+{
+    if (!ser_terms.isPreparedFor(PB_SEARCH_DATA, termCount)) {
+        ser_terms.prepare(PB_SEARCH_DATA, termCount);
+    }
+    if (!ser_terms.matchAll(line, termCount)) {
+        return;
+    }
+    if (ser_page == ser_setpage) {
+        fillSlot(*this, ser_hit, line);
+    }
+    ++ser_hit;
+    ++ser_t_hit;
+    if (ser_hit == kSlotsPerPage) {
+        ser_hit = 0;
+        ++ser_page;
+    }
+}
 
 }  // namespace orv
