@@ -1,13 +1,106 @@
 #include "app/orv.h"
 
-// Placeholder bodies: the settings file and the consent screen are being written.
+#include "app/settings_file.h"
+
 namespace orv {
 
-void Orv::consentGate() { GroupMain.visible = true; }
-void Orv::ButtonWarningAgree_clickHandler() {}
-void Orv::ButtonWarningDisagree_clickHandler() {}
-void Orv::ButtonDesign1_clickHandler() {}
-void Orv::ButtonDesign2_clickHandler() {}
+namespace {
+
+constexpr int kFirstStartFlag = 1;  // what a missing file counts as
+constexpr int kDeclinedFlag = 1;
+
+const QString& settingsNotSavedMessage()
+{
+    static const QString message = QStringLiteral(
+        "The setting could not be saved: the settings file \"orv.cus\" could not be written. "
+        "The atlas can still be used.");
+    return message;
+}
+
+void saveStartFlag(Orv& orv, int flag)
+{
+    if (writeStartFlag(orv.platform(), flag)) {
+        return;
+    }
+    // Said once per run: a second failing write tells the user nothing new.
+    if (!orv.messages.contains(settingsNotSavedMessage())) {
+        orv.messages.append(settingsNotSavedMessage());
+    }
+}
+
+// The consent screen with its warning, before the design choice.
+void showWarning(Orv& orv)
+{
+    orv.LabelDesignJp.visible = false;
+    orv.LabelDesignEn.visible = false;
+    orv.ButtonDesign1.visible = false;
+    orv.ButtonDesign2.visible = false;
+    orv.GroupWarning.visible = true;
+}
+
+}  // namespace
+
+void Orv::consentGate()
+{
+    // A file that cannot be read counts as missing.
+    const qint64 v = readStartFlag(platform_).value_or(kFirstStartFlag);
+    qint64 k = v + 1;
+    if (k < 0 || k > 1) {
+        k = 1;
+    }
+    if (k == 1) {
+        k = 0;
+        showWarning(*this);
+    } else {
+        // Only a first line of -1, which this program never writes, skips the consent screen. Nothing
+        // else would ever show the main screen, so the run goes on as after choosing the previous design.
+        ButtonDesign1_clickHandler();
+    }
+    PB_KIDOU = static_cast<int>(k);
+    saveStartFlag(*this, PB_KIDOU);
+}
+
+void Orv::ButtonWarningAgree_clickHandler()
+{
+    LabelWarningJp.visible = false;
+    LabelWarningEn.visible = false;
+    TextAreaWarning.visible = false;
+    ButtonWarningAgree.visible = false;
+    ButtonWarningDisagree.visible = false;
+    if (PB_LANGUAGE_OS == 0) {
+        // The design buttons keep their designed Japanese captions.
+        LabelDesignJp.visible = true;
+    } else {
+        LabelDesignEn.visible = true;
+        ButtonDesign1.text = QStringLiteral("Previous design");
+        ButtonDesign2.text = QStringLiteral("New design");
+    }
+    ButtonDesign1.visible = true;
+    ButtonDesign2.visible = true;
+    ImageWarning.image = QStringLiteral("ImageCopyMain2.jpg");
+}
+
+void Orv::ButtonWarningDisagree_clickHandler()
+{
+    ButtonWarningAgree.visible = false;
+    ButtonWarningDisagree.visible = false;
+    if (PB_LANGUAGE == 0) {
+        LabelWarningDelJa.visible = true;
+    } else {
+        LabelWarningDelEn.visible = true;
+    }
+    PB_KIDOU = kDeclinedFlag;
+    saveStartFlag(*this, PB_KIDOU);
+}
+
+void Orv::ButtonDesign1_clickHandler()
+{
+    PB_GAMEN_MODE = 0;
+    GroupWarning.visible = false;
+    GroupMain.visible = true;
+}
+
+// A tap on the warning text does nothing.
 void Orv::TextAreaWarning_clickHandler() {}
 
 }  // namespace orv

@@ -36,6 +36,27 @@ QRectF atLeastMinimum(const QRectF& rect)
                                          std::max(rect.height(), double(kSkinMinimumSize.height()))));
 }
 
+// The border rectangle, the fill rectangle inside it and the label on top.
+void paintParts(QPainter& painter, const QRectF& border, const QColor& borderColour, const QColor& fillColour,
+                const QString& label, const QColor& textColor, const QFont& font)
+{
+    painter.save();
+    const QRectF fill = border.adjusted(kBorderWidth, kBorderWidth, -kBorderWidth, -kBorderWidth);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(borderColour);
+    painter.drawRoundedRect(border, kCornerRadius, kCornerRadius);
+    painter.setBrush(fillColour);
+    painter.drawRoundedRect(fill, kCornerRadius - kBorderWidth / 2, kCornerRadius - kBorderWidth / 2);
+
+    // Long Japanese labels have no spaces: break between words where possible, else anywhere.
+    QTextOption option(Qt::AlignCenter);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    painter.setFont(font);
+    painter.setPen(textColor);
+    painter.drawText(fill.adjusted(kLabelPadding, 0, -kLabelPadding, 0), label, option);
+    painter.restore();
+}
+
 }  // namespace
 
 const SkinStyle* findSkin(const QString& name)
@@ -48,29 +69,29 @@ const SkinStyle* findSkin(const QString& name)
     return nullptr;
 }
 
-void paintSkin(QPainter& painter, const QRectF& rect, const SkinStyle& skin, SkinState state,
-               const QString& label, const QColor& textColor, const QFont& font)
+void paintSkin(QPainter& painter, const QRectF& rect, const SkinStyle& skin, SkinState state, const QString& label,
+               const QColor& textColor, const QFont& font)
 {
-    painter.save();
-    if (state == SkinState::Disabled) {
-        painter.setOpacity(painter.opacity() * kDisabledOpacity);
-    }
     const QRectF border = atLeastMinimum(rect);
-    const QRectF fill = border.adjusted(kBorderWidth, kBorderWidth, -kBorderWidth, -kBorderWidth);
-
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(skin.border);
-    painter.drawRoundedRect(border, kCornerRadius, kCornerRadius);
     // Over looks like up; only holding the button changes its fill.
-    painter.setBrush(state == SkinState::Down ? skin.pressed : skin.fill);
-    painter.drawRoundedRect(fill, kCornerRadius - kBorderWidth / 2, kCornerRadius - kBorderWidth / 2);
-
-    // Long Japanese labels have no spaces: break between words where possible, else anywhere.
-    QTextOption option(Qt::AlignCenter);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    painter.setFont(font);
-    painter.setPen(textColor);
-    painter.drawText(fill.adjusted(kLabelPadding, 0, -kLabelPadding, 0), label, option);
+    const QColor fill = state == SkinState::Down ? skin.pressed : skin.fill;
+    if (state != SkinState::Disabled) {
+        paintParts(painter, border, skin.border, fill, label, textColor, font);
+        return;
+    }
+    // The skin fades as a whole: drawn once into a layer, so the parts do not show through each other.
+    const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
+    QImage layer((border.size() * ratio).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(ratio);
+    layer.fill(Qt::transparent);
+    {
+        QPainter layerPainter(&layer);
+        layerPainter.setRenderHints(painter.renderHints());
+        paintParts(layerPainter, QRectF(QPointF(0, 0), border.size()), skin.border, fill, label, textColor, font);
+    }
+    painter.save();
+    painter.setOpacity(painter.opacity() * kDisabledOpacity);
+    painter.drawImage(border.topLeft(), layer);
     painter.restore();
 }
 

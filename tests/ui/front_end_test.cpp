@@ -1,5 +1,6 @@
 #include "app/orv.h"
 #include "fake_platform.h"
+#include "started_front_end.h"
 #include "ui/front_end.h"
 
 #include <QAbstractButton>
@@ -20,20 +21,7 @@ using orv::testing::FakePlatform;
 
 namespace {
 
-struct Started {
-    Started()
-    {
-        orv::testing::addMinimalContent(platform);
-        app = std::make_unique<Orv>(platform);
-        frontEnd = std::make_unique<orv::ui::FrontEnd>(*app, QStringLiteral(ORV_SOURCE_CONTENT_DIR));
-        app->startup();
-        frontEnd->mirror();
-        frontEnd->window()->show();
-    }
-    FakePlatform platform;
-    std::unique_ptr<Orv> app;
-    std::unique_ptr<orv::ui::FrontEnd> frontEnd;
-};
+using Started = orv::testing::StartedFrontEnd;
 
 struct ProgramRun {
     int exitCode = -1;
@@ -101,6 +89,34 @@ TEST(FrontEnd, TypedTextFlowsIntoTheModel)
     input->setFocus();
     QTest::keyClicks(input, QStringLiteral("itchy red"));
     EXPECT_EQ(s.app->TextInputMain.text, "itchy red");
+}
+
+TEST(FrontEnd, TapThroughTheWidgetRunsTheHandler)
+{
+    Started s;
+    ASSERT_TRUE(s.app->GroupWarning.visible);
+    auto* agree = qobject_cast<QAbstractButton*>(s.frontEnd->widget("ButtonWarningAgree"));
+    ASSERT_NE(agree, nullptr);
+    ASSERT_TRUE(agree->isVisible());
+    QTest::mouseClick(agree, Qt::LeftButton);
+    EXPECT_FALSE(s.app->ButtonWarningAgree.visible);
+    EXPECT_TRUE(s.app->ButtonDesign1.visible);
+    EXPECT_TRUE(s.frontEnd->widget("ButtonDesign2")->isVisible());
+}
+
+TEST(Driver, FailedActionsGiveExitCodeOneAndTheRestStillRuns)
+{
+    QTemporaryDir storage;
+    const QString shot = storage.filePath("shot.png");
+    const ProgramRun run = runProgram({"--device", "1280x800@160", "--lang", "en", "--storage", storage.path()},
+                                      "tap NoSuchControl\njump\ntap ButtonSearch\nshot " + shot.toUtf8() +
+                                          "\norient left\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("NoSuchControl"));
+    EXPECT_TRUE(run.err.contains("jump"));
+    EXPECT_TRUE(run.err.contains("ButtonSearch")) << "the consent screen covers the main screen";
+    EXPECT_TRUE(QFile::exists(shot));
+    EXPECT_TRUE(run.out.contains("allowed"));
 }
 
 TEST(FrontEnd, CoveredControlsCannotBeTapped)
