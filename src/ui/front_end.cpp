@@ -30,6 +30,24 @@ constexpr EnterRoute kEnterRoutes[] = {
     {"TextInputKeyword", "ButtonSearchKey"},
 };
 
+// Labels that are centred in their place; all others read from the left.
+constexpr const char* kCentredLabels[] = {
+    "Disease1",      "Disease2",      "Disease3",          "Disease4",          "Disease5",
+    "LabelResults",  "LabelPage",     "LabelWarningJp",    "LabelWarningEn",    "LabelWarningDelJa",
+    "LabelWarningDelEn", "LabelDesignJp", "LabelDesignEn", "LabelNoImage",      "LabelErrorMes",
+    "LabelInfDis1",  "LabelInfDis2",
+};
+
+Qt::Alignment labelAlignment(const QString& name)
+{
+    for (const char* centred : kCentredLabels) {
+        if (name == QLatin1String(centred)) {
+            return Qt::AlignCenter;
+        }
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
 // Controls on which a pinch (or Ctrl + wheel on a desktop) is reported.
 bool reportsPinch(ControlKind kind) { return kind == ControlKind::Image || kind == ControlKind::TextArea; }
 
@@ -146,7 +164,7 @@ QWidget* FrontEnd::createWidget(Control& c, QWidget* parent)
     case ControlKind::Label: {
         auto* label = new QLabel(parent);
         label->setWordWrap(true);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setAlignment(labelAlignment(name));
         return label;
     }
     case ControlKind::TextInput: {
