@@ -57,7 +57,9 @@ QString colourStyle(const Control& c, const char* widgetClass)
     if (c.textColor) {
         style += QStringLiteral("color: %1; ").arg(*c.textColor);
     }
-    if (c.backgroundColor) {
+    // An empty label shows no plate.
+    const bool emptyLabel = c.kind == ControlKind::Label && c.text.isEmpty();
+    if (c.backgroundColor && !emptyLabel) {
         style += QStringLiteral("background-color: %1; ").arg(*c.backgroundColor);
         if (c.kind == ControlKind::Label) {
             style += QStringLiteral("border-radius: 4px; padding: 0px 6px; ");
