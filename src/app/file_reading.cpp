@@ -1,6 +1,15 @@
+#include "app/file_reading.h"
+
 #include "app/orv.h"
 
 namespace orv {
+
+QString decodeText(const QByteArray& bytes)
+{
+    QString text = QString::fromUtf8(bytes);
+    text.remove(QChar(u'\r'));
+    return text;
+}
 
 QString Orv::fu_read_text(const QString& path)
 {
@@ -9,10 +18,7 @@ QString Orv::fu_read_text(const QString& path)
         noteMissingFile(path);
         return QString();
     }
-    // Invalid UTF-8 sequences decode to U+FFFD.
-    QString text = QString::fromUtf8(*bytes);
-    text.remove(QChar(u'\r'));
-    return text;
+    return decodeText(*bytes);
 }
 
 QStringList Orv::fu_read_lines(const QString& path)

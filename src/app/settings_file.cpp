@@ -1,5 +1,6 @@
 #include "app/settings_file.h"
 
+#include "app/file_reading.h"
 #include "platform/platform.h"
 
 #include <algorithm>
@@ -39,9 +40,7 @@ std::optional<int> readStartFlag(const Platform& platform)
         return std::nullopt;
     }
     // Read like a content file: UTF-8, carriage returns dropped; only the first line counts.
-    QString text = QString::fromUtf8(*bytes);
-    text.remove(QChar(u'\r'));
-    return parseStartFlag(text.section(QChar(u'\n'), 0, 0));
+    return parseStartFlag(decodeText(*bytes).section(QChar(u'\n'), 0, 0));
 }
 
 QByteArray settingsFileBytes(int startFlag)
