@@ -104,6 +104,22 @@ TEST(FrontEnd, TapThroughTheWidgetRunsTheHandler)
     EXPECT_TRUE(s.frontEnd->widget("ButtonDesign2")->isVisible());
 }
 
+TEST(FrontEnd, ClickOnAScaledDownWindowLandsOnTheControlUnderIt)
+{
+    Started s;
+    s.frontEnd->setScale(0.4);
+    QWidget* window = s.frontEnd->window();
+    // The middle of Agree in device pixels, as it lies in the scaled window.
+    const orv::Control& agree = s.app->ButtonWarningAgree;
+    const QPoint devicePoint(static_cast<int>((agree.x + agree.width / 2) * 0.4),
+                             static_cast<int>((agree.y + agree.height / 2) * 0.4));
+    QWidget* target = window->childAt(devicePoint);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->objectName(), "ButtonWarningAgree");
+    QTest::mouseClick(target, Qt::LeftButton);
+    EXPECT_TRUE(s.app->ButtonDesign1.visible);
+}
+
 TEST(Driver, FailedActionsGiveExitCodeOneAndTheRestStillRuns)
 {
     QTemporaryDir storage;
