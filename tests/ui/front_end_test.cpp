@@ -206,3 +206,28 @@ TEST(Driver, MissingContentIsReportedNotFatal)
     EXPECT_TRUE(messages.first().toString().contains("data/pm81.txt"));
     EXPECT_TRUE(messages.first().toString().contains("kvt_rb4_en.txt"));
 }
+
+TEST(FrontEnd, MissingOrOutsidePicturesShowThePlaceholder)
+{
+    Started s;
+    auto* image = qobject_cast<orv::ui::ImageWidget*>(s.frontEnd->widget("ImageMain"));
+    ASSERT_NE(image, nullptr);
+    struct Case {
+        std::optional<QString> path;
+        bool placeholder;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Back2.jpg"), false},
+        {QStringLiteral("data/nosuchphoto.jpg"), true},
+        {QStringLiteral("ReadMe.txt"), true},
+        {QStringLiteral("../content/Back2.jpg"), true},
+        {QStringLiteral(""), true},
+        {std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        s.app->ImageMain.image = c.path;
+        s.frontEnd->mirror();
+        EXPECT_EQ(image->showsPlaceholder(), c.placeholder) << c.path.value_or("(none)").toStdString();
+        EXPECT_FALSE(image->grab().isNull());
+    }
+}
