@@ -231,3 +231,30 @@ TEST(FrontEnd, MissingOrOutsidePicturesShowThePlaceholder)
         EXPECT_FALSE(image->grab().isNull());
     }
 }
+
+TEST(FrontEnd, EnterInASearchBoxActsLikeItsSearchButton)
+{
+    Started s([](Orv& app) {
+        app.ButtonWarningAgree_clickHandler();
+        app.ButtonDesign1_clickHandler();
+    });
+    auto* main = qobject_cast<QLineEdit*>(s.frontEnd->widget("TextInputMain"));
+    ASSERT_NE(main, nullptr);
+    main->setFocus();
+    // The image id stands in the record line, so it finds the one record.
+    QTest::keyClicks(main, QStringLiteral("D01A"));
+    QTest::keyClick(main, Qt::Key_Return);
+    EXPECT_EQ(s.app->PB_SEARCH, QStringLiteral("d01a"));
+    EXPECT_EQ(s.app->PB_RESULT, 1);
+
+    s.frontEnd->tap("ButtonKeyword");
+    auto* keyword = qobject_cast<QLineEdit*>(s.frontEnd->widget("TextInputKeyword"));
+    ASSERT_TRUE(keyword->isVisible());
+    keyword->setFocus();
+    QTest::keyClicks(keyword, QStringLiteral("nothing-matches"));
+    QTest::keyClick(keyword, Qt::Key_Enter);
+    EXPECT_TRUE(s.app->GroupMain.visible);
+    EXPECT_FALSE(s.app->GroupKeyword.visible);
+    EXPECT_EQ(s.app->PB_SEARCH, QStringLiteral("nothing-matches"));
+    EXPECT_TRUE(s.app->GroupNoImage.visible);
+}
