@@ -1,0 +1,55 @@
+#include "driver/options.h"
+#include "platform/qt_platform.h"
+
+#include <gtest/gtest.h>
+
+TEST(DeviceSpec, KeepsTheDensityFractionAndRefusesMalformedScreens)
+{
+    struct Case {
+        const char* spec;
+        bool valid;
+        double width, height, dpi;
+    };
+    const Case cases[] = {
+        {"1280x800@160", true, 1280, 800, 160},   {"1280x800@190.5", true, 1280, 800, 190.5},
+        {" 2560x1600@321 ", true, 2560, 1600, 321}, {"1280x800", false, 0, 0, 0},
+        {"0x800@160", false, 0, 0, 0},            {"1280x800@0", false, 0, 0, 0},
+        {"1280X800@160", false, 0, 0, 0},         {"-1280x800@160", false, 0, 0, 0},
+        {"1280x800@abc", false, 0, 0, 0},         {"", false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const auto metrics = orv::parseDeviceSpec(QString::fromLatin1(c.spec));
+        ASSERT_EQ(metrics.has_value(), c.valid) << c.spec;
+        if (metrics) {
+            EXPECT_DOUBLE_EQ(metrics->width, c.width) << c.spec;
+            EXPECT_DOUBLE_EQ(metrics->height, c.height) << c.spec;
+            EXPECT_DOUBLE_EQ(metrics->dpi, c.dpi) << c.spec;
+        }
+    }
+}
+
+TEST(Options, OverridesArePassedThroughAndDefaultsKept)
+{
+    const orv::ParsedOptions parsed = orv::parseOptions(
+        {"--device", "1024x600@213.3", "--lang=ja-JP", "--script", "-"}, "/install", "/storage");
+    ASSERT_TRUE(parsed.error.isEmpty()) << parsed.error.toStdString();
+    EXPECT_EQ(parsed.options.language, QStringLiteral("ja-JP"));
+    EXPECT_DOUBLE_EQ(parsed.options.device->dpi, 213.3);
+    EXPECT_EQ(parsed.options.script, QStringLiteral("-"));
+    EXPECT_EQ(parsed.options.contentDir, "/install");
+    EXPECT_EQ(parsed.options.storageDir, "/storage");
+
+    const orv::ParsedOptions dirs = orv::parseOptions({"--content", "/c", "--storage=/s"}, "/install", "/storage");
+    EXPECT_EQ(dirs.options.contentDir, "/c");
+    EXPECT_EQ(dirs.options.storageDir, "/s");
+    EXPECT_FALSE(dirs.options.language.has_value());
+}
+
+TEST(Options, BadCommandLinesAreRefusedWithAReason)
+{
+    for (const QStringList& args : {QStringList{"--colour", "red"}, QStringList{"--lang"},
+                                    QStringList{"--device", "big"}, QStringList{"extra"}}) {
+        const orv::ParsedOptions parsed = orv::parseOptions(args, "/install", "/storage");
+        EXPECT_FALSE(parsed.error.isEmpty()) << args.join(' ').toStdString();
+    }
+}
