@@ -19,6 +19,7 @@ namespace orv::ui {
 namespace {
 
 constexpr const char* kControlProperty = "orvControl";
+constexpr const char* kMirroredTextProperty = "orvMirroredText";
 
 // Which Search a press of Enter in a text input stands for.
 struct EnterRoute {
@@ -68,6 +69,21 @@ QString colourStyle(const Control& c, const char* widgetClass)
         style += QStringLiteral("background: transparent; ");
     }
     return style + QStringLiteral("}");
+}
+
+// The model is mirrored after every handler; restyling an unchanged widget would re-polish it each time.
+void setStyleIfChanged(QWidget* widget, const QString& style)
+{
+    if (widget->styleSheet() != style) {
+        widget->setStyleSheet(style);
+    }
+}
+
+void setFontIfChanged(QWidget* widget, const QFont& font)
+{
+    if (widget->font() != font) {
+        widget->setFont(font);
+    }
 }
 
 void setOpacity(QWidget* widget, double opacity)
@@ -242,8 +258,8 @@ void FrontEnd::mirrorControl(const Control& c, QWidget* w)
         if (label->text() != c.text) {
             label->setText(c.text);
         }
-        label->setFont(controlFont(c, scale_));
-        label->setStyleSheet(colourStyle(c, "QLabel"));
+        setFontIfChanged(label, controlFont(c, scale_));
+        setStyleIfChanged(label, colourStyle(c, "QLabel"));
         break;
     }
     case ControlKind::TextInput: {
@@ -251,18 +267,19 @@ void FrontEnd::mirrorControl(const Control& c, QWidget* w)
         if (input->text() != c.text) {
             input->setText(c.text);
         }
-        input->setFont(controlFont(c, scale_));
-        input->setStyleSheet(colourStyle(c, "QLineEdit"));
+        setFontIfChanged(input, controlFont(c, scale_));
+        setStyleIfChanged(input, colourStyle(c, "QLineEdit"));
         break;
     }
     case ControlKind::TextArea: {
         auto* area = static_cast<QPlainTextEdit*>(w);
-        if (area->toPlainText() != c.text) {
+        if (area->property(kMirroredTextProperty).toString() != c.text) {
+            area->setProperty(kMirroredTextProperty, c.text);
             area->setPlainText(c.text);
             area->verticalScrollBar()->setValue(0);
         }
-        area->setFont(controlFont(c, scale_));
-        area->setStyleSheet(colourStyle(c, "QPlainTextEdit"));
+        setFontIfChanged(area, controlFont(c, scale_));
+        setStyleIfChanged(area, colourStyle(c, "QPlainTextEdit"));
         break;
     }
     case ControlKind::Image:
@@ -272,8 +289,8 @@ void FrontEnd::mirrorControl(const Control& c, QWidget* w)
         auto* radio = static_cast<QRadioButton*>(w);
         radio->setText(c.text);
         radio->setChecked(c.selected.value_or(false));
-        radio->setFont(controlFont(c, scale_));
-        radio->setStyleSheet(colourStyle(c, "QRadioButton"));
+        setFontIfChanged(radio, controlFont(c, scale_));
+        setStyleIfChanged(radio, colourStyle(c, "QRadioButton"));
         break;
     }
     }

@@ -115,12 +115,19 @@ ButtonWidget::ButtonWidget(QWidget* parent) : QAbstractButton(parent)
 
 void ButtonWidget::mirror(const Control& control, double scale)
 {
+    // Mirrored after every handler: only a change repaints the button.
+    const QFont font = controlFont(control, scale);
+    const QColor face = colourOr(control.faceColor, QColor(0xDD, 0xDD, 0xDD));
+    const QColor textColour = colourOr(control.textColor, Qt::black);
+    const QString skin = control.skin.value_or(QString());
+    if (text() == control.text && this->font() == font && face_ == face && text_ == textColour && skin_ == skin) {
+        return;
+    }
     setText(control.text);
-    setFont(controlFont(control, scale));
-    face_ = colourOr(control.faceColor, QColor(0xDD, 0xDD, 0xDD));
-    text_ = colourOr(control.textColor, Qt::black);
-    skin_ = control.skin.value_or(QString());
-    setAccessibleName(control.name);
+    setFont(font);
+    face_ = face;
+    text_ = textColour;
+    skin_ = skin;
     update();
 }
 
