@@ -914,16 +914,33 @@ QImage designBack0(const Back0Style& s)
     return img;
 }
 
-QImage designExBig0()
+// A dark backdrop with one soft glow: the full-screen view of the previous design and both enlarged
+// views' shared background differ only in their colours.
+struct DarkBackdrop {
+    QColor base;
+    QColor top;
+    QColor bottom;
+    double glowY;   // fraction of the height
+    double glowRx;  // fractions of the width and height
+    double glowRy;
+    QColor glow;
+};
+
+QImage darkBackdrop(const DarkBackdrop& d)
 {
-    QImage img = newImage(kBackW, kBackH, QColor(6, 8, 10));
+    QImage img = newImage(kBackW, kBackH, d.base);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    fillVertical(p, QRectF(0, 0, kBackW, kBackH), QColor(10, 14, 18), QColor(4, 5, 7));
-    glow(p, QPointF(kBackW * 0.5, kBackH * 0.35), kBackW * 0.6, kBackH * 0.55,
-         QColor(20, 48, 56, 70));
+    fillVertical(p, QRectF(0, 0, kBackW, kBackH), d.top, d.bottom);
+    glow(p, QPointF(kBackW * 0.5, kBackH * d.glowY), kBackW * d.glowRx, kBackH * d.glowRy, d.glow);
     p.end();
     return img;
+}
+
+QImage designExBig0()
+{
+    return darkBackdrop({QColor(6, 8, 10), QColor(10, 14, 18), QColor(4, 5, 7), 0.35, 0.6, 0.55,
+                         QColor(20, 48, 56, 70)});
 }
 
 // Light card of the previous design: off-white with a thin teal border.
@@ -1113,14 +1130,8 @@ QImage designCard1(Card1Kind kind)
 // Backdrop of both enlarged views: dark neutral grey with a soft vignette.
 QImage designEnlargedBackdrop()
 {
-    QImage img = newImage(kBackW, kBackH, QColor(30, 30, 32));
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    fillVertical(p, QRectF(0, 0, kBackW, kBackH), QColor(40, 40, 42), QColor(22, 22, 24));
-    glow(p, QPointF(kBackW * 0.5, kBackH * 0.4), kBackW * 0.6, kBackH * 0.6,
-         QColor(70, 70, 74, 90));
-    p.end();
-    return img;
+    return darkBackdrop({QColor(30, 30, 32), QColor(40, 40, 42), QColor(22, 22, 24), 0.4, 0.6, 0.6,
+                         QColor(70, 70, 74, 90)});
 }
 
 // ---------------------------------------------------------------------------
