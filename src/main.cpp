@@ -46,9 +46,9 @@ int main(int argc, char* argv[])
 
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const orv::ParsedOptions parsed =
-        orv::parseOptions(QApplication::arguments().mid(1), orv::defaultContentDir(QApplication::applicationDirPath()),
-                          QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const orv::ParsedOptions parsed = orv::parseOptions(
+        QApplication::arguments().mid(1), orv::defaultContentDir(QApplication::applicationDirPath()),
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     if (!parsed.error.isEmpty()) {
         const bool help = parsed.error == orv::usageText();
         (help ? out : err) << parsed.error << Qt::endl;

@@ -126,16 +126,16 @@ Orv::~Orv() = default;
 
 void Orv::registerControls()
 {
-#define ORV_REGISTER_PANEL(n)                                                                               \
-    n.name = QStringLiteral(#n);                                                                            \
-    n.kind = ControlKind::Panel;                                                                            \
-    n.visible = false;                                                                                      \
-    panels_.push_back(&n);                                                                                  \
+#define ORV_REGISTER_PANEL(n)                                                                                \
+    n.name = QStringLiteral(#n);                                                                             \
+    n.kind = ControlKind::Panel;                                                                             \
+    n.visible = false;                                                                                       \
+    panels_.push_back(&n);                                                                                   \
     controls_.push_back(&n);
-#define ORV_REGISTER_CONTROL(n, k, p)                                                                       \
-    n.name = QStringLiteral(#n);                                                                            \
-    n.kind = ControlKind::k;                                                                                \
-    n.panel = QStringLiteral(#p);                                                                           \
+#define ORV_REGISTER_CONTROL(n, k, p)                                                                        \
+    n.name = QStringLiteral(#n);                                                                             \
+    n.kind = ControlKind::k;                                                                                 \
+    n.panel = QStringLiteral(#p);                                                                            \
     controls_.push_back(&n);
     ORV_PANELS(ORV_REGISTER_PANEL)
     ORV_CONTROLS(ORV_REGISTER_CONTROL)
@@ -179,7 +179,10 @@ bool Orv::canTap(const QString& name) const
     return abovePanel;
 }
 
-bool Orv::hasTapHandler(const QString& name) const { return findTapHandler(name) != nullptr; }
+bool Orv::hasTapHandler(const QString& name) const
+{
+    return findTapHandler(name) != nullptr;
+}
 
 bool Orv::tap(const QString& name)
 {

@@ -8,16 +8,26 @@ namespace {
 
 // The controls that show Japanese text in the system's Gothic font when the content is Japanese.
 constexpr Control Orv::*kJapaneseFontControls[] = {
-    &Orv::TextAreaMain,   &Orv::TextAreaBig,     &Orv::TextAreaHelp,     &Orv::TextAreaWarning,
-    &Orv::TextInputMain,  &Orv::TextInputKeyword, &Orv::Disease1,        &Orv::Disease2,
-    &Orv::Disease3,       &Orv::Disease4,        &Orv::Disease5,         &Orv::ButtonSearch,
-    &Orv::ButtonKeyword,  &Orv::ButtonSearchKey, &Orv::ButtonClearKey,   &Orv::ButtonDisease1,
-    &Orv::ButtonDisease2, &Orv::ButtonBui,      &Orv::BK01,             &Orv::BK02,
-    &Orv::BK03,           &Orv::BK04,            &Orv::BK05,             &Orv::BK06,
-    &Orv::BK07,           &Orv::BK08,            &Orv::BK09,             &Orv::BK10,
-    &Orv::BK11,           &Orv::BK12,            &Orv::BK13,             &Orv::BK14,
-    &Orv::BK15,           &Orv::BK16,            &Orv::BK17,             &Orv::BK18,
-    &Orv::BK19,           &Orv::BK20,            &Orv::BK21,             &Orv::BK22,
+    &Orv::TextAreaMain,   &Orv::TextAreaBig,
+    &Orv::TextAreaHelp,   &Orv::TextAreaWarning,
+    &Orv::TextInputMain,  &Orv::TextInputKeyword,
+    &Orv::Disease1,       &Orv::Disease2,
+    &Orv::Disease3,       &Orv::Disease4,
+    &Orv::Disease5,       &Orv::ButtonSearch,
+    &Orv::ButtonKeyword,  &Orv::ButtonSearchKey,
+    &Orv::ButtonClearKey, &Orv::ButtonDisease1,
+    &Orv::ButtonDisease2, &Orv::ButtonBui,
+    &Orv::BK01,           &Orv::BK02,
+    &Orv::BK03,           &Orv::BK04,
+    &Orv::BK05,           &Orv::BK06,
+    &Orv::BK07,           &Orv::BK08,
+    &Orv::BK09,           &Orv::BK10,
+    &Orv::BK11,           &Orv::BK12,
+    &Orv::BK13,           &Orv::BK14,
+    &Orv::BK15,           &Orv::BK16,
+    &Orv::BK17,           &Orv::BK18,
+    &Orv::BK19,           &Orv::BK20,
+    &Orv::BK21,           &Orv::BK22,
     &Orv::BK23,           &Orv::BK24,
 };
 
@@ -93,7 +103,8 @@ void Orv::startup()
         this->*list.field = fu_read_lines(QString::fromLatin1(list.path));
     }
 
-    TextAreaHelp.text = fu_read_text(PB_LANGUAGE_OS == 0 ? QStringLiteral("ReadMe.txt") : QStringLiteral("ReadMe_e.txt"));
+    TextAreaHelp.text =
+        fu_read_text(PB_LANGUAGE_OS == 0 ? QStringLiteral("ReadMe.txt") : QStringLiteral("ReadMe_e.txt"));
 
     QString warningFile = QStringLiteral("warning_ja.txt");
     if (PB_LANGUAGE_OS != 0) {

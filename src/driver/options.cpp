@@ -23,7 +23,10 @@ constexpr OptionSpec kOptions[] = {
     {"--script", "FILE|-", "run the actions of FILE (or standard input), print results, then exit"},
 };
 
-bool isContentDir(const QString& dir) { return QFileInfo(QDir(dir).filePath(QStringLiteral("data/pm81.txt"))).isFile(); }
+bool isContentDir(const QString& dir)
+{
+    return QFileInfo(QDir(dir).filePath(QStringLiteral("data/pm81.txt"))).isFile();
+}
 
 }  // namespace
 
@@ -53,7 +56,8 @@ QString defaultContentDir(const QString& applicationDir)
     return QDir::cleanPath(candidates.last());
 }
 
-ParsedOptions parseOptions(const QStringList& arguments, const QString& defaultContent, const QString& defaultStorage)
+ParsedOptions parseOptions(const QStringList& arguments, const QString& defaultContent,
+                           const QString& defaultStorage)
 {
     ParsedOptions parsed;
     parsed.options.contentDir = defaultContent;
@@ -88,8 +92,10 @@ ParsedOptions parseOptions(const QStringList& arguments, const QString& defaultC
         if (name == QLatin1String("--device")) {
             parsed.options.device = parseDeviceSpec(value);
             if (!parsed.options.device) {
-                parsed.error = QStringLiteral("--device expects WxH@DPI with positive numbers, e.g. 1280x800@160; got %1")
-                                   .arg(value);
+                parsed.error =
+                    QStringLiteral(
+                        "--device expects WxH@DPI with positive numbers, e.g. 1280x800@160; got %1")
+                        .arg(value);
                 return parsed;
             }
         } else if (name == QLatin1String("--lang")) {

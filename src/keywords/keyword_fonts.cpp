@@ -69,17 +69,10 @@ std::optional<int> applyRule(const SizeRule& rule, const KeywordFontInput& input
 {
     int reduction = 0;
     switch (rule.kind) {
-        case SizeRule::Untouched:
-            return std::nullopt;
-        case SizeRule::Minus:
-            reduction = rule.amount;
-            break;
-        case SizeRule::MinusEntry39:
-            reduction = input.reduction39;
-            break;
-        case SizeRule::MinusEntry40:
-            reduction = input.reduction40;
-            break;
+    case SizeRule::Untouched: return std::nullopt;
+    case SizeRule::Minus: reduction = rule.amount; break;
+    case SizeRule::MinusEntry39: reduction = input.reduction39; break;
+    case SizeRule::MinusEntry40: reduction = input.reduction40; break;
     }
     // Some table reductions exceed the base size on screens the acceptance test refuses; a font needs
     // at least one pixel.

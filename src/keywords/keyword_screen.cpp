@@ -55,12 +55,9 @@ constexpr ListFields kListFields[] = {
 bool appliesTo(ForLanguage rowLanguage, int language)
 {
     switch (rowLanguage) {
-        case ForLanguage::Both:
-            return true;
-        case ForLanguage::Japanese:
-            return language == 0;
-        case ForLanguage::English:
-            return language != 0;
+    case ForLanguage::Both: return true;
+    case ForLanguage::Japanese: return language == 0;
+    case ForLanguage::English: return language != 0;
     }
     return false;
 }

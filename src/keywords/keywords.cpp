@@ -44,12 +44,9 @@ QString fu_spcut(const QString& text)
 std::span<const int> headButtons(int panel)
 {
     switch (panel) {
-        case 1:
-            return kPanel1Heads;
-        case 2:
-            return kPanel2Heads;
-        default:
-            return {};
+    case 1: return kPanel1Heads;
+    case 2: return kPanel2Heads;
+    default: return {};
     }
 }
 

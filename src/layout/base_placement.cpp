@@ -138,7 +138,10 @@ constexpr BasePlacement kBasePlacement[] = {
 
 }  // namespace
 
-std::span<const BasePlacement> basePlacementTable() { return kBasePlacement; }
+std::span<const BasePlacement> basePlacementTable()
+{
+    return kBasePlacement;
+}
 
 void applyBasePlacement(Orv& orv)
 {

@@ -129,8 +129,14 @@ std::unique_ptr<FadeEffect> DirectoryPlatform::createFade(const QString& name, i
     return std::make_unique<IdleFade>(initialDurationMs);
 }
 
-void DirectoryPlatform::setAutoOrientation(bool follow) { Q_UNUSED(follow); }
+void DirectoryPlatform::setAutoOrientation(bool follow)
+{
+    Q_UNUSED(follow);
+}
 
-void DirectoryPlatform::installOrientationFilter(std::function<bool(Orientation)> filter) { Q_UNUSED(filter); }
+void DirectoryPlatform::installOrientationFilter(std::function<bool(Orientation)> filter)
+{
+    Q_UNUSED(filter);
+}
 
 }  // namespace orv

@@ -15,8 +15,8 @@ namespace {
 
 // Preferred Japanese Gothic families, best first.
 constexpr const char* kGothicFamilies[] = {
-    "IPAGothic", "IPAPGothic", "IPAexGothic", "Noto Sans CJK JP", "Noto Sans JP", "TakaoGothic",
-    "VL Gothic", "Hiragino Sans", "Yu Gothic", "Meiryo", "MS Gothic", "Droid Sans Japanese",
+    "IPAGothic", "IPAPGothic",    "IPAexGothic", "Noto Sans CJK JP", "Noto Sans JP", "TakaoGothic",
+    "VL Gothic", "Hiragino Sans", "Yu Gothic",   "Meiryo",           "MS Gothic",    "Droid Sans Japanese",
 };
 
 class AnimatedFade : public FadeEffect {
@@ -35,7 +35,10 @@ public:
     }
     void setDuration(int ms) override { animation_.setDuration(ms); }
     [[nodiscard]] int duration() const override { return animation_.duration(); }
-    [[nodiscard]] bool isPlaying() const override { return animation_.state() == QAbstractAnimation::Running; }
+    [[nodiscard]] bool isPlaying() const override
+    {
+        return animation_.state() == QAbstractAnimation::Running;
+    }
     void play() override
     {
         animation_.stop();
@@ -123,7 +126,8 @@ std::optional<ScreenMetrics> parseDeviceSpec(const QString& spec)
     if (!match.hasMatch()) {
         return std::nullopt;
     }
-    ScreenMetrics metrics{match.captured(1).toDouble(), match.captured(2).toDouble(), match.captured(3).toDouble()};
+    ScreenMetrics metrics{match.captured(1).toDouble(), match.captured(2).toDouble(),
+                          match.captured(3).toDouble()};
     if (metrics.width <= 0 || metrics.height <= 0 || metrics.dpi <= 0) {
         return std::nullopt;
     }

@@ -6,8 +6,8 @@ namespace orv {
 namespace {
 
 // The result strip's places: slot 0 is the leftmost.
-constexpr Control Orv::*kThumbnails[kSlotsPerPage] = {&Orv::ImageS1, &Orv::ImageS2, &Orv::ImageS3, &Orv::ImageS4,
-                                                      &Orv::ImageS5};
+constexpr Control Orv::*kThumbnails[kSlotsPerPage] = {&Orv::ImageS1, &Orv::ImageS2, &Orv::ImageS3,
+                                                      &Orv::ImageS4, &Orv::ImageS5};
 constexpr Control Orv::*kNameLabels[kSlotsPerPage] = {&Orv::Disease1, &Orv::Disease2, &Orv::Disease3,
                                                       &Orv::Disease4, &Orv::Disease5};
 

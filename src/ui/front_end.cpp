@@ -33,10 +33,10 @@ constexpr EnterRoute kEnterRoutes[] = {
 
 // Labels that are centred in their place; all others read from the left.
 constexpr const char* kCentredLabels[] = {
-    "Disease1",      "Disease2",      "Disease3",          "Disease4",          "Disease5",
-    "LabelResults",  "LabelPage",     "LabelWarningJp",    "LabelWarningEn",    "LabelWarningDelJa",
-    "LabelWarningDelEn", "LabelDesignJp", "LabelDesignEn", "LabelNoImage",      "LabelErrorMes",
-    "LabelInfDis1",  "LabelInfDis2",
+    "Disease1",          "Disease2",      "Disease3",       "Disease4",       "Disease5",
+    "LabelResults",      "LabelPage",     "LabelWarningJp", "LabelWarningEn", "LabelWarningDelJa",
+    "LabelWarningDelEn", "LabelDesignJp", "LabelDesignEn",  "LabelNoImage",   "LabelErrorMes",
+    "LabelInfDis1",      "LabelInfDis2",
 };
 
 Qt::Alignment labelAlignment(const QString& name)
@@ -50,7 +50,10 @@ Qt::Alignment labelAlignment(const QString& name)
 }
 
 // Controls on which a pinch (or Ctrl + wheel on a desktop) is reported.
-bool reportsPinch(ControlKind kind) { return kind == ControlKind::Image || kind == ControlKind::TextArea; }
+bool reportsPinch(ControlKind kind)
+{
+    return kind == ControlKind::Image || kind == ControlKind::TextArea;
+}
 
 QString colourStyle(const Control& c, const char* widgetClass)
 {
@@ -126,8 +129,8 @@ FrontEnd::~FrontEnd()
     delete window_;
 }
 
-double FrontEnd::fitScale(double deviceWidth, double deviceHeight, double availableWidth, double availableHeight,
-                          double devicePixelRatio)
+double FrontEnd::fitScale(double deviceWidth, double deviceHeight, double availableWidth,
+                          double availableHeight, double devicePixelRatio)
 {
     const double ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     const double logicalWidth = deviceWidth / ratio;
@@ -187,9 +190,8 @@ QWidget* FrontEnd::createWidget(Control& c, QWidget* parent)
     }
     case ControlKind::TextInput: {
         auto* input = new QLineEdit(parent);
-        connect(input, &QLineEdit::textEdited, this, [this, name](const QString& text) {
-            orv_.typeText(name, text);
-        });
+        connect(input, &QLineEdit::textEdited, this,
+                [this, name](const QString& text) { orv_.typeText(name, text); });
         for (const EnterRoute& route : kEnterRoutes) {
             if (name == QLatin1String(route.input)) {
                 const QString button = QString::fromLatin1(route.button);
@@ -248,11 +250,8 @@ void FrontEnd::mirrorControl(const Control& c, QWidget* w)
     setOpacity(w, c.opacity);
 
     switch (c.kind) {
-    case ControlKind::Panel:
-        break;
-    case ControlKind::Button:
-        static_cast<ButtonWidget*>(w)->mirror(c, scale_);
-        break;
+    case ControlKind::Panel: break;
+    case ControlKind::Button: static_cast<ButtonWidget*>(w)->mirror(c, scale_); break;
     case ControlKind::Label: {
         auto* label = static_cast<QLabel*>(w);
         if (label->text() != c.text) {
@@ -282,9 +281,7 @@ void FrontEnd::mirrorControl(const Control& c, QWidget* w)
         setStyleIfChanged(area, colourStyle(c, "QPlainTextEdit"));
         break;
     }
-    case ControlKind::Image:
-        static_cast<ImageWidget*>(w)->setPicture(c.image);
-        break;
+    case ControlKind::Image: static_cast<ImageWidget*>(w)->setPicture(c.image); break;
     case ControlKind::RadioButton: {
         auto* radio = static_cast<QRadioButton*>(w);
         radio->setText(c.text);
@@ -318,8 +315,8 @@ void FrontEnd::showNewMessages(bool asDialog)
     while (shownMessages_ < orv_.messages.size()) {
         const QString message = orv_.messages.at(shownMessages_++);
         if (asDialog) {
-            auto* box = new QMessageBox(QMessageBox::Warning, window_->windowTitle(), message, QMessageBox::Ok,
-                                        window_);
+            auto* box = new QMessageBox(QMessageBox::Warning, window_->windowTitle(), message,
+                                        QMessageBox::Ok, window_);
             box->setAttribute(Qt::WA_DeleteOnClose);
             box->open();
         }
@@ -379,8 +376,7 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event)
             tap(name);
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return QObject::eventFilter(watched, event);
 }

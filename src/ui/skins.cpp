@@ -69,8 +69,8 @@ const SkinStyle* findSkin(const QString& name)
     return nullptr;
 }
 
-void paintSkin(QPainter& painter, const QRectF& rect, const SkinStyle& skin, SkinState state, const QString& label,
-               const QColor& textColor, const QFont& font)
+void paintSkin(QPainter& painter, const QRectF& rect, const SkinStyle& skin, SkinState state,
+               const QString& label, const QColor& textColor, const QFont& font)
 {
     const QRectF border = atLeastMinimum(rect);
     // Over looks like up; only holding the button changes its fill.
@@ -81,13 +81,15 @@ void paintSkin(QPainter& painter, const QRectF& rect, const SkinStyle& skin, Ski
     }
     // The skin fades as a whole: drawn once into a layer, so the parts do not show through each other.
     const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
-    QImage layer((border.size() * ratio).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    QImage layer((border.size() * ratio).toSize().expandedTo(QSize(1, 1)),
+                 QImage::Format_ARGB32_Premultiplied);
     layer.setDevicePixelRatio(ratio);
     layer.fill(Qt::transparent);
     {
         QPainter layerPainter(&layer);
         layerPainter.setRenderHints(painter.renderHints());
-        paintParts(layerPainter, QRectF(QPointF(0, 0), border.size()), skin.border, fill, label, textColor, font);
+        paintParts(layerPainter, QRectF(QPointF(0, 0), border.size()), skin.border, fill, label, textColor,
+                   font);
     }
     painter.save();
     painter.setOpacity(painter.opacity() * kDisabledOpacity);

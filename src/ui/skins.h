@@ -29,7 +29,7 @@ inline constexpr QSize kSkinMinimumSize{30, 30};
 // Draws the skin over the whole rectangle: the border rectangle, the fill rectangle inside it (the
 // pressed colour while down), and the label wrapped and centred on top. Disabled draws everything at
 // opacity 0.1.
-void paintSkin(QPainter& painter, const QRectF& rect, const SkinStyle& skin, SkinState state, const QString& label,
-               const QColor& textColor, const QFont& font);
+void paintSkin(QPainter& painter, const QRectF& rect, const SkinStyle& skin, SkinState state,
+               const QString& label, const QColor& textColor, const QFont& font);
 
 }  // namespace orv::ui

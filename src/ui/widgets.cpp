@@ -17,7 +17,10 @@ namespace {
 constexpr double kCornerRadius = 6.0;
 constexpr double kPlaceholderLine = 2.0;
 
-QRectF textRect(const QRect& r) { return QRectF(r).adjusted(4, 2, -4, -2); }
+QRectF textRect(const QRect& r)
+{
+    return QRectF(r).adjusted(4, 2, -4, -2);
+}
 
 }  // namespace
 
@@ -27,7 +30,8 @@ const QPixmap& PictureCache::picture(const QString& path)
     if (it == pictures_.end()) {
         QPixmap pixmap;
         // Only plain relative paths inside the installation directory are shown.
-        if (!path.isEmpty() && !QDir::isAbsolutePath(path) && !path.split(QChar(u'/')).contains(QStringLiteral(".."))) {
+        if (!path.isEmpty() && !QDir::isAbsolutePath(path) &&
+            !path.split(QChar(u'/')).contains(QStringLiteral(".."))) {
             const QString full = QDir(installDir_).filePath(path);
             if (QFileInfo(full).isFile()) {
                 pixmap.load(full);
@@ -57,7 +61,8 @@ QColor colourOr(const std::optional<QString>& colour, const QColor& fallback)
     }
     // "#RRGGBB"; anything else keeps the fallback
     bool ok = false;
-    const uint rgb = colour->size() == 7 && colour->startsWith(QChar(u'#')) ? colour->mid(1).toUInt(&ok, 16) : 0;
+    const uint rgb =
+        colour->size() == 7 && colour->startsWith(QChar(u'#')) ? colour->mid(1).toUInt(&ok, 16) : 0;
     return ok ? QColor::fromRgb(static_cast<QRgb>(rgb)) : fallback;
 }
 
@@ -71,7 +76,10 @@ void ImageWidget::setPicture(const std::optional<QString>& path)
     }
 }
 
-bool ImageWidget::showsPlaceholder() const { return !path_ || cache_.picture(*path_).isNull(); }
+bool ImageWidget::showsPlaceholder() const
+{
+    return !path_ || cache_.picture(*path_).isNull();
+}
 
 void ImageWidget::paintEvent(QPaintEvent*)
 {
@@ -120,7 +128,8 @@ void ButtonWidget::mirror(const Control& control, double scale)
     const QColor face = colourOr(control.faceColor, QColor(0xDD, 0xDD, 0xDD));
     const QColor textColour = colourOr(control.textColor, Qt::black);
     const QString skin = control.skin.value_or(QString());
-    if (text() == control.text && this->font() == font && face_ == face && text_ == textColour && skin_ == skin) {
+    if (text() == control.text && this->font() == font && face_ == face && text_ == textColour &&
+        skin_ == skin) {
         return;
     }
     setText(control.text);

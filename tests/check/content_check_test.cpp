@@ -14,7 +14,10 @@
 
 namespace orv::check {
 
-void PrintTo(const Finding& f, std::ostream* os) { *os << formatFinding(f).toStdString(); }
+void PrintTo(const Finding& f, std::ostream* os)
+{
+    *os << formatFinding(f).toStdString();
+}
 
 }  // namespace orv::check
 
@@ -56,15 +59,15 @@ QString terms(const char* stem, int count)
 QString jaLine(const char* id, const char* page, const char* textId, const QString& name, int padding,
                const QString& keywords)
 {
-    return QString::fromLatin1(id).leftJustified(5) + u' ' + QLatin1String(page) + u' ' + QLatin1String(textId) +
-           u' ' + name + QString(padding, u' ') + keywords;
+    return QString::fromLatin1(id).leftJustified(5) + u' ' + QLatin1String(page) + u' ' +
+           QLatin1String(textId) + u' ' + name + QString(padding, u' ') + keywords;
 }
 
 QString enLine(const char* id, const char* code, const char* textId, const QString& name, int nameWidth,
                const QString& keywords)
 {
-    return QString::fromLatin1(id).leftJustified(5) + u' ' + QLatin1String(code) + u' ' + QLatin1String(textId) +
-           u' ' + name.leftJustified(nameWidth) + keywords;
+    return QString::fromLatin1(id).leftJustified(5) + u' ' + QLatin1String(code) + u' ' +
+           QLatin1String(textId) + u' ' + name.leftJustified(nameWidth) + keywords;
 }
 
 // The first English record with another name or name width.
@@ -216,7 +219,10 @@ struct BrokenCase {
     int errors;           // all errors the change causes
 };
 
-void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BrokenCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const QString kPm81 = QStringLiteral("data/pm81.txt");
 const QString kPm81e = QStringLiteral("data/pm81e.txt");
@@ -227,35 +233,36 @@ const std::vector<BrokenCase>& brokenCases()
         // Japanese record file
         {"JapaneseKeywordsBeforePosition31",
          [](Content& c) {
-             c.ja[2] = jaLine("d02a", "00000", "000", QStringLiteral("水虫水虫水虫水虫水虫水虫"), 1, terms("感", 24));
+             c.ja[2] = jaLine("d02a", "00000", "000", QStringLiteral("水虫水虫水虫水虫水虫水虫"), 1,
+                              terms("感", 24));
          },
          Severity::Error, "data/pm81.txt", 3, 30, "keywords start at position 29, before position 31", 1},
         {"JapaneseKeywordsOffDisplayColumn45",
-         [](Content& c) { c.ja[2] = jaLine("d02a", "00000", "000", QStringLiteral("水虫"), 23, terms("感", 24)); },
+         [](Content& c) {
+             c.ja[2] = jaLine("d02a", "00000", "000", QStringLiteral("水虫"), 23, terms("感", 24));
+         },
          Severity::Warning, "data/pm81.txt", 3, 42, "display column 44, not 45", 0},
         {"JapaneseNameLongerThanItsField",
          [](Content& c) {
              c.ja[2] = jaLine("d02a", "00000", "000", QString(16, QChar(u'虫')), 1, terms("感", 24));
          },
          Severity::Error, "data/pm81.txt", 3, 32, "16 positions long", 1},
-        {"JapaneseSeparatorMissing",
-         [](Content& c) { c.ja[1][11] = u'0'; },
-         Severity::Error, "data/pm81.txt", 2, 12, "position 11 must be the space before the text id", 1},
+        {"JapaneseSeparatorMissing", [](Content& c) { c.ja[1][11] = u'0'; }, Severity::Error, "data/pm81.txt",
+         2, 12, "position 11 must be the space before the text id", 1},
         {"JapaneseRulerShifted",
          [](Content& c) { c.ja[0] = QStringLiteral("**    7        17                          45"); },
          Severity::Error, "data/pm81.txt", 1, 16, "column ruler", 1},
-        {"JapaneseRulerOnlyStars",
-         [](Content& c) { c.ja[0] = QStringLiteral("**"); },
-         Severity::Error, "data/pm81.txt", 1, 3, "column ruler", 1},
+        {"JapaneseRulerOnlyStars", [](Content& c) { c.ja[0] = QStringLiteral("**"); }, Severity::Error,
+         "data/pm81.txt", 1, 3, "column ruler", 1},
         // The search never reads the first line, so the record there is lost with its 24 terms.
-        {"JapaneseRulerMissing",
-         [](Content& c) { c.ja.removeFirst(); },
-         Severity::Error, "data/pm81.txt", 1, 1, "column ruler", 25},
-        {"BlankLineOfTwoSpaces",
-         [](Content& c) { c.ja[5] = QStringLiteral("  "); },
-         Severity::Error, "data/pm81.txt", 6, 1, "searched as a record", 1},
+        {"JapaneseRulerMissing", [](Content& c) { c.ja.removeFirst(); }, Severity::Error, "data/pm81.txt", 1,
+         1, "column ruler", 25},
+        {"BlankLineOfTwoSpaces", [](Content& c) { c.ja[5] = QStringLiteral("  "); }, Severity::Error,
+         "data/pm81.txt", 6, 1, "searched as a record", 1},
         {"TextIdWithASpace",
-         [](Content& c) { c.ja[1] = jaLine("d01a", "00000", "d1 ", QStringLiteral("湿疹"), 24, terms("病", 24)); },
+         [](Content& c) {
+             c.ja[1] = jaLine("d01a", "00000", "d1 ", QStringLiteral("湿疹"), 24, terms("病", 24));
+         },
          Severity::Error, "data/pm81.txt", 2, 13, "text id \"d1 \"", 1},
         {"ExplanationRecordWithoutPage",
          [](Content& c) {
@@ -263,61 +270,49 @@ const std::vector<BrokenCase>& brokenCases()
          },
          Severity::Error, "data/pm81.txt", 7, 7, "must name its page", 1},
         {"PageCodeOnAnOrdinaryRecord",
-         [](Content& c) { c.ja[2] = jaLine("d02a", "@ex01", "000", QStringLiteral("水虫"), 24, terms("感", 24)); },
+         [](Content& c) {
+             c.ja[2] = jaLine("d02a", "@ex01", "000", QStringLiteral("水虫"), 24, terms("感", 24));
+         },
          Severity::Warning, "data/pm81.txt", 3, 7, "used only by explanation records", 0},
-        {"JapaneseUpperCaseKeyword",
-         [](Content& c) { c.ja[1] += QStringLiteral(",SLE"); },
-         Severity::Warning, "data/pm81.txt", 2, 43 + 24 * 4, "\"SLE\" has upper-case letters", 0},
+        {"JapaneseUpperCaseKeyword", [](Content& c) { c.ja[1] += QStringLiteral(",SLE"); }, Severity::Warning,
+         "data/pm81.txt", 2, 43 + 24 * 4, "\"SLE\" has upper-case letters", 0},
 
         // English record file
-        {"EnglishKeywordsBeforePosition52",
-         [](Content& c) { c.en[0] = enFirstLine("eczema", 36); },
+        {"EnglishKeywordsBeforePosition52", [](Content& c) { c.en[0] = enFirstLine("eczema", 36); },
          Severity::Error, "data/pm81e.txt", 1, 51, "the keywords start before position 52", 1},
-        {"EnglishKeywordsAfterPosition52",
-         [](Content& c) { c.en[0] = enFirstLine("eczema", 40); },
+        {"EnglishKeywordsAfterPosition52", [](Content& c) { c.en[0] = enFirstLine("eczema", 40); },
          Severity::Error, "data/pm81e.txt", 1, 55, "keywords start at position 54, not 52", 1},
-        {"EnglishNameInUpperCase",
-         [](Content& c) { c.en[0] = enFirstLine("Eczema", 38); },
-         Severity::Error, "data/pm81e.txt", 1, 15, "must be lower case", 1},
+        {"EnglishNameInUpperCase", [](Content& c) { c.en[0] = enFirstLine("Eczema", 38); }, Severity::Error,
+         "data/pm81e.txt", 1, 15, "must be lower case", 1},
         {"EnglishCodeNotDigits",
          [](Content& c) {
-             c.en[1] = enLine("d02a", "0x2", "000", QStringLiteral("tinea-pedis"), 38, terms("infection-b", 24));
+             c.en[1] =
+                 enLine("d02a", "0x2", "000", QStringLiteral("tinea-pedis"), 38, terms("infection-b", 24));
          },
          Severity::Error, "data/pm81e.txt", 2, 7, "must be three digits", 1},
-        {"EnglishSeparatorBeforeName",
-         [](Content& c) { c.en[3][13] = u'x'; },
-         Severity::Error, "data/pm81e.txt", 4, 14, "position 13 must be the space before the disease name", 1},
-        {"EnglishKeywordWithSpace",
-         [](Content& c) { c.en[1] += QStringLiteral(",athlete foot"); },
+        {"EnglishSeparatorBeforeName", [](Content& c) { c.en[3][13] = u'x'; }, Severity::Error,
+         "data/pm81e.txt", 4, 14, "position 13 must be the space before the disease name", 1},
+        {"EnglishKeywordWithSpace", [](Content& c) { c.en[1] += QStringLiteral(",athlete foot"); },
          Severity::Error, "data/pm81e.txt", 2, 52 + 24 * 14 + 1, "\"athlete foot\" holds a space", 1},
-        {"LastRecordWithoutLineFeed",
-         [](Content& c) { c.files[kPm81e] = linesBytes(c.en).chopped(1); },
+        {"LastRecordWithoutLineFeed", [](Content& c) { c.files[kPm81e] = linesBytes(c.en).chopped(1); },
          Severity::Error, "data/pm81e.txt", 5, 1, "no line feed after it", 1},
-        {"RecordFileWithCrLf",
-         [](Content& c) { c.files[kPm81e] = linesBytes(c.en, "\r\n"); },
+        {"RecordFileWithCrLf", [](Content& c) { c.files[kPm81e] = linesBytes(c.en, "\r\n"); },
          Severity::Warning, "data/pm81e.txt", 1, 52 + 24 * 12, "5 lines end with CR LF", 0},
-        {"RecordFileMissing",
-         [](Content& c) { c.en.clear(); },
-         Severity::Error, "data/pm81e.txt", 0, 0, "record file is missing", 1},
+        {"RecordFileMissing", [](Content& c) { c.en.clear(); }, Severity::Error, "data/pm81e.txt", 0, 0,
+         "record file is missing", 1},
 
         // Files the records name
-        {"PhotoMissing",
-         [](Content& c) { c.files.remove(QStringLiteral("data/d03a.jpg")); },
-         Severity::Error, "data/pm81.txt", 5, 1, "photo data/d03a.jpg is missing", 2},
-        {"PhotoNotAJpeg",
-         [](Content& c) { c.files[QStringLiteral("data/d02a.jpg")] = "GIF89a"; },
+        {"PhotoMissing", [](Content& c) { c.files.remove(QStringLiteral("data/d03a.jpg")); }, Severity::Error,
+         "data/pm81.txt", 5, 1, "photo data/d03a.jpg is missing", 2},
+        {"PhotoNotAJpeg", [](Content& c) { c.files[QStringLiteral("data/d02a.jpg")] = "GIF89a"; },
          Severity::Error, "data/pm81e.txt", 2, 1, "photo data/d02a.jpg is not a JPEG file", 2},
-        {"VariantNotAJpeg",
-         [](Content& c) { c.files[QStringLiteral("data/d01abbb.jpg")] = "\x89PNG"; },
+        {"VariantNotAJpeg", [](Content& c) { c.files[QStringLiteral("data/d01abbb.jpg")] = "\x89PNG"; },
          Severity::Error, "data/pm81.txt", 2, 1, "high-resolution variant data/d01abbb.jpg is not a JPEG", 2},
-        {"ExplanationTextMissing",
-         [](Content& c) { c.files.remove(QStringLiteral("data/d02a.txt")); },
+        {"ExplanationTextMissing", [](Content& c) { c.files.remove(QStringLiteral("data/d02a.txt")); },
          Severity::Warning, "data/pm81.txt", 3, 13, "data/d02a.txt is missing (named by 1 record)", 0},
-        {"SharedExplanationTextMissing",
-         [](Content& c) { c.files.remove(QStringLiteral("data/pd01e.txt")); },
+        {"SharedExplanationTextMissing", [](Content& c) { c.files.remove(QStringLiteral("data/pd01e.txt")); },
          Severity::Warning, "data/pm81e.txt", 1, 11, "data/pd01e.txt is missing (named by 2 records)", 0},
-        {"ExplanationPageNotInstalled",
-         [](Content& c) { c.files.remove(QStringLiteral("data/ex01e.htm")); },
+        {"ExplanationPageNotInstalled", [](Content& c) { c.files.remove(QStringLiteral("data/ex01e.htm")); },
          Severity::Note, "data/pm81e.txt", 5, 7, "data/ex01e.htm is not installed", 0},
         {"ExplanationTextInvalidUtf8",
          [](Content& c) { c.files[QStringLiteral("data/pd01.txt")] = "x\n\n\xED\xA0\x80\n"; },
@@ -325,19 +320,23 @@ const std::vector<BrokenCase>& brokenCases()
 
         // Keyword lists
         {"KeywordListOneEntryShort",
-         [](Content& c) { c.lists[QStringLiteral("kvt_rb1_ja.txt")].removeLast(); },
-         Severity::Error, "kvt_rb1_ja.txt", 24, 1, "the list has 23 entries, the keyword panel expects 24", 1},
+         [](Content& c) { c.lists[QStringLiteral("kvt_rb1_ja.txt")].removeLast(); }, Severity::Error,
+         "kvt_rb1_ja.txt", 24, 1, "the list has 23 entries, the keyword panel expects 24", 1},
         {"KeywordListOneEntryLong",
          [](Content& c) { c.lists[QStringLiteral("kvt_rb3_en.txt")].append(QStringLiteral("site c01")); },
-         Severity::Error, "kvt_rb3_en.txt", 11, 1, "the list has 11 entries, the keyword panel shows only 10", 1},
-        {"HeadEntryEmpty",
-         [](Content& c) { c.lists[QStringLiteral("kvt_rb2_en.txt")][9].clear(); },
+         Severity::Error, "kvt_rb3_en.txt", 11, 1, "the list has 11 entries, the keyword panel shows only 10",
+         1},
+        {"HeadEntryEmpty", [](Content& c) { c.lists[QStringLiteral("kvt_rb2_en.txt")][9].clear(); },
          Severity::Error, "kvt_rb2_en.txt", 10, 1, "head entry 10 is empty", 1},
         {"KeywordTermFindsNoRecord",
-         [](Content& c) { c.lists[QStringLiteral("kvt_rb4_ja.txt")][2] = QStringLiteral("存在しない語（gloss）"); },
+         [](Content& c) {
+             c.lists[QStringLiteral("kvt_rb4_ja.txt")][2] = QStringLiteral("存在しない語（gloss）");
+         },
          Severity::Error, "kvt_rb4_ja.txt", 3, 1, "the search term \"存在しない語\" finds no record", 1},
         {"EnglishLabelWithFullWidthParenthesis",
-         [](Content& c) { c.lists[QStringLiteral("kvt_rb1_en.txt")][1] = QStringLiteral("disease a02（gloss）"); },
+         [](Content& c) {
+             c.lists[QStringLiteral("kvt_rb1_en.txt")][1] = QStringLiteral("disease a02（gloss）");
+         },
          Severity::Warning, "kvt_rb1_en.txt", 2, 12, "is not cut off in an English list", 1},
         {"KeywordListInvalidUtf8",
          [](Content& c) {
@@ -346,25 +345,21 @@ const std::vector<BrokenCase>& brokenCases()
              c.files[QStringLiteral("kvt_rb2_ja.txt")] = bytes;
          },
          Severity::Error, "kvt_rb2_ja.txt", 3, 5, "invalid UTF-8 (byte 0xFF)", 1},
-        {"KeywordListMissing",
-         [](Content& c) { c.lists.remove(QStringLiteral("kvt_rb3_en.txt")); },
+        {"KeywordListMissing", [](Content& c) { c.lists.remove(QStringLiteral("kvt_rb3_en.txt")); },
          Severity::Error, "kvt_rb3_en.txt", 0, 0, "keyword list is missing", 1},
 
         // Help and warning texts, design pictures
         {"HelpTextOverlongUtf8",
-         [](Content& c) { c.files[QStringLiteral("ReadMe.txt")] = "Help\n\xC0\xAF\n"; },
-         Severity::Error, "ReadMe.txt", 2, 1, "invalid UTF-8 (byte 0xC0)", 1},
+         [](Content& c) { c.files[QStringLiteral("ReadMe.txt")] = "Help\n\xC0\xAF\n"; }, Severity::Error,
+         "ReadMe.txt", 2, 1, "invalid UTF-8 (byte 0xC0)", 1},
         {"WarningTextWithCrLf",
          [](Content& c) { c.files[QStringLiteral("warning_en.txt")] = "Warning\r\nRead this.\r\n"; },
          Severity::Warning, "warning_en.txt", 1, 8, "2 lines end with CR LF", 0},
-        {"HelpTextMissing",
-         [](Content& c) { c.files.remove(QStringLiteral("ReadMe_e.txt")); },
+        {"HelpTextMissing", [](Content& c) { c.files.remove(QStringLiteral("ReadMe_e.txt")); },
          Severity::Error, "ReadMe_e.txt", 0, 0, "text file is missing", 1},
-        {"DesignPictureMissing",
-         [](Content& c) { c.files.remove(QStringLiteral("ImageBackMain3a.jpg")); },
+        {"DesignPictureMissing", [](Content& c) { c.files.remove(QStringLiteral("ImageBackMain3a.jpg")); },
          Severity::Error, "ImageBackMain3a.jpg", 0, 0, "design picture ImageBackMain3a.jpg is missing", 1},
-        {"DesignPictureNotAJpeg",
-         [](Content& c) { c.files[QStringLiteral("Back1.jpg")] = "BM"; },
+        {"DesignPictureNotAJpeg", [](Content& c) { c.files[QStringLiteral("Back1.jpg")] = "BM"; },
          Severity::Error, "Back1.jpg", 0, 0, "is not a JPEG file", 1},
     };
     return cases;
@@ -422,11 +417,11 @@ TEST(DisplayColumn, CountsWideCharactersTwice)
     const Case cases[] = {
         {u"abc", 0, 1},
         {u"abc", 2, 3},
-        {u"d01a  00000 d01 湿疹  x", 18, 21},   // two wide characters after 16 narrow ones
-        {u"ｱｲ全角ａ", 4, 7},                     // half-width katakana is narrow, full-width letters wide
-        {u"\u3000x", 1, 3},                      // ideographic space
-        {u"\uAC00\uD7A4x", 2, 4},               // the end of the Hangul syllables
-        {u"\U00020000x", 2, 2},                  // one code point outside the BMP, two positions
+        {u"d01a  00000 d01 湿疹  x", 18, 21},  // two wide characters after 16 narrow ones
+        {u"ｱｲ全角ａ", 4, 7},                   // half-width katakana is narrow, full-width letters wide
+        {u"\u3000x", 1, 3},                    // ideographic space
+        {u"\uAC00\uD7A4x", 2, 4},              // the end of the Hangul syllables
+        {u"\U00020000x", 2, 2},                // one code point outside the BMP, two positions
     };
     for (const Case& c : cases) {
         EXPECT_EQ(orv::check::displayColumn(QStringView(c.line), c.position), c.column)
@@ -442,7 +437,7 @@ TEST(CheckEncoding, FindsEachBadLineOnceAtItsFirstBadByte)
     };
     const Case cases[] = {
         {QByteArray("plain\n\xE6\xB9\xBF\xE7\x96\xB9\n"), {}},
-        {QByteArray("\xF0\x9F\x98\x80z\xFF", 6), {{1, 4}}},            // a 4-byte character takes two columns
+        {QByteArray("\xF0\x9F\x98\x80z\xFF", 6), {{1, 4}}},  // a 4-byte character takes two columns
         {QByteArray("ab\xC0\xAF\n\xED\xA0\x80", 8), {{1, 3}, {2, 1}}},  // overlong form, surrogate
         {QByteArray("\xF4\x90\x80\x80", 4), {{1, 1}}},                  // above U+10FFFF
         {QByteArray("\xE6\xB9", 2), {{1, 1}}},                          // cut off at the end

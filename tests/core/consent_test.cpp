@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(GateCase{"Missing", std::nullopt, true}, GateCase{"Zero", "0\n0\n0\n", true},
                       GateCase{"One", "1\n0\n0\n", true}, GateCase{"MinusOne", "-1\n0\n0\n", false},
                       GateCase{"MinusTwo", "-2\n0\n0\n", true}, GateCase{"Two", "2\n0\n0\n", true},
-                      GateCase{"NotANumber", "abc\n0\n0\n", true}, GateCase{"OneWithCR", "1\r\n0\r\n0\r\n", true},
+                      GateCase{"NotANumber", "abc\n0\n0\n", true},
+                      GateCase{"OneWithCR", "1\r\n0\r\n0\r\n", true},
                       GateCase{"MinusOneWithCR", "-1\r\n0\r\n0\r\n", false}, GateCase{"Empty", "", true},
                       GateCase{"MinusOneOnlyOnLine2", "0\n-1\n", true},
                       GateCase{"LeadingSpaceAndTrailingText", "  -1 start\n", false},
@@ -156,8 +157,9 @@ TEST(ConsentScreen, AgreeShowsTheDesignChoiceInTheSystemLanguageAndWritesNothing
         const int writes = fixture.platform.storageWrites;
         app.ButtonWarningAgree_clickHandler();
 
-        for (const char* hidden : {"LabelWarningJp", "LabelWarningEn", "TextAreaWarning", "ButtonWarningAgree",
-                                   "ButtonWarningDisagree", "LabelWarningDelJa", "LabelWarningDelEn"}) {
+        for (const char* hidden :
+             {"LabelWarningJp", "LabelWarningEn", "TextAreaWarning", "ButtonWarningAgree",
+              "ButtonWarningDisagree", "LabelWarningDelJa", "LabelWarningDelEn"}) {
             EXPECT_FALSE(app.control(hidden)->visible) << hidden;
         }
         EXPECT_TRUE(app.control(c.prompt)->visible);
@@ -223,8 +225,8 @@ TEST(ConsentScreen, PreviousDesignOnlyClosesTheConsentScreen)
     };
     std::vector<Snapshot> before;
     for (const orv::Control* c : app.controls()) {
-        before.push_back(
-            {c->name, c->visible, c->text, c->faceColor, c->textColor, c->backgroundColor, c->image, c->skin});
+        before.push_back({c->name, c->visible, c->text, c->faceColor, c->textColor, c->backgroundColor,
+                          c->image, c->skin});
     }
     const int writes = fixture.platform.storageWrites;
 

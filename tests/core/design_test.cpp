@@ -25,14 +25,10 @@ void PrintTo(const RestyleCase& c, std::ostream* os)
 const std::optional<QString>& propertyOf(const orv::Control& c, Property p)
 {
     switch (p) {
-        case Property::Face:
-            return c.faceColor;
-        case Property::Text:
-            return c.textColor;
-        case Property::Background:
-            return c.backgroundColor;
-        case Property::Image:
-            return c.image;
+    case Property::Face: return c.faceColor;
+    case Property::Text: return c.textColor;
+    case Property::Background: return c.backgroundColor;
+    case Property::Image: return c.image;
     }
     return c.image;
 }
@@ -47,49 +43,50 @@ TEST_P(DesignRestyle, NewDesignRestylesTheControl)
     EXPECT_EQ(propertyOf(*app.control(c.control), c.property), QString::fromLatin1(c.value));
 }
 
-INSTANTIATE_TEST_SUITE_P(DesignChoice, DesignRestyle,
-                         ::testing::Values(RestyleCase{"ButtonSearch", Property::Face, "#CCCCCC"},
-                                           RestyleCase{"ButtonSearch", Property::Text, "#000000"},
-                                           RestyleCase{"ButtonKeyword", Property::Face, "#CCCCCC"},
-                                           RestyleCase{"ButtonKeyword", Property::Text, "#000000"},
-                                           RestyleCase{"ButtonClear", Property::Face, "#BBBBBB"},
-                                           RestyleCase{"ButtonClear", Property::Text, "#000000"},
-                                           RestyleCase{"ButtonGoogle", Property::Face, "#CCCCCC"},
-                                           RestyleCase{"ButtonGoogle", Property::Text, "#000000"},
-                                           RestyleCase{"ButtonHelp", Property::Face, "#CCCCCC"},
-                                           RestyleCase{"ButtonHelp", Property::Text, "#000000"},
-                                           RestyleCase{"ButtonCopyright", Property::Face, "#CCCCCC"},
-                                           RestyleCase{"ButtonCopyright", Property::Text, "#000000"},
-                                           RestyleCase{"ImageS1", Property::Image, "Back1a.jpg"},
-                                           RestyleCase{"ImageS3", Property::Image, "Back1a.jpg"},
-                                           RestyleCase{"ImageS5", Property::Image, "Back1a.jpg"},
-                                           RestyleCase{"ImageMain", Property::Image, "Back2a.jpg"},
-                                           RestyleCase{"TextAreaMain", Property::Background, "#EEEEEE"},
-                                           RestyleCase{"TextAreaMain", Property::Text, "#000000"},
-                                           RestyleCase{"ImageBackMain", Property::Image, "ImageBackMain3a.jpg"},
-                                           RestyleCase{"BK01", Property::Text, "#000000"},
-                                           RestyleCase{"BK24", Property::Text, "#000000"},
-                                           RestyleCase{"ButtonSearchKey", Property::Face, "#CCCCCC"},
-                                           RestyleCase{"ButtonSearchKey", Property::Text, "#000000"},
-                                           RestyleCase{"ButtonClearKey", Property::Face, "#CCCCCC"},
-                                           RestyleCase{"ButtonClearKey", Property::Text, "#000000"},
-                                           RestyleCase{"ImageBackKeyword", Property::Image,
-                                                       "ImageBackKeyword3b.jpg"},
-                                           RestyleCase{"ImageBackHelp", Property::Image, "ImageBackHelp2a.jpg"},
-                                           RestyleCase{"ImageBigBack", Property::Image, "ImageBackMain3.jpg"},
-                                           RestyleCase{"TextAreaBig", Property::Background, "#EEEEEE"},
-                                           RestyleCase{"TextAreaBig", Property::Text, "#000000"},
-                                           RestyleCase{"ImageCopyright", Property::Image, "ImageCopyMain2a.jpg"},
-                                           RestyleCase{"ImageNoImage", Property::Image, "ImageNoImage2a.jpg"}));
+INSTANTIATE_TEST_SUITE_P(
+    DesignChoice, DesignRestyle,
+    ::testing::Values(RestyleCase{"ButtonSearch", Property::Face, "#CCCCCC"},
+                      RestyleCase{"ButtonSearch", Property::Text, "#000000"},
+                      RestyleCase{"ButtonKeyword", Property::Face, "#CCCCCC"},
+                      RestyleCase{"ButtonKeyword", Property::Text, "#000000"},
+                      RestyleCase{"ButtonClear", Property::Face, "#BBBBBB"},
+                      RestyleCase{"ButtonClear", Property::Text, "#000000"},
+                      RestyleCase{"ButtonGoogle", Property::Face, "#CCCCCC"},
+                      RestyleCase{"ButtonGoogle", Property::Text, "#000000"},
+                      RestyleCase{"ButtonHelp", Property::Face, "#CCCCCC"},
+                      RestyleCase{"ButtonHelp", Property::Text, "#000000"},
+                      RestyleCase{"ButtonCopyright", Property::Face, "#CCCCCC"},
+                      RestyleCase{"ButtonCopyright", Property::Text, "#000000"},
+                      RestyleCase{"ImageS1", Property::Image, "Back1a.jpg"},
+                      RestyleCase{"ImageS3", Property::Image, "Back1a.jpg"},
+                      RestyleCase{"ImageS5", Property::Image, "Back1a.jpg"},
+                      RestyleCase{"ImageMain", Property::Image, "Back2a.jpg"},
+                      RestyleCase{"TextAreaMain", Property::Background, "#EEEEEE"},
+                      RestyleCase{"TextAreaMain", Property::Text, "#000000"},
+                      RestyleCase{"ImageBackMain", Property::Image, "ImageBackMain3a.jpg"},
+                      RestyleCase{"BK01", Property::Text, "#000000"},
+                      RestyleCase{"BK24", Property::Text, "#000000"},
+                      RestyleCase{"ButtonSearchKey", Property::Face, "#CCCCCC"},
+                      RestyleCase{"ButtonSearchKey", Property::Text, "#000000"},
+                      RestyleCase{"ButtonClearKey", Property::Face, "#CCCCCC"},
+                      RestyleCase{"ButtonClearKey", Property::Text, "#000000"},
+                      RestyleCase{"ImageBackKeyword", Property::Image, "ImageBackKeyword3b.jpg"},
+                      RestyleCase{"ImageBackHelp", Property::Image, "ImageBackHelp2a.jpg"},
+                      RestyleCase{"ImageBigBack", Property::Image, "ImageBackMain3.jpg"},
+                      RestyleCase{"TextAreaBig", Property::Background, "#EEEEEE"},
+                      RestyleCase{"TextAreaBig", Property::Text, "#000000"},
+                      RestyleCase{"ImageCopyright", Property::Image, "ImageCopyMain2a.jpg"},
+                      RestyleCase{"ImageNoImage", Property::Image, "ImageNoImage2a.jpg"}));
 
 TEST(DesignChoice, NewDesignLeavesTheOtherControlsAsDesigned)
 {
     KeywordApp fixture("en");
     Orv& app = fixture.startInDesign(1);
     const Orv designed(fixture.platform);
-    for (const char* name : {"ButtonDisease1", "ButtonDisease2", "ButtonBui", "LabelInfDis1", "LabelInfDis2",
-                             "ButtonLeft", "ButtonRight", "ImageExBigBack", "ButtonHelpClose", "ButtonHomepage",
-                             "ButtonCopyClose", "TextAreaHelp", "ImageBackCopyright", "ImageBackNoImage"}) {
+    for (const char* name :
+         {"ButtonDisease1", "ButtonDisease2", "ButtonBui", "LabelInfDis1", "LabelInfDis2", "ButtonLeft",
+          "ButtonRight", "ImageExBigBack", "ButtonHelpClose", "ButtonHomepage", "ButtonCopyClose",
+          "TextAreaHelp", "ImageBackCopyright", "ImageBackNoImage"}) {
         SCOPED_TRACE(name);
         const orv::Control& now = *app.control(name);
         const orv::Control& before = *designed.control(name);
@@ -137,8 +134,8 @@ TEST_P(DesignPanelSkins, PanelGivesEveryKeywordButtonItsSkin)
     KeywordApp fixture("ja");
     Orv& app = fixture.startInDesign(1);
     app.ButtonKeyword_clickHandler();
-    for (auto before :
-         {&Orv::ButtonDisease1_clickHandler, &Orv::ButtonDisease2_clickHandler, &Orv::ButtonBui_clickHandler}) {
+    for (auto before : {&Orv::ButtonDisease1_clickHandler, &Orv::ButtonDisease2_clickHandler,
+                        &Orv::ButtonBui_clickHandler}) {
         (app.*before)();
         (app.*c.select)();
         for (int i = 1; i <= 24; ++i) {

@@ -124,8 +124,8 @@ TEST(KeywordFonts, EnglishKeepsEveryLayoutSize)
 {
     StartedOnClass started("en", 1, 0);
     Orv& app = started.app();
-    for (auto select :
-         {&Orv::ButtonDisease1_clickHandler, &Orv::ButtonDisease2_clickHandler, &Orv::ButtonBui_clickHandler}) {
+    for (auto select : {&Orv::ButtonDisease1_clickHandler, &Orv::ButtonDisease2_clickHandler,
+                        &Orv::ButtonBui_clickHandler}) {
         (app.*select)();
         for (int i = 1; i <= 24; ++i) {
             EXPECT_EQ(app.keywordButton(i).fontSize, 23) << "BK" << i;

@@ -60,22 +60,23 @@ INSTANTIATE_TEST_SUITE_P(
                           u"病B09", u"病B10", u"病B11", u"病B12", u"病B13", u"病B14", u"病B15", u"病B16",
                           u"病B17", u"病B18", u"病B19", u"病B20", u"病B21", u"病B22", u"病B23", u"病B24"})},
         // Short list: five entries and the empty entry after the last line feed.
-        LabelCase{
-            "Panel2EnglishShortList", "en", &Orv::ButtonDisease2_clickHandler,
-            labels({u"disB01", u"disB02", u"disB03", u"disB04", u"disB05", u"", u"", u"", u"", u"", u"", u"",
-                    u"",       u"",       u"",       u"",       u"",       u"", u"", u"", u"", u"", u"", u""})},
+        LabelCase{"Panel2EnglishShortList", "en", &Orv::ButtonDisease2_clickHandler,
+                  labels({u"disB01", u"disB02", u"disB03", u"disB04", u"disB05", u"", u"", u"",
+                          u"",       u"",       u"",       u"",       u"",       u"", u"", u"",
+                          u"",       u"",       u"",       u"",       u"",       u"", u"", u""})},
         // Body sites down column 1 and on into BK09 to BK11, BK12 to BK14 blank, the topic terms, then the
         // symptoms down column 3.
-        LabelCase{"Panel3Japanese", "ja", &Orv::ButtonBui_clickHandler,
-                  labels({u"部位01", u"部位02", u"部位03", u"部位04", u"部位05", u"部位06", u"部位07", u"部位08",
-                          u"部位09", u"部位10", u"部位11", u"",       u"",       u"",       u"症状09", u"症状10",
-                          u"症状01", u"症状02", u"症状03", u"症状04", u"症状05", u"症状06", u"症状07", u"症状08"})},
-        // English has no eleventh body site, even when its list holds one.
         LabelCase{
-            "Panel3English", "en", &Orv::ButtonBui_clickHandler,
-            labels({u"site01", u"site02", u"site03", u"site04", u"site05", u"site06", u"site07", u"site08",
-                    u"site09", u"site10", u"",       u"",       u"",       u"",       u"sym09",  u"sym10",
-                    u"sym01",  u"sym02",  u"sym03",  u"sym04",  u"sym05",  u"sym06",  u"sym07",  u"sym08"})}));
+            "Panel3Japanese", "ja", &Orv::ButtonBui_clickHandler,
+            labels({u"部位01", u"部位02", u"部位03", u"部位04", u"部位05", u"部位06", u"部位07", u"部位08",
+                    u"部位09", u"部位10", u"部位11", u"",       u"",       u"",       u"症状09", u"症状10",
+                    u"症状01", u"症状02", u"症状03", u"症状04", u"症状05", u"症状06", u"症状07", u"症状08"})},
+        // English has no eleventh body site, even when its list holds one.
+        LabelCase{"Panel3English", "en", &Orv::ButtonBui_clickHandler,
+                  labels({u"site01", u"site02", u"site03", u"site04", u"site05", u"site06",
+                          u"site07", u"site08", u"site09", u"site10", u"",       u"",
+                          u"",       u"",       u"sym09",  u"sym10",  u"sym01",  u"sym02",
+                          u"sym03",  u"sym04",  u"sym05",  u"sym06",  u"sym07",  u"sym08"})}));
 
 TEST(KeywordLabels, StartupLabelsTheGridFromList1OfTheContentLanguage)
 {
@@ -242,8 +243,8 @@ TEST_P(KeywordColours, PanelColoursTheGridHeadsAndTabs)
     Orv& app = fixture.startInDesign(0);
     app.ButtonKeyword_clickHandler();
     // Arrive from each other panel, so nothing of the previous one may linger.
-    for (auto before :
-         {&Orv::ButtonDisease1_clickHandler, &Orv::ButtonDisease2_clickHandler, &Orv::ButtonBui_clickHandler}) {
+    for (auto before : {&Orv::ButtonDisease1_clickHandler, &Orv::ButtonDisease2_clickHandler,
+                        &Orv::ButtonBui_clickHandler}) {
         (app.*before)();
         (app.*c.select)();
         for (int i = 1; i <= 24; ++i) {
@@ -256,20 +257,22 @@ TEST_P(KeywordColours, PanelColoursTheGridHeadsAndTabs)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    KeywordPanels, KeywordColours,
-    ::testing::Values(
-        ColourCase{"Panel1",
-                   &Orv::ButtonDisease1_clickHandler,
-                   "#124E08",
-                   {1, 9, 14, 18, 24},
-                   {"#EBAEFF", "#CECECE", "#CECECE"}},
-        ColourCase{"Panel2",
-                   &Orv::ButtonDisease2_clickHandler,
-                   "#124E08",
-                   {1, 10, 15, 23},
-                   {"#CECECE", "#EBAEFF", "#CECECE"}},
-        ColourCase{"Panel3", &Orv::ButtonBui_clickHandler, "#252944", {}, {"#CECECE", "#CECECE", "#EBAEFF"}}));
+INSTANTIATE_TEST_SUITE_P(KeywordPanels, KeywordColours,
+                         ::testing::Values(ColourCase{"Panel1",
+                                                      &Orv::ButtonDisease1_clickHandler,
+                                                      "#124E08",
+                                                      {1, 9, 14, 18, 24},
+                                                      {"#EBAEFF", "#CECECE", "#CECECE"}},
+                                           ColourCase{"Panel2",
+                                                      &Orv::ButtonDisease2_clickHandler,
+                                                      "#124E08",
+                                                      {1, 10, 15, 23},
+                                                      {"#CECECE", "#EBAEFF", "#CECECE"}},
+                                           ColourCase{"Panel3",
+                                                      &Orv::ButtonBui_clickHandler,
+                                                      "#252944",
+                                                      {},
+                                                      {"#CECECE", "#CECECE", "#EBAEFF"}}));
 
 TEST(KeywordPanels, KeywordColorChangeColoursAll24ButtonsOnly)
 {

@@ -16,7 +16,8 @@ struct KakkoCase {
 
 void PrintTo(const KakkoCase& c, std::ostream* os)
 {
-    *os << (c.language == kJapanese ? "ja " : "en ") << '"' << QString::fromUtf16(c.label).toStdString() << '"';
+    *os << (c.language == kJapanese ? "ja " : "en ") << '"' << QString::fromUtf16(c.label).toStdString()
+        << '"';
 }
 
 class KakkoTest : public ::testing::TestWithParam<KakkoCase> {};
@@ -42,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         KakkoCase{kEnglish, u"ab\tcd ", u"ab\tcd"},                                 // only ASCII spaces count
         // Japanese: the full-width parenthesis starts the gloss
         KakkoCase{kJapanese, u"あい（うえ）", u"あい"}, KakkoCase{kJapanese, u"ab (cd)", u"ab-(cd)"},
-        KakkoCase{kJapanese, u"湿疹 （しっしん）", u"湿疹"}, KakkoCase{kJapanese, u"足白癬（みずむし）", u"足白癬"},
+        KakkoCase{kJapanese, u"湿疹 （しっしん）", u"湿疹"},
+        KakkoCase{kJapanese, u"足白癬（みずむし）", u"足白癬"},
         KakkoCase{kJapanese, u"あい　うえ　", u"あい　うえ　"},  // full-width spaces are kept
         KakkoCase{kJapanese, u"スキンケア", u"スキンケア"}, KakkoCase{kJapanese, u"（かゆみ）", u""},
         KakkoCase{kJapanese, u"a b（c d）（e）", u"a-b"}));
@@ -61,8 +63,9 @@ TEST_P(SpcutTest, DropsOneLeadingSpace)
 
 INSTANTIATE_TEST_SUITE_P(KeywordTerms, SpcutTest,
                          ::testing::Values(SpcutCase{u" ab", u"ab"}, SpcutCase{u"  ab", u" ab"},
-                                           SpcutCase{u"ab ", u"ab "}, SpcutCase{u" ", u""}, SpcutCase{u"", u""},
-                                           SpcutCase{u"　ab", u"　ab"}, SpcutCase{u" あい うえ", u"あい うえ"}));
+                                           SpcutCase{u"ab ", u"ab "}, SpcutCase{u" ", u""},
+                                           SpcutCase{u"", u""}, SpcutCase{u"　ab", u"　ab"},
+                                           SpcutCase{u" あい うえ", u"あい うえ"}));
 
 TEST(KeywordHeads, DiseasePanelsHaveHeadButtonsAndBodySitesNone)
 {

@@ -248,8 +248,10 @@ TEST(ResultStrip, DiseaseClaerBlanksTheStripButNoStateField)
     Orv& app = given.searchFromMain(u("赤い"));
     app.ButtonRight_clickHandler();
     app.DiseaseClaer(0);
-    const Strip expected{
-        {"Back1a.jpg", "Back1a.jpg", "Back1a.jpg", "Back1a.jpg", "Back1a.jpg"}, {"", "", "", "", ""}, "0", "1"};
+    const Strip expected{{"Back1a.jpg", "Back1a.jpg", "Back1a.jpg", "Back1a.jpg", "Back1a.jpg"},
+                         {"", "", "", "", ""},
+                         "0",
+                         "1"};
     EXPECT_EQ(stripOf(app), expected);
     EXPECT_EQ(app.TextInputMain.text, "");
     EXPECT_EQ(app.PB_SEARCH, u("赤い"));

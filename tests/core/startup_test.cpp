@@ -33,12 +33,8 @@ TEST(ReadLines, SplitsAtLineFeedsAndDropsCarriageReturns)
         QStringList lines;
     };
     const Case cases[] = {
-        {"a\r\nb\r\n", {"a", "b", ""}},
-        {"a\nb\n", {"a", "b", ""}},
-        {"a\nb", {"a", "b"}},
-        {"", {""}},
-        {"\n\n", {"", "", ""}},
-        {"x\ry\n", {"xy", ""}},
+        {"a\r\nb\r\n", {"a", "b", ""}}, {"a\nb\n", {"a", "b", ""}}, {"a\nb", {"a", "b"}}, {"", {""}},
+        {"\n\n", {"", "", ""}},         {"x\ry\n", {"xy", ""}},
     };
     for (const Case& c : cases) {
         FakePlatform platform;
@@ -65,7 +61,7 @@ TEST(Startup, LanguageCodeDecidesContentAndSystemLanguage)
         const char* agree;
     };
     const Case cases[] = {
-        {"ja", 0, "検索", "同意する"}, {"en", 1, "Search", "Agree"},   {"fr", 1, "Search", "Agree"},
+        {"ja", 0, "検索", "同意する"}, {"en", 1, "Search", "Agree"},    {"fr", 1, "Search", "Agree"},
         {"zh", 1, "Search", "Agree"},  {"ja-JP", 1, "Search", "Agree"}, {"", 1, "Search", "Agree"},
     };
     for (const Case& c : cases) {
@@ -110,10 +106,10 @@ TEST(Startup, JapaneseFontOnlyWithJapaneseContent)
 {
     StartedApp japanese("ja");
     Orv& ja = japanese.start();
-    for (const char* name : {"TextAreaMain", "TextAreaBig", "TextAreaHelp", "TextAreaWarning", "TextInputMain",
-                             "TextInputKeyword", "Disease1", "Disease5", "BK01", "BK24", "ButtonSearch",
-                             "ButtonKeyword", "ButtonSearchKey", "ButtonClearKey", "ButtonDisease1",
-                             "ButtonDisease2", "ButtonBui"}) {
+    for (const char* name :
+         {"TextAreaMain", "TextAreaBig", "TextAreaHelp", "TextAreaWarning", "TextInputMain",
+          "TextInputKeyword", "Disease1", "Disease5", "BK01", "BK24", "ButtonSearch", "ButtonKeyword",
+          "ButtonSearchKey", "ButtonClearKey", "ButtonDisease1", "ButtonDisease2", "ButtonBui"}) {
         EXPECT_EQ(ja.control(name)->fontFamily, "Test Gothic") << name;
     }
     EXPECT_EQ(ja.ButtonClear.fontFamily, "");

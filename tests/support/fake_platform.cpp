@@ -13,14 +13,20 @@ std::optional<QByteArray> FakePlatform::readInstallFile(const QString& path) con
     return *it;
 }
 
-bool FakePlatform::installFileExists(const QString& path) const { return files.contains(path); }
+bool FakePlatform::installFileExists(const QString& path) const
+{
+    return files.contains(path);
+}
 
 QString FakePlatform::installFileUrl(const QString& path) const
 {
     return QStringLiteral("file:///install/") + path;
 }
 
-bool FakePlatform::storageFileExists(const QString& name) const { return storage.contains(name); }
+bool FakePlatform::storageFileExists(const QString& name) const
+{
+    return storage.contains(name);
+}
 
 std::optional<QByteArray> FakePlatform::readStorageFile(const QString& name) const
 {

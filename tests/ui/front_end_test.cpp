@@ -35,7 +35,8 @@ ProgramRun runProgram(const QStringList& arguments, const QByteArray& script)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(ORV_PROGRAM), arguments + QStringList{QStringLiteral("--script"), QStringLiteral("-")});
+    process.start(QStringLiteral(ORV_PROGRAM),
+                  arguments + QStringList{QStringLiteral("--script"), QStringLiteral("-")});
     process.write(script);
     process.closeWriteChannel();
     process.waitForFinished(60000);
@@ -124,9 +125,9 @@ TEST(Driver, FailedActionsGiveExitCodeOneAndTheRestStillRuns)
 {
     QTemporaryDir storage;
     const QString shot = storage.filePath("shot.png");
-    const ProgramRun run = runProgram({"--device", "1280x800@160", "--lang", "en", "--storage", storage.path()},
-                                      "tap NoSuchControl\njump\ntap ButtonSearch\nshot " + shot.toUtf8() +
-                                          "\norient left\n");
+    const ProgramRun run =
+        runProgram({"--device", "1280x800@160", "--lang", "en", "--storage", storage.path()},
+                   "tap NoSuchControl\njump\ntap ButtonSearch\nshot " + shot.toUtf8() + "\norient left\n");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains("NoSuchControl"));
     EXPECT_TRUE(run.err.contains("jump"));
@@ -153,8 +154,9 @@ TEST(FrontEnd, FitScaleShrinksOnlyWhatDoesNotFit)
         double w, h, availW, availH, ratio, expected;
     };
     const Case cases[] = {
-        {1280, 800, 1920, 1080, 1, 1.0},   {2560, 1600, 1920, 1000, 1, 0.625}, {2560, 1600, 1280, 800, 2, 0.5},
-        {1920, 1200, 1000, 1200, 1, 1000.0 / 1920}, {1024, 600, 0, 0, 1, 1.0},
+        {1280, 800, 1920, 1080, 1, 1.0}, {2560, 1600, 1920, 1000, 1, 0.625},
+        {2560, 1600, 1280, 800, 2, 0.5}, {1920, 1200, 1000, 1200, 1, 1000.0 / 1920},
+        {1024, 600, 0, 0, 1, 1.0},
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(orv::ui::FrontEnd::fitScale(c.w, c.h, c.availW, c.availH, c.ratio), c.expected);
@@ -164,8 +166,8 @@ TEST(FrontEnd, FitScaleShrinksOnlyWhatDoesNotFit)
 TEST(Driver, DumpIsOneJsonLineNamingEveryControl)
 {
     QTemporaryDir storage;
-    const ProgramRun run = runProgram({"--device", "1280x800@160", "--lang", "ja", "--storage", storage.path()},
-                                      "# a comment\n\ndump\n");
+    const ProgramRun run = runProgram(
+        {"--device", "1280x800@160", "--lang", "ja", "--storage", storage.path()}, "# a comment\n\ndump\n");
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QList<QByteArray> lines = run.out.trimmed().split('\n');
     ASSERT_EQ(lines.size(), 1);
@@ -196,9 +198,8 @@ TEST(Driver, MissingContentIsReportedNotFatal)
 {
     QTemporaryDir empty;
     QTemporaryDir storage;
-    const ProgramRun run = runProgram({"--device", "1280x800@160", "--content", empty.path(), "--storage",
-                                       storage.path()},
-                                      "dump\n");
+    const ProgramRun run = runProgram(
+        {"--device", "1280x800@160", "--content", empty.path(), "--storage", storage.path()}, "dump\n");
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QJsonObject root = QJsonDocument::fromJson(run.out.trimmed()).object();
     const QJsonArray messages = root["messages"].toArray();
@@ -217,12 +218,9 @@ TEST(FrontEnd, MissingOrOutsidePicturesShowThePlaceholder)
         bool placeholder;
     };
     const Case cases[] = {
-        {QStringLiteral("Back2.jpg"), false},
-        {QStringLiteral("data/nosuchphoto.jpg"), true},
-        {QStringLiteral("ReadMe.txt"), true},
-        {QStringLiteral("../content/Back2.jpg"), true},
-        {QStringLiteral(""), true},
-        {std::nullopt, true},
+        {QStringLiteral("Back2.jpg"), false}, {QStringLiteral("data/nosuchphoto.jpg"), true},
+        {QStringLiteral("ReadMe.txt"), true}, {QStringLiteral("../content/Back2.jpg"), true},
+        {QStringLiteral(""), true},           {std::nullopt, true},
     };
     for (const Case& c : cases) {
         s.app->ImageMain.image = c.path;

@@ -11,11 +11,16 @@ TEST(DeviceSpec, KeepsTheDensityFractionAndRefusesMalformedScreens)
         double width, height, dpi;
     };
     const Case cases[] = {
-        {"1280x800@160", true, 1280, 800, 160},   {"1280x800@190.5", true, 1280, 800, 190.5},
-        {" 2560x1600@321 ", true, 2560, 1600, 321}, {"1280x800", false, 0, 0, 0},
-        {"0x800@160", false, 0, 0, 0},            {"1280x800@0", false, 0, 0, 0},
-        {"1280X800@160", false, 0, 0, 0},         {"-1280x800@160", false, 0, 0, 0},
-        {"1280x800@abc", false, 0, 0, 0},         {"", false, 0, 0, 0},
+        {"1280x800@160", true, 1280, 800, 160},
+        {"1280x800@190.5", true, 1280, 800, 190.5},
+        {" 2560x1600@321 ", true, 2560, 1600, 321},
+        {"1280x800", false, 0, 0, 0},
+        {"0x800@160", false, 0, 0, 0},
+        {"1280x800@0", false, 0, 0, 0},
+        {"1280X800@160", false, 0, 0, 0},
+        {"-1280x800@160", false, 0, 0, 0},
+        {"1280x800@abc", false, 0, 0, 0},
+        {"", false, 0, 0, 0},
     };
     for (const Case& c : cases) {
         const auto metrics = orv::parseDeviceSpec(QString::fromLatin1(c.spec));
@@ -39,7 +44,8 @@ TEST(Options, OverridesArePassedThroughAndDefaultsKept)
     EXPECT_EQ(parsed.options.contentDir, "/install");
     EXPECT_EQ(parsed.options.storageDir, "/storage");
 
-    const orv::ParsedOptions dirs = orv::parseOptions({"--content", "/c", "--storage=/s"}, "/install", "/storage");
+    const orv::ParsedOptions dirs =
+        orv::parseOptions({"--content", "/c", "--storage=/s"}, "/install", "/storage");
     EXPECT_EQ(dirs.options.contentDir, "/c");
     EXPECT_EQ(dirs.options.storageDir, "/s");
     EXPECT_FALSE(dirs.options.language.has_value());

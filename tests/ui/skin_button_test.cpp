@@ -37,7 +37,8 @@ QImage paintedSkin(const char* skin, SkinState state, QSize imageSize, QRectF re
     QPainter painter(&image);
     QFont font;
     font.setPixelSize(16);
-    orv::ui::paintSkin(painter, rect, *orv::ui::findSkin(QString::fromLatin1(skin)), state, label, Qt::black, font);
+    orv::ui::paintSkin(painter, rect, *orv::ui::findSkin(QString::fromLatin1(skin)), state, label, Qt::black,
+                       font);
     return image;
 }
 

@@ -36,10 +36,17 @@ constexpr CodeRange kWideRanges[] = {
 // Pictures that handlers and layouts put in later: the empty slot and the empty view of both designs,
 // the new design's screens, and the layouts' pictures of the large views and the copyright panel.
 constexpr const char* kNamedDesignPictures[] = {
-    "Back1.jpg",           "Back1a.jpg",          "Back2.jpg",
-    "Back2a.jpg",          "ImageBackMain3.jpg",  "ImageBackMain3a.jpg",
-    "ImageBackKeyword3b.jpg", "ImageBackHelp2a.jpg", "ImageCopyMain2.jpg",
-    "ImageCopyMain2a.jpg", "ImageNoImage2a.jpg",
+    "Back1.jpg",
+    "Back1a.jpg",
+    "Back2.jpg",
+    "Back2a.jpg",
+    "ImageBackMain3.jpg",
+    "ImageBackMain3a.jpg",
+    "ImageBackKeyword3b.jpg",
+    "ImageBackHelp2a.jpg",
+    "ImageCopyMain2.jpg",
+    "ImageCopyMain2a.jpg",
+    "ImageNoImage2a.jpg",
 };
 
 // Read whole at start, without a test for their presence.
@@ -80,9 +87,8 @@ struct KeywordListShape {
 
 // The entries the keyword panels read; Japanese body sites may fill an eleventh button.
 constexpr KeywordListShape kKeywordLists[] = {
-    {"kvt_rb1_ja.txt", 0, 1, 24, 24}, {"kvt_rb1_en.txt", 1, 1, 24, 24},
-    {"kvt_rb2_ja.txt", 0, 2, 24, 24}, {"kvt_rb2_en.txt", 1, 2, 24, 24},
-    {"kvt_rb3_ja.txt", 0, 3, 10, 11}, {"kvt_rb3_en.txt", 1, 3, 10, 10},
+    {"kvt_rb1_ja.txt", 0, 1, 24, 24}, {"kvt_rb1_en.txt", 1, 1, 24, 24}, {"kvt_rb2_ja.txt", 0, 2, 24, 24},
+    {"kvt_rb2_en.txt", 1, 2, 24, 24}, {"kvt_rb3_ja.txt", 0, 3, 10, 11}, {"kvt_rb3_en.txt", 1, 3, 10, 10},
     {"kvt_rb4_ja.txt", 0, 4, 10, 10}, {"kvt_rb4_en.txt", 1, 4, 10, 10},
 };
 
@@ -113,13 +119,25 @@ bool isAsciiDigits(QStringView text)
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-bool holdsSpace(QStringView text) { return text.contains(kSpace) || text.contains(kIdeographicSpace); }
+bool holdsSpace(QStringView text)
+{
+    return text.contains(kSpace) || text.contains(kIdeographicSpace);
+}
 
-bool isLowerCase(const QString& text) { return text == text.toLower(); }
+bool isLowerCase(const QString& text)
+{
+    return text == text.toLower();
+}
 
-QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
+QString quoted(const QString& text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
 
-bool isExplanationRecord(const QString& photo) { return photo.startsWith(QLatin1String("exp")); }
+bool isExplanationRecord(const QString& photo)
+{
+    return photo.startsWith(QLatin1String("exp"));
+}
 
 // The name of a photo's high-resolution variant: the name up to its first "." and "bbb.jpg".
 QString variantName(const QString& photo)
@@ -128,7 +146,10 @@ QString variantName(const QString& photo)
     return (dot < 0 ? photo : photo.left(dot)) + QLatin1String("bbb.jpg");
 }
 
-bool looksLikeJpeg(const QByteArray& bytes) { return bytes.startsWith("\xFF\xD8\xFF"); }
+bool looksLikeJpeg(const QByteArray& bytes)
+{
+    return bytes.startsWith("\xFF\xD8\xFF");
+}
 
 // The length of the well-formed UTF-8 sequence at i, or 0 when it is not one (overlong forms,
 // surrogates and code points above U+10FFFF included).
@@ -352,7 +373,8 @@ private:
     bool checkImageId(const Record& record)
     {
         if (record.line.at(kImageIdStart) == kSpace) {
-            add(record, Severity::Error, kImageIdStart, QStringLiteral("the image id must begin at position 0"));
+            add(record, Severity::Error, kImageIdStart,
+                QStringLiteral("the image id must begin at position 0"));
             return false;
         }
         const QString imageId = ser_spd(recordField(record.line, kImageIdStart, kImageIdLength));
@@ -516,7 +538,9 @@ private:
         }
         if (keywordStart != keywordPosition) {
             add(record, Severity::Error, keywordStart,
-                QStringLiteral("keywords start at position %1, not %2").arg(keywordStart).arg(keywordPosition));
+                QStringLiteral("keywords start at position %1, not %2")
+                    .arg(keywordStart)
+                    .arg(keywordPosition));
         }
         checkKeywords(record, keywordStart);
     }
@@ -540,8 +564,9 @@ private:
                         .arg(quoted(keyword)));
             } else if (!isLowerCase(keyword)) {
                 add(record, severity, position,
-                    QStringLiteral("the keyword %1 has upper-case letters, but queries are lower-cased, so it "
-                                   "never matches")
+                    QStringLiteral(
+                        "the keyword %1 has upper-case letters, but queries are lower-cased, so it "
+                        "never matches")
                         .arg(quoted(keyword)));
             }
             position += keyword.size() + 1;
@@ -550,12 +575,14 @@ private:
 
     void checkPhoto(const Record& record, const QString& photo)
     {
-        checkPicture(QLatin1String("data/") + photo, record.file, record.number, QStringLiteral("photo"), true);
+        checkPicture(QLatin1String("data/") + photo, record.file, record.number, QStringLiteral("photo"),
+                     true);
         const QString variant = variantName(photo);
         const QStringView imageId = QStringView(photo).chopped(4);  // without ".jpg"
         if (imageId.contains(QLatin1Char('.'))) {
             add(record, Severity::Warning, kImageIdStart,
-                QStringLiteral("the image id holds a \".\", so its high-resolution variant is looked up as %1")
+                QStringLiteral(
+                    "the image id holds a \".\", so its high-resolution variant is looked up as %1")
                     .arg(variant));
         }
         checkPicture(QLatin1String("data/") + variant, record.file, record.number,
@@ -563,13 +590,15 @@ private:
     }
 
     // A picture must be a JPEG file; a required one must exist.
-    void checkPicture(const QString& path, const QString& file, int number, const QString& what, bool required)
+    void checkPicture(const QString& path, const QString& file, int number, const QString& what,
+                      bool required)
     {
         const int column = number > 0 ? 1 : 0;
         const std::optional<QByteArray> bytes = platform_.readInstallFile(path);
         if (!bytes) {
             if (required) {
-                add(Severity::Error, file, number, column, QStringLiteral("%1 %2 is missing").arg(what, path));
+                add(Severity::Error, file, number, column,
+                    QStringLiteral("%1 %2 is missing").arg(what, path));
             }
             return;
         }
@@ -669,8 +698,8 @@ private:
         }
     }
 
-    void checkKeywordEntry(const KeywordListShape& shape, const QString& file, int number, const QString& label,
-                           bool head)
+    void checkKeywordEntry(const KeywordListShape& shape, const QString& file, int number,
+                           const QString& label, bool head)
     {
         if (label.trimmed().isEmpty()) {
             add(Severity::Error, file, number, 1,
@@ -752,7 +781,10 @@ private:
 
 }  // namespace
 
-std::vector<Finding> checkContent(const QString& contentDir) { return ContentChecker(contentDir).run(); }
+std::vector<Finding> checkContent(const QString& contentDir)
+{
+    return ContentChecker(contentDir).run();
+}
 
 QString severityName(Severity severity)
 {
@@ -859,8 +891,9 @@ std::vector<Finding> checkEncoding(const QString& file, const QByteArray& bytes)
                     firstCrlfColumn = column;
                 }
             } else {
-                findings.push_back({Severity::Warning, file, line, column,
-                                    QStringLiteral("a carriage return inside the line is removed on reading")});
+                findings.push_back(
+                    {Severity::Warning, file, line, column,
+                     QStringLiteral("a carriage return inside the line is removed on reading")});
             }
             ++i;
             continue;
@@ -870,9 +903,10 @@ std::vector<Finding> checkEncoding(const QString& file, const QByteArray& bytes)
             if (!lineReported) {
                 const QString hex =
                     QString::number(static_cast<unsigned char>(byte), 16).toUpper().rightJustified(2, u'0');
-                findings.push_back({Severity::Error, file, line, column,
-                                    QStringLiteral("invalid UTF-8 (byte 0x%1); reading shows U+FFFD in its place")
-                                        .arg(hex)});
+                findings.push_back(
+                    {Severity::Error, file, line, column,
+                     QStringLiteral("invalid UTF-8 (byte 0x%1); reading shows U+FFFD in its place")
+                         .arg(hex)});
                 lineReported = true;
             }
             ++column;

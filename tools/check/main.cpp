@@ -36,6 +36,7 @@ int main(int argc, char** argv)
         printLine(stdout, orv::check::formatFinding(finding));
     }
     const orv::check::Summary summary = orv::check::summarize(findings);
-    printLine(stdout, QStringLiteral("orv-check: %1 in %2").arg(orv::check::formatSummary(summary), contentDir));
+    printLine(stdout,
+              QStringLiteral("orv-check: %1 in %2").arg(orv::check::formatSummary(summary), contentDir));
     return summary.errors > 0 ? 1 : 0;
 }

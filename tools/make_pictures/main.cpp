@@ -157,8 +157,7 @@ struct TextBlock {
     double width() const
     {
         double w = 0;
-        for (const double x : widths)
-            w = std::max(w, x);
+        for (const double x : widths) w = std::max(w, x);
         return w;
     }
 };
@@ -218,7 +217,8 @@ bool isHiragana(QChar c)
 // vowel mark, punctuation) or end one (opening brackets).
 bool noLineStart(QChar c)
 {
-    static const QString chars = QStringLiteral("）)」』】、。，．・ーァィゥェォッャュョヮヵヶぁぃぅぇぉっゃゅょゎ");
+    static const QString chars =
+        QStringLiteral("）)」』】、。，．・ーァィゥェォッャュョヮヵヶぁぃぅぇぉっゃゅょゎ");
     return chars.contains(c);
 }
 
@@ -242,8 +242,7 @@ TextBlock twoLines(const QString& text, const QFont& font, double width, bool bo
     for (int k = 1; k < text.size(); ++k) {
         const QChar before = text.at(k - 1);
         const QChar after = text.at(k);
-        if (hasSpace && after != QLatin1Char(' ') && after != QChar(0xFF08) &&
-            after != QLatin1Char('('))
+        if (hasSpace && after != QLatin1Char(' ') && after != QChar(0xFF08) && after != QLatin1Char('('))
             continue;
         if (noLineStart(after) || noLineEnd(before))
             continue;
@@ -261,8 +260,7 @@ TextBlock twoLines(const QString& text, const QFont& font, double width, bool bo
         else if (!hasSpace) {
             if (isKatakana(before) && isKatakana(after))
                 cost += px * 20;
-            else if (isKatakana(before) != isKatakana(after) ||
-                     isHiragana(before) != isHiragana(after))
+            else if (isKatakana(before) != isKatakana(after) || isHiragana(before) != isHiragana(after))
                 cost -= px * 1.5;
             else
                 cost += px * 1.0;
@@ -279,8 +277,7 @@ TextBlock twoLines(const QString& text, const QFont& font, double width, bool bo
 
 // Largest size from maxPx down to minPx at which the text needs at most
 // maxLines lines (one or two) of the given width.
-TextBlock fitText(const QString& text, double width, double maxPx, double minPx, int maxLines,
-                  bool bold)
+TextBlock fitText(const QString& text, double width, double maxPx, double minPx, int maxLines, bool bold)
 {
     TextBlock b;
     for (double px = maxPx; px >= minPx; px -= 1.0) {
@@ -304,14 +301,12 @@ void drawBlock(QPainter& p, const TextBlock& b, double centerX, double top, cons
     p.save();
     p.setBrush(color);
     if (b.bold)
-        p.setPen(QPen(color, b.font.pixelSize() * kBoldStroke, Qt::SolidLine, Qt::RoundCap,
-                      Qt::RoundJoin));
+        p.setPen(QPen(color, b.font.pixelSize() * kBoldStroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     else
         p.setPen(Qt::NoPen);
     for (int i = 0; i < b.lines.size(); ++i) {
         const double w = fm.horizontalAdvance(b.lines.at(i));
-        const double baseline = top + b.lineHeight * i + (b.lineHeight - fm.height()) / 2 +
-                                fm.ascent();
+        const double baseline = top + b.lineHeight * i + (b.lineHeight - fm.height()) / 2 + fm.ascent();
         QPainterPath path;
         path.addText(QPointF(centerX - w / 2, baseline), b.font, b.lines.at(i));
         p.drawPath(path);
@@ -320,8 +315,8 @@ void drawBlock(QPainter& p, const TextBlock& b, double centerX, double top, cons
 }
 
 // One line of text, aligned inside a rectangle (left or centre, vertically centred).
-void drawLabel(QPainter& p, const QString& text, const QFont& font, const QRectF& r,
-               Qt::Alignment align, const QColor& color, bool bold)
+void drawLabel(QPainter& p, const QString& text, const QFont& font, const QRectF& r, Qt::Alignment align,
+               const QColor& color, bool bold)
 {
     const QFontMetricsF fm(font);
     const double w = fm.horizontalAdvance(text);
@@ -332,8 +327,7 @@ void drawLabel(QPainter& p, const QString& text, const QFont& font, const QRectF
     p.save();
     p.setBrush(color);
     if (bold)
-        p.setPen(QPen(color, font.pixelSize() * kBoldStroke, Qt::SolidLine, Qt::RoundCap,
-                      Qt::RoundJoin));
+        p.setPen(QPen(color, font.pixelSize() * kBoldStroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     else
         p.setPen(Qt::NoPen);
     p.drawPath(path);
@@ -352,8 +346,7 @@ struct Entry {
 QString rightTrimmed(QString s)
 {
     int n = s.size();
-    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
-        --n;
+    while (n > 0 && s.at(n - 1) == QLatin1Char(' ')) --n;
     s.truncate(n);
     return s;
 }
@@ -365,8 +358,8 @@ bool plausibleId(const QString& id)
     for (const QChar c : id) {
         const bool ok = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
                         (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
-                        (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
-                        c == QLatin1Char('_') || c == QLatin1Char('-');
+                        (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('_') ||
+                        c == QLatin1Char('-');
         if (!ok)
             return false;
     }
@@ -479,8 +472,8 @@ bool saveJpeg(const QImage& img, const QString& path)
         err() << "error: cannot write " << path << Qt::endl;
         return false;
     }
-    out() << "wrote " << QDir::toNativeSeparators(path) << "  (" << img.width() << "x"
-          << img.height() << ", " << QFileInfo(path).size() / 1024 << " KiB)" << Qt::endl;
+    out() << "wrote " << QDir::toNativeSeparators(path) << "  (" << img.width() << "x" << img.height() << ", "
+          << QFileInfo(path).size() / 1024 << " KiB)" << Qt::endl;
     return true;
 }
 
@@ -498,8 +491,7 @@ void fillVertical(QPainter& p, const QRectF& r, const QColor& top, const QColor&
     p.fillRect(r, g);
 }
 
-void fillDiagonal(QPainter& p, const QRectF& r, const QColor& a, const QColor& mid,
-                  const QColor& b)
+void fillDiagonal(QPainter& p, const QRectF& r, const QColor& a, const QColor& mid, const QColor& b)
 {
     QLinearGradient g(r.topLeft(), r.bottomRight());
     g.setColorAt(0, a);
@@ -558,8 +550,8 @@ void waveBand(QPainter& p, double w, double baseY, double amp, double phase, dou
     }
     for (int i = steps; i >= 0; --i) {
         const double x = w * i / steps;
-        const double y = baseY + thickness +
-                         amp * 0.8 * std::sin(phase + 0.6 + periods * 2 * M_PI * i / steps);
+        const double y =
+            baseY + thickness + amp * 0.8 * std::sin(phase + 0.6 + periods * 2 * M_PI * i / steps);
         path.lineTo(x, y);
     }
     path.closeSubpath();
@@ -605,8 +597,7 @@ void pictureIcon(QPainter& p, const QRectF& r, const QColor& color, double strok
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(color, stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawRoundedRect(r, r.width() * 0.08, r.width() * 0.08);
-    const QRectF in = r.adjusted(r.width() * 0.1, r.height() * 0.14, -r.width() * 0.1,
-                                 -r.height() * 0.14);
+    const QRectF in = r.adjusted(r.width() * 0.1, r.height() * 0.14, -r.width() * 0.1, -r.height() * 0.14);
     QPainterPath m;
     m.moveTo(in.left(), in.bottom());
     m.lineTo(in.left() + in.width() * 0.36, in.top() + in.height() * 0.38);
@@ -617,8 +608,8 @@ void pictureIcon(QPainter& p, const QRectF& r, const QColor& color, double strok
     p.setPen(Qt::NoPen);
     p.setBrush(withAlpha(color, color.alpha() * 8 / 10));
     p.drawPath(m);
-    p.drawEllipse(QPointF(in.left() + in.width() * 0.8, in.top() + in.height() * 0.18),
-                  in.width() * 0.08, in.width() * 0.08);
+    p.drawEllipse(QPointF(in.left() + in.width() * 0.8, in.top() + in.height() * 0.18), in.width() * 0.08,
+                  in.width() * 0.08);
     p.restore();
 }
 
@@ -656,8 +647,7 @@ void logoMark(QPainter& p, const QPointF& c, double r, const QColor& a, const QC
         const double y = -r * 0.35 + i * r * 0.35;
         wave.moveTo(-r, y);
         wave.cubicTo(-r * 0.4, y - r * 0.22, r * 0.1, y + r * 0.22, r, y - r * 0.05);
-        p.setPen(QPen(QColor(255, 255, 255, 220 - 50 * i), r * 0.09, Qt::SolidLine,
-                      Qt::RoundCap));
+        p.setPen(QPen(QColor(255, 255, 255, 220 - 50 * i), r * 0.09, Qt::SolidLine, Qt::RoundCap));
         p.drawPath(wave);
     }
     p.setClipping(false);
@@ -696,8 +686,7 @@ void sheetIcon(QPainter& p, const QRectF& r, const QColor& paper, const QColor& 
     p.setBrush(withAlpha(ink, 200));
     const double lx = r.left() + r.width() * 0.14;
     const double lw = r.width() * 0.72;
-    p.drawRoundedRect(QRectF(lx, r.top() + r.height() * 0.16, lw * 0.62, r.height() * 0.06), 2,
-                      2);
+    p.drawRoundedRect(QRectF(lx, r.top() + r.height() * 0.16, lw * 0.62, r.height() * 0.06), 2, 2);
     p.setBrush(withAlpha(ink, 110));
     for (int i = 0; i < 6; ++i) {
         const double y = r.top() + r.height() * (0.32 + 0.1 * i);
@@ -710,9 +699,9 @@ void sheetIcon(QPainter& p, const QRectF& r, const QColor& paper, const QColor& 
 // ---------------------------------------------------------------------------
 // Placeholder photos
 
-QString g_sampleLabel;  // "SAMPLE IMAGE / 見本画像"
-QString g_explLabel;    // "Explanation page / 解説ページ"
-QString g_highResLabel; // "HIGH RESOLUTION / 高解像度"
+QString g_sampleLabel;   // "SAMPLE IMAGE / 見本画像"
+QString g_explLabel;     // "Explanation page / 解説ページ"
+QString g_highResLabel;  // "HIGH RESOLUTION / 高解像度"
 
 // Japanese name above the English one, both as large as the panel allows,
 // centred as a group.
@@ -780,12 +769,10 @@ void drawOrdinaryPhoto(QPainter& p, const Entry& e, bool highRes)
 
     QColor base;
     if (skin)
-        base = QColor::fromHsv(static_cast<int>(12 + (h >> 16) % 23),
-                               static_cast<int>(55 + (h >> 24) % 45),
+        base = QColor::fromHsv(static_cast<int>(12 + (h >> 16) % 23), static_cast<int>(55 + (h >> 24) % 45),
                                static_cast<int>(226 + (h >> 32) % 20));
     else
-        base = QColor::fromHsv(static_cast<int>((h >> 16) % 360),
-                               static_cast<int>(30 + (h >> 24) % 26),
+        base = QColor::fromHsv(static_cast<int>((h >> 16) % 360), static_cast<int>(30 + (h >> 24) % 26),
                                static_cast<int>(234 + (h >> 32) % 14));
     const QRectF all(0, 0, kPhotoW, kPhotoH);
     fillDiagonal(p, all, base.lighter(106), base, base.darker(108));
@@ -796,16 +783,16 @@ void drawOrdinaryPhoto(QPainter& p, const Entry& e, bool highRes)
         QColor c;
         if (skin) {
             const bool brown = rng.unit() < 0.35;
-            c = brown ? QColor::fromHsv(rng.irange(16, 30), rng.irange(100, 150),
-                                        rng.irange(130, 180), rng.irange(150, 200))
+            c = brown ? QColor::fromHsv(rng.irange(16, 30), rng.irange(100, 150), rng.irange(130, 180),
+                                        rng.irange(150, 200))
                       : QColor::fromHsv(rng.irange(352, 372) % 360, rng.irange(100, 160),
                                         rng.irange(170, 215), rng.irange(150, 210));
         } else {
             c = QColor::fromHsv((base.hsvHue() + rng.irange(150, 210)) % 360, rng.irange(50, 90),
                                 rng.irange(185, 225), rng.irange(120, 170));
         }
-        blob(p, QPointF(rng.range(0, kPhotoW), rng.range(30, kPhotoH)), rng.range(45, 120),
-             rng.range(35, 95), rng.range(0, 180), c);
+        blob(p, QPointF(rng.range(0, kPhotoW), rng.range(30, kPhotoH)), rng.range(45, 120), rng.range(35, 95),
+             rng.range(0, 180), c);
     }
     const int small = rng.irange(6, 16);
     const QPointF cluster(rng.range(60, kPhotoW - 60), rng.range(80, kPhotoH - 40));
@@ -835,14 +822,13 @@ void drawOrdinaryPhoto(QPainter& p, const Entry& e, bool highRes)
 void drawExplanationTile(QPainter& p, const Entry& e)
 {
     const std::uint64_t h = fnv1a64(e.id);
-    const QColor paper = QColor::fromHsv(static_cast<int>((h >> 16) % 360),
-                                         static_cast<int>(14 + (h >> 24) % 16), 246);
+    const QColor paper =
+        QColor::fromHsv(static_cast<int>((h >> 16) % 360), static_cast<int>(14 + (h >> 24) % 16), 246);
     const QRectF all(0, 0, kPhotoW, kPhotoH);
     fillVertical(p, all, paper.lighter(103), paper.darker(104));
     // faint ruled lines like a notebook page
     p.setPen(QPen(QColor(120, 150, 170, 38), 1.2));
-    for (double y = 62; y < kPhotoH; y += 22)
-        p.drawLine(QPointF(0, y), QPointF(kPhotoW, y));
+    for (double y = 62; y < kPhotoH; y += 22) p.drawLine(QPointF(0, y), QPointF(kPhotoW, y));
 
     drawTopBand(p, g_explLabel, QColor(32, 86, 110, 235));
 
@@ -884,10 +870,10 @@ const QColor kTealLight(78, 170, 176);
 const QColor kMint(170, 226, 220);
 
 struct Back0Style {
-    QColor a, mid, b;       // diagonal gradient
-    QColor glowColor;       // big soft light
-    QPointF glowAt;         // in units of the picture size
-    double waveY;           // wave position, fraction of the height; <0: none
+    QColor a, mid, b;  // diagonal gradient
+    QColor glowColor;  // big soft light
+    QPointF glowAt;    // in units of the picture size
+    double waveY;      // wave position, fraction of the height; <0: none
     std::uint64_t seed;
 };
 
@@ -899,8 +885,7 @@ QImage designBack0(const Back0Style& s)
     const QRectF all(0, 0, kBackW, kBackH);
     fillDiagonal(p, all, s.a, s.mid, s.b);
     Rng rng(s.seed);
-    glow(p, QPointF(s.glowAt.x() * kBackW, s.glowAt.y() * kBackH), kBackW * 0.55, kBackH * 0.6,
-         s.glowColor);
+    glow(p, QPointF(s.glowAt.x() * kBackW, s.glowAt.y() * kBackH), kBackW * 0.55, kBackH * 0.6, s.glowColor);
     bokeh(p, rng, kBackW, kBackH, 9, 60, 190, QColor(150, 220, 225, 20));
     if (s.waveY >= 0) {
         const double y = s.waveY * kBackH;
@@ -939,8 +924,8 @@ QImage darkBackdrop(const DarkBackdrop& d)
 
 QImage designExBig0()
 {
-    return darkBackdrop({QColor(6, 8, 10), QColor(10, 14, 18), QColor(4, 5, 7), 0.35, 0.6, 0.55,
-                         QColor(20, 48, 56, 70)});
+    return darkBackdrop(
+        {QColor(6, 8, 10), QColor(10, 14, 18), QColor(4, 5, 7), 0.35, 0.6, 0.55, QColor(20, 48, 56, 70)});
 }
 
 // Light card of the previous design: off-white with a thin teal border.
@@ -1091,10 +1076,8 @@ QImage designBack1(Back1Kind kind)
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(190, 195, 200, 70));
         for (int y = 60; y < kBackH; y += 80)
-            for (int x = 60; x < kBackW; x += 80)
-                p.drawEllipse(QPointF(x, y), 2.4, 2.4);
-        glow(p, QPointF(kBackW * 0.5, kBackH * 0.45), kBackW * 0.5, kBackH * 0.5,
-             QColor(250, 250, 251, 230));
+            for (int x = 60; x < kBackW; x += 80) p.drawEllipse(QPointF(x, y), 2.4, 2.4);
+        glow(p, QPointF(kBackW * 0.5, kBackH * 0.45), kBackW * 0.5, kBackH * 0.5, QColor(250, 250, 251, 230));
         break;
     }
     }
@@ -1130,8 +1113,8 @@ QImage designCard1(Card1Kind kind)
 // Backdrop of both enlarged views: dark neutral grey with a soft vignette.
 QImage designEnlargedBackdrop()
 {
-    return darkBackdrop({QColor(30, 30, 32), QColor(40, 40, 42), QColor(22, 22, 24), 0.4, 0.6, 0.6,
-                         QColor(70, 70, 74, 90)});
+    return darkBackdrop(
+        {QColor(30, 30, 32), QColor(40, 40, 42), QColor(22, 22, 24), 0.4, 0.6, 0.6, QColor(70, 70, 74, 90)});
 }
 
 // ---------------------------------------------------------------------------
@@ -1144,27 +1127,27 @@ bool writeDesignPictures(const QString& root)
     };
 
     // previous design
-    put(designBack0({QColor(8, 40, 60), QColor(10, 62, 78), QColor(6, 26, 44),
-                     QColor(90, 190, 195, 50), QPointF(0.25, 0.2), 0.72, 101}),
+    put(designBack0({QColor(8, 40, 60), QColor(10, 62, 78), QColor(6, 26, 44), QColor(90, 190, 195, 50),
+                     QPointF(0.25, 0.2), 0.72, 101}),
         "ImageBackMain1.jpg");
-    put(designBack0({QColor(10, 56, 66), QColor(12, 78, 84), QColor(8, 34, 48),
-                     QColor(120, 210, 190, 44), QPointF(0.75, 0.25), 0.64, 102}),
+    put(designBack0({QColor(10, 56, 66), QColor(12, 78, 84), QColor(8, 34, 48), QColor(120, 210, 190, 44),
+                     QPointF(0.75, 0.25), 0.64, 102}),
         "ImageBackKeyword1.jpg");
-    put(designBack0({QColor(8, 24, 40), QColor(10, 36, 54), QColor(4, 16, 28),
-                     QColor(70, 150, 170, 36), QPointF(0.5, 0.3), -1, 103}),
+    put(designBack0({QColor(8, 24, 40), QColor(10, 36, 54), QColor(4, 16, 28), QColor(70, 150, 170, 36),
+                     QPointF(0.5, 0.3), -1, 103}),
         "ImageBackBig1.jpg");
     put(designExBig0(), "ImageBackExBig1.jpg");
-    put(designBack0({QColor(12, 44, 70), QColor(14, 60, 82), QColor(8, 28, 48),
-                     QColor(110, 180, 210, 44), QPointF(0.3, 0.7), 0.18, 104}),
+    put(designBack0({QColor(12, 44, 70), QColor(14, 60, 82), QColor(8, 28, 48), QColor(110, 180, 210, 44),
+                     QPointF(0.3, 0.7), 0.18, 104}),
         "ImageBackHelp1.jpg");
-    put(designBack0({QColor(14, 38, 62), QColor(16, 56, 76), QColor(10, 24, 44),
-                     QColor(130, 190, 210, 40), QPointF(0.8, 0.75), 0.8, 105}),
+    put(designBack0({QColor(14, 38, 62), QColor(16, 56, 76), QColor(10, 24, 44), QColor(130, 190, 210, 40),
+                     QPointF(0.8, 0.75), 0.8, 105}),
         "ImageBackCopyright1.jpg");
-    put(designBack0({QColor(10, 50, 64), QColor(12, 68, 80), QColor(8, 30, 46),
-                     QColor(100, 200, 200, 44), QPointF(0.5, 0.15), 0.76, 106}),
+    put(designBack0({QColor(10, 50, 64), QColor(12, 68, 80), QColor(8, 30, 46), QColor(100, 200, 200, 44),
+                     QPointF(0.5, 0.15), 0.76, 106}),
         "ImageBackNoImage1.jpg");
-    put(designBack0({QColor(8, 30, 50), QColor(12, 50, 68), QColor(6, 20, 36),
-                     QColor(90, 170, 190, 40), QPointF(0.5, 0.5), 0.82, 107}),
+    put(designBack0({QColor(8, 30, 50), QColor(12, 50, 68), QColor(6, 20, 36), QColor(90, 170, 190, 40),
+                     QPointF(0.5, 0.5), 0.82, 107}),
         "ImageBackWarning1.jpg");
     put(designCard0(Card0Kind::Warning), "ImageWarning1.jpg");
     put(designCard0(Card0Kind::Copyright), "ImageCopyMain1.jpg");
@@ -1257,23 +1240,22 @@ int main(int argc, char** argv)
             ++onlyJa;
         if (e.nameJa.isEmpty())
             ++onlyEn;
-        ok = saveJpeg(renderEntry(e, 1, false), dataDir + QLatin1Char('/') + e.id +
-                                                    QStringLiteral(".jpg")) && ok;
+        ok = saveJpeg(renderEntry(e, 1, false), dataDir + QLatin1Char('/') + e.id + QStringLiteral(".jpg")) &&
+             ok;
         if (hasHighResVariant(e.id)) {
             variants << e.id;
             ok = saveJpeg(renderEntry(e, kHighResScale, true),
-                          dataDir + QLatin1Char('/') + e.id + QStringLiteral("bbb.jpg")) && ok;
+                          dataDir + QLatin1Char('/') + e.id + QStringLiteral("bbb.jpg")) &&
+                 ok;
         }
     }
     out() << entries.size() << " photos";
     if (onlyJa || onlyEn)
-        out() << " (" << onlyJa << " without English name, " << onlyEn
-              << " without Japanese name)";
+        out() << " (" << onlyJa << " without English name, " << onlyEn << " without Japanese name)";
     out() << Qt::endl;
     out() << "high-resolution variants (FNV-1a-64 of the id divisible by 6, explanation"
              " pages excluded): "
-          << (variants.isEmpty() ? QStringLiteral("none") : variants.join(QLatin1Char(' ')))
-          << Qt::endl;
+          << (variants.isEmpty() ? QStringLiteral("none") : variants.join(QLatin1Char(' '))) << Qt::endl;
 
     if (!ok)
         return 1;
