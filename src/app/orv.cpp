@@ -3,8 +3,6 @@
 #include "app/screen_design.h"
 #include "layout/base_placement.h"
 
-#include <QHash>
-
 namespace orv {
 
 namespace {
@@ -12,65 +10,65 @@ namespace {
 using TapHandler = void (Orv::*)();
 
 struct TapRoute {
-    const char* control;
+    ControlId control;
     TapHandler handler;
 };
 
 // Which handler a tap on each control runs. Controls not listed ignore taps.
 const TapRoute kTapRoutes[] = {
-    {"ButtonSearch", &Orv::ButtonSearch_clickHandler},
-    {"ButtonKeyword", &Orv::ButtonKeyword_clickHandler},
-    {"ButtonLeft", &Orv::ButtonLeft_clickHandler},
-    {"ButtonRight", &Orv::ButtonRight_clickHandler},
-    {"ImageS1", &Orv::ImageS1_clickHandler},
-    {"ImageS2", &Orv::ImageS2_clickHandler},
-    {"ImageS3", &Orv::ImageS3_clickHandler},
-    {"ImageS4", &Orv::ImageS4_clickHandler},
-    {"ImageS5", &Orv::ImageS5_clickHandler},
-    {"ImageMain", &Orv::ImageMain_clickHandler},
-    {"ImageBig", &Orv::ImageBig_clickHandler},
-    {"ButtonClear", &Orv::ButtonClear_clickHandler},
-    {"ButtonSearchKey", &Orv::ButtonSearchKey_clickHandler},
-    {"ButtonClearKey", &Orv::ButtonClearKey_clickHandler},
-    {"ButtonDisease1", &Orv::ButtonDisease1_clickHandler},
-    {"ButtonDisease2", &Orv::ButtonDisease2_clickHandler},
-    {"ButtonBui", &Orv::ButtonBui_clickHandler},
-    {"BK01", &Orv::BK01_clickHandler},
-    {"BK02", &Orv::BK02_clickHandler},
-    {"BK03", &Orv::BK03_clickHandler},
-    {"BK04", &Orv::BK04_clickHandler},
-    {"BK05", &Orv::BK05_clickHandler},
-    {"BK06", &Orv::BK06_clickHandler},
-    {"BK07", &Orv::BK07_clickHandler},
-    {"BK08", &Orv::BK08_clickHandler},
-    {"BK09", &Orv::BK09_clickHandler},
-    {"BK10", &Orv::BK10_clickHandler},
-    {"BK11", &Orv::BK11_clickHandler},
-    {"BK12", &Orv::BK12_clickHandler},
-    {"BK13", &Orv::BK13_clickHandler},
-    {"BK14", &Orv::BK14_clickHandler},
-    {"BK15", &Orv::BK15_clickHandler},
-    {"BK16", &Orv::BK16_clickHandler},
-    {"BK17", &Orv::BK17_clickHandler},
-    {"BK18", &Orv::BK18_clickHandler},
-    {"BK19", &Orv::BK19_clickHandler},
-    {"BK20", &Orv::BK20_clickHandler},
-    {"BK21", &Orv::BK21_clickHandler},
-    {"BK22", &Orv::BK22_clickHandler},
-    {"BK23", &Orv::BK23_clickHandler},
-    {"BK24", &Orv::BK24_clickHandler},
-    {"ButtonNoImage", &Orv::ButtonNoImage_clickHandler},
-    {"TextAreaWarning", &Orv::TextAreaWarning_clickHandler},
-    {"ButtonWarningAgree", &Orv::ButtonWarningAgree_clickHandler},
-    {"ButtonWarningDisagree", &Orv::ButtonWarningDisagree_clickHandler},
-    {"ButtonDesign1", &Orv::ButtonDesign1_clickHandler},
-    {"ButtonDesign2", &Orv::ButtonDesign2_clickHandler},
+    {ControlId::ButtonSearch, &Orv::ButtonSearch_clickHandler},
+    {ControlId::ButtonKeyword, &Orv::ButtonKeyword_clickHandler},
+    {ControlId::ButtonLeft, &Orv::ButtonLeft_clickHandler},
+    {ControlId::ButtonRight, &Orv::ButtonRight_clickHandler},
+    {ControlId::ImageS1, &Orv::ImageS1_clickHandler},
+    {ControlId::ImageS2, &Orv::ImageS2_clickHandler},
+    {ControlId::ImageS3, &Orv::ImageS3_clickHandler},
+    {ControlId::ImageS4, &Orv::ImageS4_clickHandler},
+    {ControlId::ImageS5, &Orv::ImageS5_clickHandler},
+    {ControlId::ImageMain, &Orv::ImageMain_clickHandler},
+    {ControlId::ImageBig, &Orv::ImageBig_clickHandler},
+    {ControlId::ButtonClear, &Orv::ButtonClear_clickHandler},
+    {ControlId::ButtonSearchKey, &Orv::ButtonSearchKey_clickHandler},
+    {ControlId::ButtonClearKey, &Orv::ButtonClearKey_clickHandler},
+    {ControlId::ButtonDisease1, &Orv::ButtonDisease1_clickHandler},
+    {ControlId::ButtonDisease2, &Orv::ButtonDisease2_clickHandler},
+    {ControlId::ButtonBui, &Orv::ButtonBui_clickHandler},
+    {ControlId::BK01, &Orv::BK01_clickHandler},
+    {ControlId::BK02, &Orv::BK02_clickHandler},
+    {ControlId::BK03, &Orv::BK03_clickHandler},
+    {ControlId::BK04, &Orv::BK04_clickHandler},
+    {ControlId::BK05, &Orv::BK05_clickHandler},
+    {ControlId::BK06, &Orv::BK06_clickHandler},
+    {ControlId::BK07, &Orv::BK07_clickHandler},
+    {ControlId::BK08, &Orv::BK08_clickHandler},
+    {ControlId::BK09, &Orv::BK09_clickHandler},
+    {ControlId::BK10, &Orv::BK10_clickHandler},
+    {ControlId::BK11, &Orv::BK11_clickHandler},
+    {ControlId::BK12, &Orv::BK12_clickHandler},
+    {ControlId::BK13, &Orv::BK13_clickHandler},
+    {ControlId::BK14, &Orv::BK14_clickHandler},
+    {ControlId::BK15, &Orv::BK15_clickHandler},
+    {ControlId::BK16, &Orv::BK16_clickHandler},
+    {ControlId::BK17, &Orv::BK17_clickHandler},
+    {ControlId::BK18, &Orv::BK18_clickHandler},
+    {ControlId::BK19, &Orv::BK19_clickHandler},
+    {ControlId::BK20, &Orv::BK20_clickHandler},
+    {ControlId::BK21, &Orv::BK21_clickHandler},
+    {ControlId::BK22, &Orv::BK22_clickHandler},
+    {ControlId::BK23, &Orv::BK23_clickHandler},
+    {ControlId::BK24, &Orv::BK24_clickHandler},
+    {ControlId::ButtonNoImage, &Orv::ButtonNoImage_clickHandler},
+    {ControlId::TextAreaWarning, &Orv::TextAreaWarning_clickHandler},
+    {ControlId::ButtonWarningAgree, &Orv::ButtonWarningAgree_clickHandler},
+    {ControlId::ButtonWarningDisagree, &Orv::ButtonWarningDisagree_clickHandler},
+    {ControlId::ButtonDesign1, &Orv::ButtonDesign1_clickHandler},
+    {ControlId::ButtonDesign2, &Orv::ButtonDesign2_clickHandler},
 };
 
-TapHandler findTapHandler(const QString& name)
+TapHandler findTapHandler(ControlId id)
 {
     for (const auto& route : kTapRoutes) {
-        if (name == QLatin1String(route.control)) {
+        if (route.control == id) {
             return route.handler;
         }
     }
@@ -101,7 +99,7 @@ Orv::Orv(Platform& platform) : platform_(platform)
 {
     registerControls();
     applyScreenDesign(*this);
-    applyBasePlacement(*this);
+    applyPlacement(basePlacement());
 
     const ScreenMetrics screen = platform_.screen();
     PB_WIDTH = static_cast<int>(screen.width);
@@ -126,31 +124,34 @@ Orv::~Orv() = default;
 
 void Orv::registerControls()
 {
-#define ORV_REGISTER_PANEL(n)                                                                                \
-    n.name = QStringLiteral(#n);                                                                             \
-    n.kind = ControlKind::Panel;                                                                             \
-    n.visible = false;                                                                                       \
-    panels_.push_back(&n);                                                                                   \
-    controls_.push_back(&n);
-#define ORV_REGISTER_CONTROL(n, k, p)                                                                        \
-    n.name = QStringLiteral(#n);                                                                             \
-    n.kind = ControlKind::k;                                                                                 \
-    n.panel = QStringLiteral(#p);                                                                            \
-    controls_.push_back(&n);
+#define ORV_REGISTER_PANEL(n) registerControl(n, ControlId::n, ControlKind::Panel, ControlId::n);
+#define ORV_REGISTER_CONTROL(n, k, p) registerControl(n, ControlId::n, ControlKind::k, ControlId::p);
     ORV_PANELS(ORV_REGISTER_PANEL)
     ORV_CONTROLS(ORV_REGISTER_CONTROL)
 #undef ORV_REGISTER_PANEL
 #undef ORV_REGISTER_CONTROL
 }
 
+void Orv::registerControl(Control& c, ControlId id, ControlKind kind, ControlId panel)
+{
+    Q_ASSERT(indexOf(id) == controls_.size());
+    c.id = id;
+    c.name = QString::fromLatin1(controlName(id).data());
+    c.kind = kind;
+    c.panelId = panel;
+    if (kind == ControlKind::Panel) {
+        c.visible = false;
+        panels_.push_back(&c);
+    } else {
+        c.panel = QString::fromLatin1(controlName(panel).data());
+    }
+    controls_.push_back(&c);
+}
+
 Control* Orv::control(const QString& name)
 {
-    for (Control* c : controls_) {
-        if (c->name == name) {
-            return c;
-        }
-    }
-    return nullptr;
+    const std::optional<ControlId> id = controlIdFromName(name);
+    return id ? &control(*id) : nullptr;
 }
 
 const Control* Orv::control(const QString& name) const
@@ -158,40 +159,52 @@ const Control* Orv::control(const QString& name) const
     return const_cast<Orv*>(this)->control(name);
 }
 
-bool Orv::canTap(const QString& name) const
+bool Orv::canTap(ControlId id) const
 {
-    const Control* c = control(name);
-    if (c == nullptr || c->kind == ControlKind::Panel || !c->visible) {
+    const Control& c = control(id);
+    if (c.kind == ControlKind::Panel || !c.visible || !control(c.panelId).visible) {
         return false;
     }
-    bool abovePanel = false;
-    for (const Control* p : panels_) {
-        if (abovePanel && p->visible) {
-            return false;  // a full-screen panel covers it
-        }
-        if (p->name == c->panel) {
-            if (!p->visible) {
-                return false;
-            }
-            abovePanel = true;
+    // No shown panel may lie above the control's own: the panels are listed bottom to top.
+    for (std::size_t p = indexOf(c.panelId) + 1; p < panels_.size(); ++p) {
+        if (panels_[p]->visible) {
+            return false;
         }
     }
-    return abovePanel;
+    return true;
+}
+
+bool Orv::canTap(const QString& name) const
+{
+    const std::optional<ControlId> id = controlIdFromName(name);
+    return id && canTap(*id);
+}
+
+bool Orv::hasTapHandler(ControlId id) const
+{
+    return findTapHandler(id) != nullptr;
 }
 
 bool Orv::hasTapHandler(const QString& name) const
 {
-    return findTapHandler(name) != nullptr;
+    const std::optional<ControlId> id = controlIdFromName(name);
+    return id && hasTapHandler(*id);
+}
+
+void Orv::tap(ControlId id)
+{
+    if (TapHandler handler = findTapHandler(id)) {
+        (this->*handler)();
+    }
 }
 
 bool Orv::tap(const QString& name)
 {
-    if (control(name) == nullptr) {
+    const std::optional<ControlId> id = controlIdFromName(name);
+    if (!id) {
         return false;
     }
-    if (TapHandler handler = findTapHandler(name)) {
-        (this->*handler)();
-    }
+    tap(*id);
     return true;
 }
 
@@ -214,15 +227,21 @@ bool Orv::pinch(const QString& name, PinchPhase phase, double scaleX, double sca
     return control(name) != nullptr;
 }
 
+void Orv::applyPlacement(std::span<const Placement> rows)
+{
+    for (const Placement& row : rows) {
+        Control& c = control(row.control);
+        c.setGeometry(row.x, row.y, row.width, row.height);
+        if (row.fontSize != kNoFont) {
+            c.fontSize = row.fontSize;
+        }
+    }
+}
+
 Control& Orv::keywordButton(int number)
 {
-    static constexpr Control Orv::*kButtons[] = {
-        &Orv::BK01, &Orv::BK02, &Orv::BK03, &Orv::BK04, &Orv::BK05, &Orv::BK06, &Orv::BK07, &Orv::BK08,
-        &Orv::BK09, &Orv::BK10, &Orv::BK11, &Orv::BK12, &Orv::BK13, &Orv::BK14, &Orv::BK15, &Orv::BK16,
-        &Orv::BK17, &Orv::BK18, &Orv::BK19, &Orv::BK20, &Orv::BK21, &Orv::BK22, &Orv::BK23, &Orv::BK24,
-    };
-    Q_ASSERT(number >= 1 && number <= 24);
-    return this->*kButtons[number - 1];
+    Q_ASSERT(number >= 1 && number <= kKeywordButtons);
+    return control(keywordButtonId(number));
 }
 
 }  // namespace orv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layout/placement.h"
 #include "model/control.h"
 #include "model/control_list.h"
 #include "platform/platform.h"
@@ -11,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace orv {
@@ -102,6 +104,15 @@ public:
     std::unique_ptr<FadeEffect> fadeOutWarning;
 
     // ---- Registry ---------------------------------------------------------------------------------
+    [[nodiscard]] Control& control(ControlId id)
+    {
+        return *controls_[indexOf(id)];
+    }
+    [[nodiscard]] const Control& control(ControlId id) const
+    {
+        return *controls_[indexOf(id)];
+    }
+    // By name, for what names controls from outside (scripts, tests); nullptr for an unknown name.
     [[nodiscard]] Control* control(const QString& name);
     [[nodiscard]] const Control* control(const QString& name) const;
     [[nodiscard]] const std::vector<Control*>& panels() const
@@ -116,13 +127,20 @@ public:
     // ---- Input from the front end and the driver ---------------------------------------------------
     // Whether a user's tap can reach the control: it and its panel are shown and no shown panel lies
     // above its panel.
+    [[nodiscard]] bool canTap(ControlId id) const;
     [[nodiscard]] bool canTap(const QString& name) const;
-    // Runs the control's tap handler; false when the name is unknown.
+    // Runs the control's tap handler.
+    void tap(ControlId id);
+    // By name; false when the name is unknown.
     bool tap(const QString& name);
     // The text input now holds the text, as if typed.
     bool typeText(const QString& name, const QString& text);
     bool pinch(const QString& name, PinchPhase phase, double scaleX, double scaleY);
+    [[nodiscard]] bool hasTapHandler(ControlId id) const;
     [[nodiscard]] bool hasTapHandler(const QString& name) const;
+
+    // Gives each control of the rows its position, size and font size.
+    void applyPlacement(std::span<const Placement> rows);
 
     // Called after every change of the model made outside a handler call (fades).
     std::function<void()> onModelChanged;
@@ -193,11 +211,12 @@ public:
         keywordButtonTapped(1##nn - 100);                                                                    \
     }
     ORV_BK_HANDLER(01)
-    ORV_BK_HANDLER(02) ORV_BK_HANDLER(03) ORV_BK_HANDLER(04) ORV_BK_HANDLER(05) ORV_BK_HANDLER(06)
-        ORV_BK_HANDLER(07) ORV_BK_HANDLER(08) ORV_BK_HANDLER(09) ORV_BK_HANDLER(10) ORV_BK_HANDLER(11)
-            ORV_BK_HANDLER(12) ORV_BK_HANDLER(13) ORV_BK_HANDLER(14) ORV_BK_HANDLER(15) ORV_BK_HANDLER(16)
-                ORV_BK_HANDLER(17) ORV_BK_HANDLER(18) ORV_BK_HANDLER(19) ORV_BK_HANDLER(20) ORV_BK_HANDLER(21)
-                    ORV_BK_HANDLER(22) ORV_BK_HANDLER(23) ORV_BK_HANDLER(24)
+    ORV_BK_HANDLER(02)
+    ORV_BK_HANDLER(03) ORV_BK_HANDLER(04) ORV_BK_HANDLER(05) ORV_BK_HANDLER(06) ORV_BK_HANDLER(07)
+        ORV_BK_HANDLER(08) ORV_BK_HANDLER(09) ORV_BK_HANDLER(10) ORV_BK_HANDLER(11) ORV_BK_HANDLER(12)
+            ORV_BK_HANDLER(13) ORV_BK_HANDLER(14) ORV_BK_HANDLER(15) ORV_BK_HANDLER(16) ORV_BK_HANDLER(17)
+                ORV_BK_HANDLER(18) ORV_BK_HANDLER(19) ORV_BK_HANDLER(20) ORV_BK_HANDLER(21) ORV_BK_HANDLER(22)
+                    ORV_BK_HANDLER(23) ORV_BK_HANDLER(24)
 #undef ORV_BK_HANDLER
                         void pr_set_button1();
     void pr_set_button3();
@@ -205,6 +224,7 @@ public:
 
 private:
     void registerControls();
+    void registerControl(Control& c, ControlId id, ControlKind kind, ControlId panel);
     void noteMissingFile(const QString& path);
     void reportMissingFiles();
 

@@ -1,7 +1,7 @@
 #include "driver/driver.h"
 
 #include "app/orv.h"
-#include "model/dump.h"
+#include "app/dump.h"
 #include "platform/qt_platform.h"
 #include "ui/front_end.h"
 

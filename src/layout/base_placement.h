@@ -1,22 +1,13 @@
 #pragma once
 
+#include "layout/placement.h"
+
 #include <span>
 
 namespace orv {
 
-class Orv;
-
-struct BasePlacement {
-    const char* control;
-    double x;
-    double y;
-    double width;
-    double height;
-    int fontSize;  // 0: no text
-};
-
-// One row for every panel and control.
-[[nodiscard]] std::span<const BasePlacement> basePlacementTable();
-void applyBasePlacement(Orv& orv);
+// The placement every screen has before a layout runs, drawn for a 1280 x 800 screen; one row for every
+// panel and control.
+[[nodiscard]] std::span<const Placement> basePlacement();
 
 }  // namespace orv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/control_id.h"
+
 #include <QString>
 
 #include <optional>
@@ -13,9 +15,11 @@ enum class ControlKind { Panel, Button, Label, TextInput, TextArea, Image, Radio
 // One control of a screen as plain data. Handlers write these fields; the front end mirrors them into
 // widgets. Geometry is in device pixels and stays unrounded.
 struct Control {
+    ControlId id = ControlId::GroupMain;
     QString name;
     ControlKind kind = ControlKind::Label;
-    QString panel;  // owning panel's name; empty for a panel itself
+    ControlId panelId = ControlId::GroupMain;  // owning panel; a panel names itself
+    QString panel;                             // owning panel's name; empty for a panel itself
 
     double x = 0;
     double y = 0;

@@ -23,26 +23,28 @@ constexpr const char* kMirroredTextProperty = "orvMirroredText";
 
 // Which Search a press of Enter in a text input stands for.
 struct EnterRoute {
-    const char* input;
-    const char* button;
+    ControlId input;
+    ControlId button;
 };
 constexpr EnterRoute kEnterRoutes[] = {
-    {"TextInputMain", "ButtonSearch"},
-    {"TextInputKeyword", "ButtonSearchKey"},
+    {ControlId::TextInputMain, ControlId::ButtonSearch},
+    {ControlId::TextInputKeyword, ControlId::ButtonSearchKey},
 };
 
 // Labels that are centred in their place; all others read from the left.
-constexpr const char* kCentredLabels[] = {
-    "Disease1",          "Disease2",      "Disease3",       "Disease4",       "Disease5",
-    "LabelResults",      "LabelPage",     "LabelWarningJp", "LabelWarningEn", "LabelWarningDelJa",
-    "LabelWarningDelEn", "LabelDesignJp", "LabelDesignEn",  "LabelNoImage",   "LabelErrorMes",
-    "LabelInfDis1",      "LabelInfDis2",
+constexpr ControlId kCentredLabels[] = {
+    ControlId::Disease1,          ControlId::Disease2,          ControlId::Disease3,
+    ControlId::Disease4,          ControlId::Disease5,          ControlId::LabelResults,
+    ControlId::LabelPage,         ControlId::LabelWarningJp,    ControlId::LabelWarningEn,
+    ControlId::LabelWarningDelJa, ControlId::LabelWarningDelEn, ControlId::LabelDesignJp,
+    ControlId::LabelDesignEn,     ControlId::LabelNoImage,      ControlId::LabelErrorMes,
+    ControlId::LabelInfDis1,      ControlId::LabelInfDis2,
 };
 
-Qt::Alignment labelAlignment(const QString& name)
+Qt::Alignment labelAlignment(ControlId id)
 {
-    for (const char* centred : kCentredLabels) {
-        if (name == QLatin1String(centred)) {
+    for (ControlId centred : kCentredLabels) {
+        if (id == centred) {
             return Qt::AlignCenter;
         }
     }
@@ -185,7 +187,7 @@ QWidget* FrontEnd::createWidget(Control& c, QWidget* parent)
     case ControlKind::Label: {
         auto* label = new QLabel(parent);
         label->setWordWrap(true);
-        label->setAlignment(labelAlignment(name));
+        label->setAlignment(labelAlignment(c.id));
         return label;
     }
     case ControlKind::TextInput: {
@@ -193,8 +195,8 @@ QWidget* FrontEnd::createWidget(Control& c, QWidget* parent)
         connect(input, &QLineEdit::textEdited, this,
                 [this, name](const QString& text) { orv_.typeText(name, text); });
         for (const EnterRoute& route : kEnterRoutes) {
-            if (name == QLatin1String(route.input)) {
-                const QString button = QString::fromLatin1(route.button);
+            if (c.id == route.input) {
+                const QString button = QString::fromLatin1(controlName(route.button).data());
                 connect(input, &QLineEdit::returnPressed, this, [this, button] { tap(button); });
             }
         }

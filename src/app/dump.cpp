@@ -1,4 +1,4 @@
-#include "model/dump.h"
+#include "app/dump.h"
 
 #include "app/orv.h"
 

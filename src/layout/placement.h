@@ -1,0 +1,21 @@
+#pragma once
+
+#include "model/control_id.h"
+
+#include <span>
+
+namespace orv {
+
+// Where a layout puts one control: position and size in device pixels, and its font size.
+struct Placement {
+    ControlId control;
+    double x;
+    double y;
+    double width;
+    double height;
+    int fontSize;  // kNoFont: the control shows no text, or keeps its size
+};
+
+inline constexpr int kNoFont = 0;
+
+}  // namespace orv
