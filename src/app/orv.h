@@ -159,6 +159,23 @@ public:
     void JapaneseSet2();
     void EnglishSet2();
 
+    // ---- Device acceptance, screen classes and layouts ----------------------------------------------
+    // true when the screen is refused; sets the big mode.
+    [[nodiscard]] bool fu_px_check();
+    // The refusal message over every other panel.
+    void fu_End();
+    // Sorts the screen into its class and runs exactly one layout (or none).
+    void chooseScreenClass();
+    // The layout of the proportional class in PB_HARD_TYPE (12, 15, 17, 19), the font-size table first.
+    void layoutProportional();
+    // The layout of the fixed class in PB_HARD_TYPE (0 to 5; class 0 by PB_HARD_INCH).
+    void layoutFixed();
+    // The geometry Clear puts back: class 19 the saved text geometry; classes 0, 1 and 2 their own.
+    void relayoutProportionalOnClear();
+    void relayoutFixedOnClear();
+    // The orientation filter: true lets the change happen.
+    [[nodiscard]] bool onOrientationChanging(Orientation next);
+
     // ---- Settings file and consent screen ----------------------------------------------------------
     void consentGate();
     void ButtonWarningAgree_clickHandler();

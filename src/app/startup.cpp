@@ -1,7 +1,5 @@
 #include "app/orv.h"
 
-#include "layout/screen_ratio.h"
-
 namespace orv {
 
 namespace {
@@ -52,6 +50,10 @@ constexpr double kEnglishWarningTop = 264;
 void Orv::startup()
 {
     collectMissing_ = true;
+
+    if (fu_px_check()) {
+        fu_End();
+    }
 
     // Result slots and viewer tab start empty.
     for (int i = 0; i < 5; ++i) {
@@ -123,9 +125,10 @@ void Orv::startup()
 
     Keyword1Set();
 
-    PB_EX_BIG = true;
-    PB_RATIO = aspectRatioTimes100(PB_WIDTH, PB_HEIGHT);
-    // Until the screen classes choose a layout, every screen keeps its base placement.
+    chooseScreenClass();
+
+    platform_.setAutoOrientation(true);
+    platform_.installOrientationFilter([this](Orientation next) { return onOrientationChanging(next); });
 
     collectMissing_ = false;
     reportMissingFiles();

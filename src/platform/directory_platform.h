@@ -29,6 +29,7 @@ public:
                                            std::function<void(double)> apply) override;
     void setAutoOrientation(bool follow) override;
     void installOrientationFilter(std::function<bool(Orientation)> filter) override;
+    [[nodiscard]] bool naturalOrientationIsLandscape() const override { return true; }
 
     // Only plain relative paths below the directory are served: no absolute paths, no "..".
     [[nodiscard]] static bool isSafeRelativePath(const QString& path);

@@ -62,6 +62,8 @@ public:
 
     // Orientation: follow the device, and ask the filter before each change (true lets it happen).
     virtual void setAutoOrientation(bool follow) = 0;
+    // Whether the device's default (natural) orientation is wider than high.
+    [[nodiscard]] virtual bool naturalOrientationIsLandscape() const = 0;
     virtual void installOrientationFilter(std::function<bool(Orientation)> filter) = 0;
 };
 

@@ -79,6 +79,15 @@ ScreenMetrics QtPlatform::screen() const
     return {screen->size().width() * ratio, screen->size().height() * ratio, screen->physicalDotsPerInch()};
 }
 
+bool QtPlatform::naturalOrientationIsLandscape() const
+{
+    if (screenOverride_) {
+        return screenOverride_->width >= screenOverride_->height;
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen == nullptr || screen->nativeOrientation() != Qt::PortraitOrientation;
+}
+
 QString QtPlatform::japaneseGothicFamily() const
 {
     if (!gothicFamily_) {

@@ -26,6 +26,7 @@ public:
 
     [[nodiscard]] QString uiLanguageCode() const override;
     [[nodiscard]] ScreenMetrics screen() const override;
+    [[nodiscard]] bool naturalOrientationIsLandscape() const override;
     [[nodiscard]] QString japaneseGothicFamily() const override;
     bool openUrl(const QString& url, bool newWindow) override;
     std::unique_ptr<FadeEffect> createFade(const QString& name, int initialDurationMs,

@@ -105,6 +105,11 @@ void Orv::ButtonClear_clickHandler()
     PB_TAB[0] = false;
     PB_TAB_BIG[0].clear();
     PB_TAB_BIG2[0].clear();
+    if (PB_HARD_TYPE == 19) {
+        relayoutProportionalOnClear();
+    } else if (PB_HARD_TYPE <= 2) {
+        relayoutFixedOnClear();
+    }
 }
 
 void Orv::ImageMain_clickHandler() {}

@@ -51,6 +51,7 @@ public:
     QList<OpenedUrl> opened;
     QHash<QString, FakeFade*> fades;
     bool autoOrientation = false;
+    bool naturalLandscape = true;
     std::function<bool(Orientation)> orientationFilter;
 
     [[nodiscard]] std::optional<QByteArray> readInstallFile(const QString& path) const override;
@@ -66,6 +67,7 @@ public:
     std::unique_ptr<FadeEffect> createFade(const QString& name, int initialDurationMs,
                                            std::function<void(double)> apply) override;
     void setAutoOrientation(bool follow) override { autoOrientation = follow; }
+    [[nodiscard]] bool naturalOrientationIsLandscape() const override { return naturalLandscape; }
     void installOrientationFilter(std::function<bool(Orientation)> filter) override
     {
         orientationFilter = std::move(filter);
