@@ -78,7 +78,7 @@ void load(Corpus& corpus, const QString& installDir, int language)
     corpus.platform = std::make_unique<DirectoryPlatform>(installDir, scratch().filePath("storage"));
     corpus.app = std::make_unique<Orv>(*corpus.platform);
     (language == 0 ? corpus.app->PB_DATA : corpus.app->PB_DATA2) =
-        corpus.app->fu_read_lines(QString::fromLatin1(kRecordFiles[language]));
+        corpus.app->fu_read_records(QString::fromLatin1(kRecordFiles[language]));
 }
 
 // The record lines of the shipped file, or of the test fixture when the shipped one is absent; the
@@ -172,7 +172,7 @@ void searchBenchmark(benchmark::State& state, Corpus* corpus, const Query* query
     }
     // UTF-8 bytes of the record file, as grep reads it.
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * corpus->bytes);
-    const QStringList& lines = corpus->language == 0 ? app.PB_DATA : app.PB_DATA2;
+    const orv::RecordLines& lines = corpus->language == 0 ? app.PB_DATA : app.PB_DATA2;
     state.counters["lines"] = static_cast<double>(lines.size());
     state.counters["hits"] = app.PB_RESULT;
 }
