@@ -7,6 +7,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+#include <vector>
+
 class QGestureEvent;
 
 namespace orv::ui {
@@ -43,6 +46,7 @@ private:
     void createWidgets();
     QWidget* createWidget(Control& control, QWidget* parent);
     void mirrorControl(const Control& control, QWidget* widget);
+    [[nodiscard]] std::optional<QString> standInFor(const Control& control) const;
     void afterInput();
     bool handlePinch(const QString& controlName, QGestureEvent* event);
 
@@ -51,6 +55,8 @@ private:
     QWidget* window_ = nullptr;
     QWidget* canvas_ = nullptr;
     QHash<QString, QWidget*> widgets_;
+    std::vector<std::optional<Control>> mirrored_;  // each control as last mirrored, by registry order
+    double mirroredScale_ = 0;
     double scale_ = 1.0;
     int shownMessages_ = 0;
     bool mirroring_ = false;

@@ -4,6 +4,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFutureWatcher>
+#include <QImageReader>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -24,22 +27,127 @@ QRectF textRect(const QRect& r)
 
 }  // namespace
 
-const QPixmap& PictureCache::picture(const QString& path)
+PictureCache::PictureCache(QString installDir, qint64 photoBytes, qint64 designBytes)
+    : installDir_(std::move(installDir))
 {
-    auto it = pictures_.find(path);
-    if (it == pictures_.end()) {
-        QPixmap pixmap;
-        // Only plain relative paths inside the installation directory are shown.
-        if (!path.isEmpty() && !QDir::isAbsolutePath(path) &&
-            !path.split(QChar(u'/')).contains(QStringLiteral(".."))) {
-            const QString full = QDir(installDir_).filePath(path);
-            if (QFileInfo(full).isFile()) {
-                pixmap.load(full);
-            }
+    // QCache counts in its own units; kilobytes keep the costs within an int.
+    photos_.setMaxCost(std::max<qint64>(1, photoBytes / 1024));
+    design_.setMaxCost(std::max<qint64>(1, designBytes / 1024));
+}
+
+QString PictureCache::filePath(const QString& path) const
+{
+    // Only plain relative paths inside the installation directory are shown.
+    if (path.isEmpty() || QDir::isAbsolutePath(path) ||
+        path.split(QChar(u'/')).contains(QStringLiteral(".."))) {
+        return QString();
+    }
+    return QDir(installDir_).filePath(path);
+}
+
+bool PictureCache::isPicture(const QString& path)
+{
+    auto it = isPicture_.find(path);
+    if (it == isPicture_.end()) {
+        const QString file = filePath(path);
+        bool picture = false;
+        if (!file.isEmpty() && QFileInfo(file).isFile()) {
+            QImageReader reader(file);
+            picture = reader.canRead() && reader.size().isValid();
         }
-        it = pictures_.insert(path, pixmap);
+        it = isPicture_.insert(path, picture);
     }
     return *it;
+}
+
+QImage PictureCache::decode(const QString& file, const QSize& size)
+{
+    QImageReader reader(file);
+    if (size.isValid() && !size.isEmpty() && reader.supportsOption(QImageIOHandler::ScaledSize)) {
+        reader.setScaledSize(size);
+    }
+    QImage image = reader.read();
+    if (!image.isNull() && size.isValid() && !size.isEmpty() && image.size() != size) {
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return image;
+}
+
+namespace {
+
+QString cacheKey(const QString& path, const QSize& size)
+{
+    return QStringLiteral("%1@%2x%3").arg(path).arg(size.width()).arg(size.height());
+}
+
+int costOf(const QPixmap& pixmap)
+{
+    const qint64 bytes =
+        static_cast<qint64>(pixmap.width()) * pixmap.height() * std::max(1, pixmap.depth() / 8);
+    return static_cast<int>(std::max<qint64>(1, bytes / 1024));
+}
+
+}  // namespace
+
+QCache<QString, QPixmap>& PictureCache::cacheFor(const QString& path)
+{
+    return path.startsWith(QLatin1String("data/")) ? photos_ : design_;
+}
+
+const QCache<QString, QPixmap>& PictureCache::cacheFor(const QString& path) const
+{
+    return path.startsWith(QLatin1String("data/")) ? photos_ : design_;
+}
+
+std::optional<QPixmap> PictureCache::cached(const QString& path, const QSize& size) const
+{
+    if (const QPixmap* hit = cacheFor(path).object(cacheKey(path, size))) {
+        return *hit;
+    }
+    return std::nullopt;
+}
+
+void PictureCache::store(const QString& path, const QSize& size, const QPixmap& pixmap)
+{
+    if (!pixmap.isNull()) {
+        cacheFor(path).insert(cacheKey(path, size), new QPixmap(pixmap), costOf(pixmap));
+    }
+}
+
+QPixmap PictureCache::picture(const QString& path, const QSize& size)
+{
+    if (!isPicture(path)) {
+        return QPixmap();
+    }
+    if (std::optional<QPixmap> hit = cached(path, size)) {
+        return *hit;
+    }
+    const QPixmap pixmap = QPixmap::fromImage(decode(filePath(path), size));
+    store(path, size, pixmap);
+    return pixmap;
+}
+
+void PictureCache::decodeInBackground(const QString& path, const QSize& size, QObject* context,
+                                      std::function<void(const QPixmap&)> done)
+{
+    if (std::optional<QPixmap> hit = cached(path, size)) {
+        done(*hit);
+        return;
+    }
+    // The watcher belongs to the context: when the context goes first, no result is delivered.
+    auto* watcher = new QFutureWatcher<QImage>(context);
+    QObject::connect(watcher, &QFutureWatcher<QImage>::finished, context, [this, watcher, path, size, done] {
+        const QPixmap pixmap = QPixmap::fromImage(watcher->result());
+        watcher->deleteLater();
+        store(path, size, pixmap);
+        done(pixmap);
+    });
+    watcher->setFuture(QtConcurrent::run(&PictureCache::decode, filePath(path), size));
+}
+
+qint64 PictureCache::cachedBytes() const
+{
+    return (static_cast<qint64>(photos_.totalCost()) + design_.totalCost()) * 1024;
 }
 
 QFont controlFont(const Control& control, double scale)
@@ -68,26 +176,101 @@ QColor colourOr(const std::optional<QString>& colour, const QColor& fallback)
 
 ImageWidget::ImageWidget(PictureCache& cache, QWidget* parent) : QWidget(parent), cache_(cache) {}
 
-void ImageWidget::setPicture(const std::optional<QString>& path)
+void ImageWidget::setPicture(const std::optional<QString>& path, const std::optional<QString>& standIn)
 {
-    if (path != path_) {
-        path_ = path;
-        update();
+    if (path == path_ && standIn == standIn_) {
+        return;
     }
+    path_ = path;
+    standIn_ = standIn;
+    if (shownPath_ != path_) {
+        // The old picture is not kept for a widget that shows something else.
+        pixmap_ = QPixmap();
+        shownPath_.reset();
+    }
+    if (isVisible()) {
+        preparePicture();
+    }
+    update();
 }
 
 bool ImageWidget::showsPlaceholder() const
 {
-    return !path_ || cache_.picture(*path_).isNull();
+    return !path_ || !cache_.isPicture(*path_);
+}
+
+QSize ImageWidget::pixelSize() const
+{
+    const double ratio = devicePixelRatioF();
+    return QSize(std::max(1, static_cast<int>(std::lround(width() * ratio))),
+                 std::max(1, static_cast<int>(std::lround(height() * ratio))));
+}
+
+void ImageWidget::preparePicture()
+{
+    if (showsPlaceholder()) {
+        ++request_;
+        pixmap_ = QPixmap();
+        shownPath_ = path_;
+        return;
+    }
+    const QSize size = pixelSize();
+    if (shownPath_ == path_ && pixmapSize_ == size && !pixmap_.isNull()) {
+        return;
+    }
+    const quint64 request = ++request_;
+    const bool slow = standIn_ && *standIn_ != *path_;
+    if (!slow) {
+        pixmap_ = cache_.picture(*path_, size);
+        pixmapSize_ = size;
+        shownPath_ = path_;
+        return;
+    }
+    // Until the slow picture is ready, the stand-in is shown in its place.
+    if (!(shownPath_ == standIn_ && pixmapSize_ == size) && cache_.isPicture(*standIn_)) {
+        pixmap_ = cache_.picture(*standIn_, size);
+        pixmapSize_ = size;
+        shownPath_ = standIn_;
+    }
+    const QString path = *path_;
+    cache_.decodeInBackground(path, size, this, [this, request, path, size](const QPixmap& pixmap) {
+        if (request != request_) {
+            return;  // another picture or size was asked for meanwhile
+        }
+        pixmap_ = pixmap;
+        pixmapSize_ = size;
+        shownPath_ = path;
+        update();
+        emit pictureReady();
+    });
+}
+
+void ImageWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (isVisible()) {
+        preparePicture();
+    }
+}
+
+void ImageWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    preparePicture();
 }
 
 void ImageWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect r = rect();
+    if (!pixmap_.isNull()) {
+        // Decoded at the size shown: drawn pixel for pixel.
+        pixmap_.setDevicePixelRatio(devicePixelRatioF());
+        painter.drawPixmap(r, pixmap_);
+        return;
+    }
     if (!showsPlaceholder()) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(r, cache_.picture(*path_));
+        painter.fillRect(r, Qt::black);  // a picture still being decoded
         return;
     }
     // Neutral placeholder: a soft grey tile with a faint picture frame.

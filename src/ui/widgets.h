@@ -3,45 +3,92 @@
 #include "model/control.h"
 
 #include <QAbstractButton>
+#include <QCache>
 #include <QHash>
 #include <QPixmap>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace orv::ui {
 
-// Loads pictures of the installation directory once and keeps them for the run.
+// Pictures of the installation directory, decoded at the size they are shown and kept in a small cache
+// bounded in bytes. Photos (under data/) come and go with the searches; design pictures (the
+// backgrounds and the empty-slot pictures) are few, so they are kept in a cache of their own and are
+// decoded once per size.
 class PictureCache {
 public:
-    explicit PictureCache(QString installDir) : installDir_(std::move(installDir)) {}
-    // A null pixmap when the file is missing or not a picture.
-    [[nodiscard]] const QPixmap& picture(const QString& path);
+    explicit PictureCache(QString installDir, qint64 photoBytes = kDefaultPhotoBytes,
+                          qint64 designBytes = kDefaultDesignBytes);
+
+    // The file of a plain relative path inside the installation directory; empty for any other path.
+    [[nodiscard]] QString filePath(const QString& path) const;
+    // Whether the path names a picture that can be shown (decided by its header, remembered).
+    [[nodiscard]] bool isPicture(const QString& path);
+    // The picture decoded to exactly this size; a null pixmap when it cannot be shown.
+    [[nodiscard]] QPixmap picture(const QString& path, const QSize& size);
+    // The picture of this size when it is in the cache.
+    [[nodiscard]] std::optional<QPixmap> cached(const QString& path, const QSize& size) const;
+    // Decodes the picture on a worker thread; done(pixmap) runs on the thread of context, unless
+    // context is gone by then.
+    void decodeInBackground(const QString& path, const QSize& size, QObject* context,
+                            std::function<void(const QPixmap&)> done);
+    // The bytes the cached pictures hold.
+    [[nodiscard]] qint64 cachedBytes() const;
+
+    // Decodes a picture file at the given size on any thread: a scaled decode for JPEG, smooth scaling
+    // otherwise. A null image when the file is not a picture.
+    [[nodiscard]] static QImage decode(const QString& file, const QSize& size);
+
+    static constexpr qint64 kDefaultPhotoBytes = 16 * 1024 * 1024;
+    static constexpr qint64 kDefaultDesignBytes = 64 * 1024 * 1024;
 
 private:
+    void store(const QString& path, const QSize& size, const QPixmap& pixmap);
+    [[nodiscard]] QCache<QString, QPixmap>& cacheFor(const QString& path);
+    [[nodiscard]] const QCache<QString, QPixmap>& cacheFor(const QString& path) const;
+
     QString installDir_;
-    QHash<QString, QPixmap> pictures_;
+    QHash<QString, bool> isPicture_;
+    QCache<QString, QPixmap> photos_;
+    QCache<QString, QPixmap> design_;
 };
 
-// Shows a picture scaled to the control; a neutral placeholder where the picture is missing.
+// Shows a picture at the size of the control; a neutral placeholder where the picture is missing. The
+// picture is decoded when it is set, shown or resized, never while painting. A picture marked slow (a
+// high-resolution variant) is decoded on a worker thread; meanwhile the stand-in is shown in its place.
 class ImageWidget : public QWidget {
     Q_OBJECT
 public:
     ImageWidget(PictureCache& cache, QWidget* parent);
-    void setPicture(const std::optional<QString>& path);
+    void setPicture(const std::optional<QString>& path, const std::optional<QString>& standIn = std::nullopt);
     [[nodiscard]] const std::optional<QString>& picturePath() const { return path_; }
     [[nodiscard]] bool showsPlaceholder() const;
+    // Whether the picture of the path is drawn (not the stand-in, nor a decode still running).
+    [[nodiscard]] bool showsDecodedPicture() const { return shownPath_ == path_ && !pixmap_.isNull(); }
 
 signals:
     void tapped();
+    void pictureReady();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void preparePicture();
+    [[nodiscard]] QSize pixelSize() const;
+
     PictureCache& cache_;
     std::optional<QString> path_;
+    std::optional<QString> standIn_;
+    std::optional<QString> shownPath_;  // what pixmap_ holds
+    QPixmap pixmap_;
+    QSize pixmapSize_;
+    quint64 request_ = 0;  // the decode that may still set pixmap_
 };
 
 // A button in the standard look tinted by its face colour, or drawn by its skin.
