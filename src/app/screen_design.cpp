@@ -143,7 +143,7 @@ constexpr DesignRow kScreenDesign[] = {
     {ControlId::ImageBackHelp, nullptr, "ImageBackHelp1.jpg", nullptr, nullptr, nullptr, false},
     {ControlId::TextAreaHelp, u"", nullptr, nullptr, kDarkText, kTextBackground, false},
     {ControlId::ButtonHelpClose, u"×", nullptr, kPanelButtonFace, kLightText, nullptr, false},
-    {ControlId::LabelErrorMes, u"", nullptr, nullptr, "#9A1B1B", nullptr, true},
+    {ControlId::LabelErrorMes, u"", nullptr, nullptr, "#9A1B1B", "#FFFFFF", true},
 };
 
 std::optional<QString> optionalText(const char* value)
