@@ -49,10 +49,13 @@ int main(int argc, char* argv[])
     const orv::ParsedOptions parsed = orv::parseOptions(
         QApplication::arguments().mid(1), orv::defaultContentDir(QApplication::applicationDirPath()),
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    if (parsed.helpRequested) {
+        out << orv::usageText() << Qt::endl;
+        return 0;
+    }
     if (!parsed.error.isEmpty()) {
-        const bool help = parsed.error == orv::usageText();
-        (help ? out : err) << parsed.error << Qt::endl;
-        return help ? 0 : 2;
+        err << parsed.error << Qt::endl;
+        return 2;
     }
     const orv::Options& options = parsed.options;
 

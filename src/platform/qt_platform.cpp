@@ -4,7 +4,6 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QUrl>
 #include <QVariantAnimation>
@@ -126,21 +125,6 @@ std::unique_ptr<FadeEffect> QtPlatform::createFade(const QString& name, int init
 bool QtPlatform::announceOrientation(Orientation orientation)
 {
     return !orientationFilter_ || orientationFilter_(orientation);
-}
-
-std::optional<ScreenMetrics> parseDeviceSpec(const QString& spec)
-{
-    static const QRegularExpression pattern(QStringLiteral(R"(^(\d{1,5})x(\d{1,5})@(\d{1,4}(?:\.\d+)?)$)"));
-    const QRegularExpressionMatch match = pattern.match(spec.trimmed());
-    if (!match.hasMatch()) {
-        return std::nullopt;
-    }
-    ScreenMetrics metrics{match.captured(1).toDouble(), match.captured(2).toDouble(),
-                          match.captured(3).toDouble()};
-    if (metrics.width <= 0 || metrics.height <= 0 || metrics.dpi <= 0) {
-        return std::nullopt;
-    }
-    return metrics;
 }
 
 }  // namespace orv

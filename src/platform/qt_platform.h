@@ -52,7 +52,4 @@ private:
     mutable std::optional<QString> gothicFamily_;
 };
 
-// "1280x800@160" or "1280x800@190.5"; nullopt when malformed or not positive.
-[[nodiscard]] std::optional<ScreenMetrics> parseDeviceSpec(const QString& spec);
-
 }  // namespace orv
