@@ -18,6 +18,12 @@ struct ScreenMetrics {
 
 enum class Orientation { Default, UpsideDown, Left, Right };
 
+// An address handed to the browser, and whether it was to open in a new window.
+struct OpenedUrl {
+    QString url;
+    bool newWindow = false;
+};
+
 // A fade-out bound to one panel. The platform animates it; the application only sets its duration,
 // asks whether it plays, and starts it.
 class FadeEffect {

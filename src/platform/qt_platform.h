@@ -8,11 +8,6 @@
 
 namespace orv {
 
-struct OpenedUrl {
-    QString url;
-    bool newWindow = false;
-};
-
 // The platform of the real program: files through DirectoryPlatform, the system's language, screen,
 // fonts and browser through Qt. Command-line overrides replace the language and the screen.
 class QtPlatform : public DirectoryPlatform {

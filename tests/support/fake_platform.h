@@ -24,11 +24,6 @@ private:
     int duration_;
 };
 
-struct OpenedUrl {
-    QString url;
-    bool newWindow = false;
-};
-
 // An in-memory installation directory and private storage, with a recorded browser.
 class FakePlatform : public Platform {
 public:
