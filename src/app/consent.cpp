@@ -93,13 +93,6 @@ void Orv::ButtonWarningDisagree_clickHandler()
     saveStartFlag(*this, PB_KIDOU);
 }
 
-void Orv::ButtonDesign1_clickHandler()
-{
-    PB_GAMEN_MODE = 0;
-    GroupWarning.visible = false;
-    GroupMain.visible = true;
-}
-
 // A tap on the warning text does nothing.
 void Orv::TextAreaWarning_clickHandler() {}
 

@@ -1,6 +1,7 @@
 #include "app/screen_design.h"
 
 #include "app/orv.h"
+#include "model/look.h"
 
 namespace orv {
 
@@ -17,10 +18,10 @@ struct DesignRow {
 };
 
 constexpr const char* kMainButtonFace = "#2F7F8F";
-constexpr const char* kLightText = "#FFFFFF";
+constexpr const char* kLightText = palette::kLightText;
 constexpr const char* kDarkText = "#1E2A32";
-constexpr const char* kKeywordFace = "#124E08";
-constexpr const char* kTabFace = "#CECECE";
+constexpr const char* kKeywordFace = palette::kKeywordFace;
+constexpr const char* kTabFace = palette::kTabFace;
 constexpr const char* kPanelButtonFace = "#3E6E8E";
 constexpr const char* kTextBackground = "#FFFDF6";
 // Labels on the screen backgrounds sit on a light plate, so they read on the dark and the light design.
