@@ -552,7 +552,7 @@ KEY2 = [  # infectious diseases; heads at 1, 10, 15, 23
     ("手足口病（てあしくちびょう）", "Hand foot and mouth (HFMD)", "手足口病"),
     ("麻疹（はしか）", "Measles", "麻疹（はしか）"),
     ("細菌（ばい菌の感染）", "Bacteria (bacterial infections)", "@bac"),
-    ("伝染性膿痂疹（とびひ）", "Impetigo (school sores)", "伝染性膿痂疹（とびひ）"),
+    ("伝染性膿痂疹（とびひ）", "Impetigo (crusty sores)", "伝染性膿痂疹（とびひ）"),
     ("せつ（おでき）", "Boils (furuncles)", "せつ（おでき）"),
     ("蜂窩織炎（ほうかしきえん）", "Cellulitis (skin infection)", "蜂窩織炎"),
     ("ひょう疽（ひょうそ）", "Nail infection (paronychia)", "ひょう疽"),
