@@ -97,9 +97,9 @@ TEST_F(ShippedContent, LayQueriesFindTheirDiseases)
                 missing.append(disease);
             }
         }
-        EXPECT_TRUE(missing.isEmpty()) << "line " << row.line << ": " << (row.language == 0 ? "ja" : "en") << " \""
-                                       << row.query.toStdString() << "\" misses "
-                                       << missing.join(QStringLiteral(", ")).toStdString();
+        EXPECT_TRUE(missing.isEmpty())
+            << "line " << row.line << ": " << (row.language == 0 ? "ja" : "en") << " \""
+            << row.query.toStdString() << "\" misses " << missing.join(QStringLiteral(", ")).toStdString();
     }
 }
 
