@@ -2,106 +2,105 @@
 #include "model/look.h"
 #include "search/search.h"
 
-    namespace orv
+namespace orv {
+namespace {
+
+// The result strip's places: slot 0 is the leftmost.
+constexpr Control Orv::*kThumbnails[kSlotsPerPage] = {&Orv::ImageS1, &Orv::ImageS2, &Orv::ImageS3,
+                                                      &Orv::ImageS4, &Orv::ImageS5};
+constexpr Control Orv::*kNameLabels[kSlotsPerPage] = {&Orv::Disease1, &Orv::Disease2, &Orv::Disease3,
+                                                      &Orv::Disease4, &Orv::Disease5};
+
+// The picture of a place without a hit, by design mode (0 previous, 1 new).
+constexpr const char* kEmptySlotPictures[] = {"Back1.jpg", "Back1a.jpg"};
+
+// Typed into the main search box, this opens the diagnostic mode instead of searching.
+constexpr QStringView kAccessCode = u"%%%";
+
+[[nodiscard]] int lastPage(int hits)
 {
-    namespace {
+    return (hits + kSlotsPerPage - 1) / kSlotsPerPage;
+}
 
-    // The result strip's places: slot 0 is the leftmost.
-    constexpr Control Orv::*kThumbnails[kSlotsPerPage] = {&Orv::ImageS1, &Orv::ImageS2, &Orv::ImageS3,
-                                                          &Orv::ImageS4, &Orv::ImageS5};
-    constexpr Control Orv::*kNameLabels[kSlotsPerPage] = {&Orv::Disease1, &Orv::Disease2, &Orv::Disease3,
-                                                          &Orv::Disease4, &Orv::Disease5};
+}  // namespace
 
-    // The picture of a place without a hit, by design mode (0 previous, 1 new).
-    constexpr const char* kEmptySlotPictures[] = {"Back1.jpg", "Back1a.jpg"};
+QString Orv::emptySlotPicture() const
+{
+    return QString::fromLatin1(kEmptySlotPictures[PB_GAMEN_MODE == kPreviousDesign ? 0 : 1]);
+}
 
-    // Typed into the main search box, this opens the diagnostic mode instead of searching.
-    constexpr QStringView kAccessCode = u"%%%";
+void Orv::SearchMain(int page)
+{
+    search_main(PB_LANGUAGE == 0 ? 0 : 1, page);
+    const QString emptyPicture = emptySlotPicture();
 
-    [[nodiscard]] int lastPage(int hits)
-    {
-        return (hits + kSlotsPerPage - 1) / kSlotsPerPage;
+    if (PB_RESULT == 0) {
+        // The strip keeps showing the previous page beneath the panel.
+        GroupNoImage.visible = true;
+        return;
     }
-
-    }  // namespace
-
-    QString Orv::emptySlotPicture() const
-    {
-        return QString::fromLatin1(kEmptySlotPictures[PB_GAMEN_MODE == kPreviousDesign ? 0 : 1]);
+    for (int slot = 0; slot < kSlotsPerPage; ++slot) {
+        (this->*kNameLabels[slot]).text = fu_cuthi(PB_DISEASE[slot]);
+        (this->*kThumbnails[slot]).image =
+            PB_IMAGE[slot].isEmpty() ? emptyPicture : QStringLiteral("data/") + PB_IMAGE[slot];
     }
+    LabelResults.text = QString::number(PB_RESULT);
+    LabelPage.text = QString::number(PB_PAGE);
+}
 
-    void Orv::SearchMain(int page)
-    {
-        search_main(PB_LANGUAGE == 0 ? 0 : 1, page);
-        const QString emptyPicture = emptySlotPicture();
-
-        if (PB_RESULT == 0) {
-            // The strip keeps showing the previous page beneath the panel.
-            GroupNoImage.visible = true;
-            return;
-        }
-        for (int slot = 0; slot < kSlotsPerPage; ++slot) {
-            (this->*kNameLabels[slot]).text = fu_cuthi(PB_DISEASE[slot]);
-            (this->*kThumbnails[slot]).image =
-                PB_IMAGE[slot].isEmpty() ? emptyPicture : QStringLiteral("data/") + PB_IMAGE[slot];
-        }
-        LabelResults.text = QString::number(PB_RESULT);
-        LabelPage.text = QString::number(PB_PAGE);
+void Orv::DiseaseClaer(int /*unused*/)
+{
+    const QString emptyPicture = emptySlotPicture();
+    for (int slot = 0; slot < kSlotsPerPage; ++slot) {
+        (this->*kNameLabels[slot]).text.clear();
+        (this->*kThumbnails[slot]).image = emptyPicture;
     }
+    LabelResults.text = QStringLiteral("0");
+    LabelPage.text = QStringLiteral("1");
+    TextInputMain.text.clear();
+}
 
-    void Orv::DiseaseClaer(int /*unused*/)
-    {
-        const QString emptyPicture = emptySlotPicture();
-        for (int slot = 0; slot < kSlotsPerPage; ++slot) {
-            (this->*kNameLabels[slot]).text.clear();
-            (this->*kThumbnails[slot]).image = emptyPicture;
-        }
-        LabelResults.text = QStringLiteral("0");
-        LabelPage.text = QStringLiteral("1");
-        TextInputMain.text.clear();
+void Orv::ButtonSearch_clickHandler()
+{
+    // Stored in every case: a later page turn searches whatever the box held.
+    PB_SEARCH = TextInputMain.text;
+    if (PB_SEARCH.isEmpty() || PB_SEARCH == kAccessCode) {
+        return;
     }
+    SearchMain(1);
+}
 
-    void Orv::ButtonSearch_clickHandler()
-    {
-        // Stored in every case: a later page turn searches whatever the box held.
-        PB_SEARCH = TextInputMain.text;
-        if (PB_SEARCH.isEmpty() || PB_SEARCH == kAccessCode) {
-            return;
-        }
+void Orv::ButtonSearchKey_clickHandler()
+{
+    GroupKeyword.visible = false;
+    GroupMain.visible = true;
+    PB_SEARCH = TextInputKeyword.text;
+    TextInputMain.text = PB_SEARCH;
+    // The access code means nothing here: it is searched like any other text.
+    if (!PB_SEARCH.isEmpty()) {
         SearchMain(1);
     }
+}
 
-    void Orv::ButtonSearchKey_clickHandler()
-    {
-        GroupKeyword.visible = false;
-        GroupMain.visible = true;
-        PB_SEARCH = TextInputKeyword.text;
-        TextInputMain.text = PB_SEARCH;
-        // The access code means nothing here: it is searched like any other text.
-        if (!PB_SEARCH.isEmpty()) {
-            SearchMain(1);
-        }
+void Orv::ButtonLeft_clickHandler()
+{
+    if (PB_RESULT != 0 && PB_PAGE - 1 > 0) {
+        --PB_PAGE;
+        SearchMain(PB_PAGE);
     }
+}
 
-    void Orv::ButtonLeft_clickHandler()
-    {
-        if (PB_RESULT != 0 && PB_PAGE - 1 > 0) {
-            --PB_PAGE;
-            SearchMain(PB_PAGE);
-        }
+void Orv::ButtonRight_clickHandler()
+{
+    if (PB_RESULT != 0 && PB_PAGE + 1 <= lastPage(PB_RESULT)) {
+        ++PB_PAGE;
+        SearchMain(PB_PAGE);
     }
+}
 
-    void Orv::ButtonRight_clickHandler()
-    {
-        if (PB_RESULT != 0 && PB_PAGE + 1 <= lastPage(PB_RESULT)) {
-            ++PB_PAGE;
-            SearchMain(PB_PAGE);
-        }
-    }
-
-    void Orv::ButtonNoImage_clickHandler()
-    {
-        GroupNoImage.visible = false;
-    }
+void Orv::ButtonNoImage_clickHandler()
+{
+    GroupNoImage.visible = false;
+}
 
 }  // namespace orv

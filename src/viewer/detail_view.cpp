@@ -2,119 +2,118 @@
 #include "model/look.h"
 #include "screens/web_links.h"
 
-    namespace orv
+namespace orv {
+namespace {
+
+// The main picture after Clear, by design mode (0 previous, 1 new).
+constexpr const char* kEmptyViewPictures[] = {"Back2.jpg", "Back2a.jpg"};
+
+QString dataPath(const QString& name)
 {
-    namespace {
+    return QStringLiteral("data/") + name;
+}
 
-    // The main picture after Clear, by design mode (0 previous, 1 new).
-    constexpr const char* kEmptyViewPictures[] = {"Back2.jpg", "Back2a.jpg"};
+bool isExplanationRecord(const QString& photo)
+{
+    return photo.startsWith(QStringLiteral("exp"));
+}
 
-    QString dataPath(const QString& name)
-    {
-        return QStringLiteral("data/") + name;
+void tapThumbnail(Orv& orv, int slot)
+{
+    if (!orv.PB_IMAGE[slot].isEmpty()) {
+        orv.MainDataSet(slot);
     }
+}
 
-    bool isExplanationRecord(const QString& photo)
-    {
-        return photo.startsWith(QStringLiteral("exp"));
+// The local copy under data/ when the installation has one, else the maker's site; in a new window.
+// The browser's answer is ignored: a page that cannot be opened changes nothing.
+void openExplanationPage(Orv& orv, const QString& page)
+{
+    // A record without a page code names no page: there is nothing to open.
+    if (page.isEmpty()) {
+        return;
     }
+    Platform& platform = orv.platform();
+    const QString local = dataPath(page);
+    const QString url = platform.installFileExists(local)
+                            ? platform.installFileUrl(local)
+                            : QString::fromLatin1(kMakerSiteAddress) + QStringLiteral("/hp/") + page;
+    (void)platform.openUrl(url, /*newWindow=*/true);
+}
 
-    void tapThumbnail(Orv& orv, int slot)
-    {
-        if (!orv.PB_IMAGE[slot].isEmpty()) {
-            orv.MainDataSet(slot);
-        }
-    }
+}  // namespace
 
-    // The local copy under data/ when the installation has one, else the maker's site; in a new window.
-    // The browser's answer is ignored: a page that cannot be opened changes nothing.
-    void openExplanationPage(Orv& orv, const QString& page)
-    {
-        // A record without a page code names no page: there is nothing to open.
-        if (page.isEmpty()) {
-            return;
-        }
-        Platform& platform = orv.platform();
-        const QString local = dataPath(page);
-        const QString url = platform.installFileExists(local)
-                                ? platform.installFileUrl(local)
-                                : QString::fromLatin1(kMakerSiteAddress) + QStringLiteral("/hp/") + page;
-        (void)platform.openUrl(url, /*newWindow=*/true);
-    }
+void Orv::ImageS1_clickHandler()
+{
+    tapThumbnail(*this, 0);
+}
+void Orv::ImageS2_clickHandler()
+{
+    tapThumbnail(*this, 1);
+}
+void Orv::ImageS3_clickHandler()
+{
+    tapThumbnail(*this, 2);
+}
+void Orv::ImageS4_clickHandler()
+{
+    tapThumbnail(*this, 3);
+}
+void Orv::ImageS5_clickHandler()
+{
+    tapThumbnail(*this, 4);
+}
 
-    }  // namespace
+void Orv::MainDataSet(int slot)
+{
+    Q_ASSERT(slot >= 0 && slot < 5);
+    if (isExplanationRecord(PB_IMAGE[slot])) {
+        // Explanation records never use the detail view, whether or not it shows an entry.
+        openExplanationPage(*this, PB_EXP[slot]);
+        return;
+    }
+    // The view keeps its entry until Clear.
+    if (PB_TAB[0]) {
+        return;
+    }
+    ImageMain.image = dataPath(PB_IMAGE[slot]);
+    const QString text = dataPath(PB_TEXT[slot]);
+    if (platform().installFileExists(text)) {
+        TextMainSet(text);
+    }
+    PB_TAB[0] = true;
+    PB_TAB_BIG[0] = PB_DISEASE[slot];
+    PB_TAB_BIG2[0] = PB_IMAGE[slot];
+    PB_TAB_BIG3[0] = PB_TEXT[slot];
+}
 
-    void Orv::ImageS1_clickHandler()
-    {
-        tapThumbnail(*this, 0);
-    }
-    void Orv::ImageS2_clickHandler()
-    {
-        tapThumbnail(*this, 1);
-    }
-    void Orv::ImageS3_clickHandler()
-    {
-        tapThumbnail(*this, 2);
-    }
-    void Orv::ImageS4_clickHandler()
-    {
-        tapThumbnail(*this, 3);
-    }
-    void Orv::ImageS5_clickHandler()
-    {
-        tapThumbnail(*this, 4);
-    }
+void Orv::TextMainSet(const QString& path)
+{
+    TextAreaMain.text = fu_read_text(path);
+}
 
-    void Orv::MainDataSet(int slot)
-    {
-        Q_ASSERT(slot >= 0 && slot < 5);
-        if (isExplanationRecord(PB_IMAGE[slot])) {
-            // Explanation records never use the detail view, whether or not it shows an entry.
-            openExplanationPage(*this, PB_EXP[slot]);
-            return;
-        }
-        // The view keeps its entry until Clear.
-        if (PB_TAB[0]) {
-            return;
-        }
-        ImageMain.image = dataPath(PB_IMAGE[slot]);
-        const QString text = dataPath(PB_TEXT[slot]);
-        if (platform().installFileExists(text)) {
-            TextMainSet(text);
-        }
-        PB_TAB[0] = true;
-        PB_TAB_BIG[0] = PB_DISEASE[slot];
-        PB_TAB_BIG2[0] = PB_IMAGE[slot];
-        PB_TAB_BIG3[0] = PB_TEXT[slot];
+void Orv::TextBigSet(const QString& path)
+{
+    TextAreaBig.text = fu_read_text(path);
+}
+
+void Orv::ButtonClear_clickHandler()
+{
+    ImageMain.image = QString::fromLatin1(kEmptyViewPictures[PB_GAMEN_MODE == kPreviousDesign ? 0 : 1]);
+    TextAreaMain.text.clear();
+    // The text file name stays: it is read only while the tab is occupied.
+    PB_TAB[0] = false;
+    PB_TAB_BIG[0].clear();
+    PB_TAB_BIG2[0].clear();
+    if (PB_HARD_TYPE == 19) {
+        relayoutProportionalOnClear();
+    } else if (PB_HARD_TYPE <= 2) {
+        relayoutFixedOnClear();
     }
+}
 
-    void Orv::TextMainSet(const QString& path)
-    {
-        TextAreaMain.text = fu_read_text(path);
-    }
+void Orv::ImageMain_clickHandler() {}
 
-    void Orv::TextBigSet(const QString& path)
-    {
-        TextAreaBig.text = fu_read_text(path);
-    }
-
-    void Orv::ButtonClear_clickHandler()
-    {
-        ImageMain.image = QString::fromLatin1(kEmptyViewPictures[PB_GAMEN_MODE == kPreviousDesign ? 0 : 1]);
-        TextAreaMain.text.clear();
-        // The text file name stays: it is read only while the tab is occupied.
-        PB_TAB[0] = false;
-        PB_TAB_BIG[0].clear();
-        PB_TAB_BIG2[0].clear();
-        if (PB_HARD_TYPE == 19) {
-            relayoutProportionalOnClear();
-        } else if (PB_HARD_TYPE <= 2) {
-            relayoutFixedOnClear();
-        }
-    }
-
-    void Orv::ImageMain_clickHandler() {}
-
-    void Orv::ImageBig_clickHandler() {}
+void Orv::ImageBig_clickHandler() {}
 
 }  // namespace orv
