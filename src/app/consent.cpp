@@ -1,6 +1,7 @@
 #include "app/orv.h"
 
 #include "app/settings_file.h"
+#include "model/look.h"
 
 namespace orv {
 
@@ -77,7 +78,7 @@ void Orv::ButtonWarningAgree_clickHandler()
     }
     ButtonDesign1.visible = true;
     ButtonDesign2.visible = true;
-    ImageWarning.image = QStringLiteral("ImageCopyMain2.jpg");
+    ImageWarning.image = QString::fromLatin1(pictures::kDesignChoiceFrame);
 }
 
 void Orv::ButtonWarningDisagree_clickHandler()

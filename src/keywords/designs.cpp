@@ -116,6 +116,20 @@ void Orv::pr_set_button3()
     skinGrid(*this, kBodySiteSkins);
 }
 
+QStringList newDesignPictures()
+{
+    QStringList names;
+    for (const auto& rows : {std::span<const RestyleRow>(kMainScreenRestyle),
+                             std::span<const RestyleRow>(kOtherScreensRestyle)}) {
+        for (const RestyleRow& row : rows) {
+            if (row.image != nullptr && !names.contains(QLatin1String(row.image))) {
+                names << QString::fromLatin1(row.image);
+            }
+        }
+    }
+    return names;
+}
+
 void Orv::ButtonDesign1_clickHandler()
 {
     PB_GAMEN_MODE = kPreviousDesign;

@@ -12,7 +12,6 @@ constexpr Control Orv::*kNameLabels[kSlotsPerPage] = {&Orv::Disease1, &Orv::Dise
                                                       &Orv::Disease4, &Orv::Disease5};
 
 // The picture of a place without a hit, by design mode (0 previous, 1 new).
-constexpr const char* kEmptySlotPictures[] = {"Back1.jpg", "Back1a.jpg"};
 
 // Typed into the main search box, this opens the diagnostic mode instead of searching.
 constexpr QStringView kAccessCode = u"%%%";
@@ -26,7 +25,7 @@ constexpr QStringView kAccessCode = u"%%%";
 
 QString Orv::emptySlotPicture() const
 {
-    return QString::fromLatin1(kEmptySlotPictures[PB_GAMEN_MODE == kPreviousDesign ? 0 : 1]);
+    return QString::fromLatin1(pictures::kEmptySlot[PB_GAMEN_MODE == kPreviousDesign ? 0 : 1]);
 }
 
 void Orv::SearchMain(int page)

@@ -6,16 +6,10 @@ namespace orv {
 namespace {
 
 // The main picture after Clear, by design mode (0 previous, 1 new).
-constexpr const char* kEmptyViewPictures[] = {"Back2.jpg", "Back2a.jpg"};
 
 QString dataPath(const QString& name)
 {
     return QStringLiteral("data/") + name;
-}
-
-bool isExplanationRecord(const QString& photo)
-{
-    return photo.startsWith(QStringLiteral("exp"));
 }
 
 void tapThumbnail(Orv& orv, int slot)
@@ -99,7 +93,7 @@ void Orv::TextBigSet(const QString& path)
 
 void Orv::ButtonClear_clickHandler()
 {
-    ImageMain.image = QString::fromLatin1(kEmptyViewPictures[PB_GAMEN_MODE == kPreviousDesign ? 0 : 1]);
+    ImageMain.image = QString::fromLatin1(pictures::kEmptyView[PB_GAMEN_MODE == kPreviousDesign ? 0 : 1]);
     TextAreaMain.text.clear();
     // The text file name stays: it is read only while the tab is occupied.
     PB_TAB[0] = false;
