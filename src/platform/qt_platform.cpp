@@ -124,7 +124,8 @@ std::unique_ptr<FadeEffect> QtPlatform::createFade(const QString& name, int init
 
 bool QtPlatform::announceOrientation(Orientation orientation)
 {
-    return !orientationFilter_ || orientationFilter_(orientation);
+    // Until the display follows the device, the system's own rules apply.
+    return !autoOrientation_ || !orientationFilter_ || orientationFilter_(orientation);
 }
 
 }  // namespace orv

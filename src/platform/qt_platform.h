@@ -35,7 +35,6 @@ public:
     // An orientation-change notice; true when the change goes ahead.
     bool announceOrientation(Orientation orientation);
     [[nodiscard]] const QList<OpenedUrl>& openedUrls() const { return opened_; }
-    [[nodiscard]] bool followsOrientation() const { return autoOrientation_; }
 
 private:
     std::optional<QString> languageOverride_;
