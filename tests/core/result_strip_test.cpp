@@ -1,16 +1,13 @@
 #include "search_fixture.h"
+#include "utf8.h"
 
 #include <gtest/gtest.h>
 
 using orv::Orv;
 using orv::testing::SearchApp;
+using orv::testing::u;
 
 namespace {
-
-QString u(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // What the strip shows: per place the picture and the name, then the hit count and the page.
 struct Strip {

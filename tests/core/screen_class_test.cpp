@@ -1,5 +1,6 @@
 #include "app/orv.h"
 #include "fake_platform.h"
+#include "started_app.h"
 #include "layout/screen_classes.h"
 #include "layout/screen_ratio.h"
 
@@ -22,17 +23,13 @@ std::string describe(const Screen& s)
     return std::to_string(s.width) + " x " + std::to_string(s.height) + " @ " + std::to_string(s.dpi);
 }
 
-struct Started {
+// Started on the screen, on the consent screen.
+struct Started : orv::testing::StartedApp {
     explicit Started(const Screen& screen, const QString& language = QStringLiteral("ja"))
+        : StartedApp(language, {screen.width, screen.height, screen.dpi})
     {
-        platform.language = language;
-        platform.metrics = {screen.width, screen.height, screen.dpi};
-        orv::testing::addMinimalContent(platform);
-        app = std::make_unique<Orv>(platform);
-        app->startup();
+        start();
     }
-    FakePlatform platform;
-    std::unique_ptr<Orv> app;
 };
 
 }  // namespace

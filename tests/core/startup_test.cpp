@@ -1,30 +1,13 @@
 #include "app/orv.h"
 #include "fake_platform.h"
+#include "started_app.h"
 
 #include <gtest/gtest.h>
 
 using orv::Orv;
 using orv::testing::FakePlatform;
 
-namespace {
-
-struct StartedApp {
-    explicit StartedApp(const QString& language)
-    {
-        platform.language = language;
-        orv::testing::addMinimalContent(platform);
-    }
-    Orv& start()
-    {
-        app = std::make_unique<Orv>(platform);
-        app->startup();
-        return *app;
-    }
-    FakePlatform platform;
-    std::unique_ptr<Orv> app;
-};
-
-}  // namespace
+using orv::testing::StartedApp;
 
 TEST(ReadLines, SplitsAtLineFeedsAndDropsCarriageReturns)
 {
