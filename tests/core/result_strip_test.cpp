@@ -174,6 +174,18 @@ TEST(ResultStrip, EmptySearchBoxStoresTheEmptyQueryForTheNextPageTurn)
     EXPECT_EQ(given.images(), QStringList({"i01b.jpg", "p01a.jpg", "p01b.jpg", "t01a.jpg", "t01b.jpg"}));
 }
 
+TEST(ResultStrip, BoxOfOnlySpacesSearchesEveryRecord)
+{
+    // The emptiness check looks at the text as typed; the spaces normalize away into an empty query,
+    // which every record line holds.
+    StripApp given;
+    Orv& app = given.searchFromMain("   ");
+    EXPECT_EQ(app.PB_SEARCH, "");
+    EXPECT_EQ(app.PB_RESULT, 17);
+    EXPECT_EQ(app.LabelPage.text, "1");
+    EXPECT_FALSE(app.GroupNoImage.visible);
+}
+
 TEST(ResultStrip, MainSearchKeepsTheTypedTextAndStoresTheNormalizedQuery)
 {
     StripApp given("en");

@@ -35,6 +35,15 @@ TEST(ReadText, KeepsEverythingButCarriageReturnsAndReplacesInvalidUtf8)
     EXPECT_EQ(app.fu_read_text("t.txt"), QString::fromUtf8("  line\n\n") + QChar(0xFFFD) + " end  ");
 }
 
+TEST(ReadText, AByteOrderMarkReadsAsWithoutIt)
+{
+    FakePlatform platform;
+    platform.addFile("bom.txt", QByteArray("\xEF\xBB\xBF" "first\nsecond\n"));
+    Orv app(platform);
+    EXPECT_EQ(app.fu_read_text("bom.txt"), "first\nsecond\n");
+    EXPECT_EQ(app.fu_read_lines("bom.txt").first(), "first");
+}
+
 TEST(Startup, LanguageCodeDecidesContentAndSystemLanguage)
 {
     struct Case {

@@ -863,7 +863,15 @@ std::vector<Finding> checkEncoding(const QString& file, const QByteArray& bytes)
     int crlfLines = 0;
     int firstCrlfLine = 0;
     int firstCrlfColumn = 0;
-    for (qsizetype i = 0; i < bytes.size();) {
+    qsizetype start = 0;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        // Reading drops it, but other tools count it into the first field's columns.
+        findings.push_back(
+            {Severity::Warning, file, 1, 1,
+             QStringLiteral("the file begins with a UTF-8 byte-order mark; reading drops it")});
+        start = 3;
+    }
+    for (qsizetype i = start; i < bytes.size();) {
         const char byte = bytes.at(i);
         if (byte == '\n') {
             ++line;
