@@ -70,7 +70,6 @@ std::optional<ScreenMetrics> parseDeviceSpec(const QString& spec)
     return metrics;
 }
 
-
 ParsedOptions parseOptions(const QStringList& arguments, const QString& defaultContent,
                            const QString& defaultStorage)
 {

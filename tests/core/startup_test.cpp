@@ -38,7 +38,8 @@ TEST(ReadText, KeepsEverythingButCarriageReturnsAndReplacesInvalidUtf8)
 TEST(ReadText, AByteOrderMarkReadsAsWithoutIt)
 {
     FakePlatform platform;
-    platform.addFile("bom.txt", QByteArray("\xEF\xBB\xBF" "first\nsecond\n"));
+    platform.addFile("bom.txt", QByteArray("\xEF\xBB\xBF"
+                                           "first\nsecond\n"));
     Orv app(platform);
     EXPECT_EQ(app.fu_read_text("bom.txt"), "first\nsecond\n");
     EXPECT_EQ(app.fu_read_lines("bom.txt").first(), "first");
