@@ -222,21 +222,22 @@ public:
     void ButtonClearKey_clickHandler();
     // BK01_clickHandler ... BK24_clickHandler share one body, given the button's number (1 to 24).
     void keywordButtonTapped(int number);
+// Each use ends in a semicolon, so the handlers read as declarations.
 #define ORV_BK_HANDLER(nn)                                                                                   \
     void BK##nn##_clickHandler()                                                                             \
     {                                                                                                        \
         keywordButtonTapped(1##nn - 100);                                                                    \
-    }
-    ORV_BK_HANDLER(01)
-    ORV_BK_HANDLER(02)
-    ORV_BK_HANDLER(03)
-    ORV_BK_HANDLER(04) ORV_BK_HANDLER(05) ORV_BK_HANDLER(06) ORV_BK_HANDLER(07) ORV_BK_HANDLER(08)
-        ORV_BK_HANDLER(09) ORV_BK_HANDLER(10) ORV_BK_HANDLER(11) ORV_BK_HANDLER(12) ORV_BK_HANDLER(13)
-            ORV_BK_HANDLER(14) ORV_BK_HANDLER(15) ORV_BK_HANDLER(16) ORV_BK_HANDLER(17) ORV_BK_HANDLER(18)
-                ORV_BK_HANDLER(19) ORV_BK_HANDLER(20) ORV_BK_HANDLER(21) ORV_BK_HANDLER(22) ORV_BK_HANDLER(23)
-                    ORV_BK_HANDLER(24)
+    }                                                                                                        \
+    static_assert(true)
+    // clang-format off
+    ORV_BK_HANDLER(01); ORV_BK_HANDLER(02); ORV_BK_HANDLER(03); ORV_BK_HANDLER(04); ORV_BK_HANDLER(05);
+    ORV_BK_HANDLER(06); ORV_BK_HANDLER(07); ORV_BK_HANDLER(08); ORV_BK_HANDLER(09); ORV_BK_HANDLER(10);
+    ORV_BK_HANDLER(11); ORV_BK_HANDLER(12); ORV_BK_HANDLER(13); ORV_BK_HANDLER(14); ORV_BK_HANDLER(15);
+    ORV_BK_HANDLER(16); ORV_BK_HANDLER(17); ORV_BK_HANDLER(18); ORV_BK_HANDLER(19); ORV_BK_HANDLER(20);
+    ORV_BK_HANDLER(21); ORV_BK_HANDLER(22); ORV_BK_HANDLER(23); ORV_BK_HANDLER(24);
+    // clang-format on
 #undef ORV_BK_HANDLER
-                        void pr_set_button1();
+    void pr_set_button1();
     void pr_set_button3();
     [[nodiscard]] Control& keywordButton(int number);  // BK01 is 1
 
