@@ -18,6 +18,15 @@ constexpr LanguageChoice kLanguages[] = {
     {&Orv::RadioButton2, &Orv::EnglishSet},
 };
 
+// Every list of the content language in turn; the last, list 1, is the one the grid shows.
+void setKeywordGrid(Orv& orv)
+{
+    orv.Keyword4Set();
+    orv.Keyword2Set();
+    orv.Keyword3Set();
+    orv.Keyword1Set();
+}
+
 void selectContentLanguage(Orv& orv, int language)
 {
     orv.PB_LANGUAGE = language;
@@ -36,20 +45,13 @@ void selectContentLanguage(Orv& orv, int language)
 void Orv::JapaneseSet()
 {
     JapaneseSet2();
-    // The last list set is the one the grid shows: list 1 of the new language.
-    Keyword4Set();
-    Keyword2Set();
-    Keyword3Set();
-    Keyword1Set();
+    setKeywordGrid(*this);
 }
 
 void Orv::EnglishSet()
 {
     EnglishSet2();
-    Keyword4Set();
-    Keyword2Set();
-    Keyword3Set();
-    Keyword1Set();
+    setKeywordGrid(*this);
 }
 
 void Orv::RadioButton1_clickHandler()
