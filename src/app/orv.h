@@ -159,6 +159,21 @@ public:
     void JapaneseSet2();
     void EnglishSet2();
 
+    // ---- Side panels, web links, language switch and diagnostic mode ---------------------------------
+    void ButtonHelp_clickHandler();
+    void ButtonHelpClose_clickHandler();
+    void ButtonCopyright_clickHandler();
+    void ButtonCopyClose_clickHandler();
+    void ButtonHomepage_clickHandler();
+    void ButtonGoogle_clickHandler();
+    // The label set, then the keyword grid from list 1 of the language.
+    void JapaneseSet();
+    void EnglishSet();
+    void RadioButton1_clickHandler();
+    void RadioButton2_clickHandler();
+    // What the access code in the main search box opens: the language selector and the screen metrics.
+    void openDiagnosticMode();
+
     // ---- Device acceptance, screen classes and layouts ----------------------------------------------
     // true when the screen is refused; sets the big mode.
     [[nodiscard]] bool fu_px_check();

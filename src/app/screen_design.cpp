@@ -107,8 +107,8 @@ constexpr DesignRow kScreenDesign[] = {
     // no-result panel
     {ControlId::ImageBackNoImage, nullptr, "ImageBackNoImage1.jpg", nullptr, nullptr, nullptr, false},
     {ControlId::ImageNoImage, nullptr, "ImageNoImage1.jpg", nullptr, nullptr, nullptr, false},
-    {ControlId::LabelNoImage, u"該当する写真はありません\nNo matching photos", nullptr, nullptr, kDarkText,
-     nullptr, false},
+    {ControlId::LabelNoImage, u"該当する写真は見つかりませんでした\nNo matching photos were found", nullptr,
+     nullptr, kDarkText, nullptr, false},
     {ControlId::ButtonNoImage, u"OK", nullptr, kMainButtonFace, kLightText, nullptr, false},
 
     // copyright panel
@@ -117,9 +117,9 @@ constexpr DesignRow kScreenDesign[] = {
     {ControlId::LabelAppliNameJp1, u"皮膚病", nullptr, nullptr, kDarkText, nullptr, false},
     {ControlId::LabelAppliNameJp2, u"写真アトラス", nullptr, nullptr, kDarkText, nullptr, false},
     {ControlId::LabelAplliNameEn, u"Skin Disease Photo Atlas", nullptr, nullptr, kDarkText, nullptr, false},
-    {ControlId::LabelVersion, u"Version 1.0.0", nullptr, nullptr, kDarkText, nullptr, false},
+    {ControlId::LabelVersion, u"Version " ORV_VERSION, nullptr, nullptr, kDarkText, nullptr, false},
     {ControlId::LabelCopyright, u"© 2026 Skin Atlas Project", nullptr, nullptr, kDarkText, nullptr, false},
-    {ControlId::ButtonHomepage, u"ホームページ / Home page", nullptr, kMainButtonFace, kLightText, nullptr,
+    {ControlId::ButtonHomepage, u"ホームページ\nHome page", nullptr, kMainButtonFace, kLightText, nullptr,
      false},
     {ControlId::ButtonCopyClose, u"×", nullptr, kPanelButtonFace, kLightText, nullptr, false},
 

@@ -32,7 +32,9 @@ public:
     virtual void setDuration(int ms) = 0;
     [[nodiscard]] virtual int duration() const = 0;
     [[nodiscard]] virtual bool isPlaying() const = 0;
-    virtual void play() = 0;
+    // Starts the fade from fully opaque; finished runs once the panel has faded out (at once where the
+    // platform has no animation).
+    virtual void play(std::function<void()> finished) = 0;
 };
 
 // Everything the application asks of the operating system.

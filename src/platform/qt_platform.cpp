@@ -31,6 +31,14 @@ public:
                                  apply(value.toDouble());
                              }
                          });
+        QObject::connect(&animation_, &QAbstractAnimation::finished, [this] {
+            // Taken out first: the callback may start the fade again.
+            std::function<void()> finished = std::move(finished_);
+            finished_ = nullptr;
+            if (finished) {
+                finished();
+            }
+        });
     }
     void setDuration(int ms) override { animation_.setDuration(ms); }
     [[nodiscard]] int duration() const override { return animation_.duration(); }
@@ -38,14 +46,18 @@ public:
     {
         return animation_.state() == QAbstractAnimation::Running;
     }
-    void play() override
+    void play(std::function<void()> finished) override
     {
+        // A fade started again starts over; the earlier one's end is dropped.
+        finished_ = nullptr;
         animation_.stop();
+        finished_ = std::move(finished);
         animation_.start();
     }
 
 private:
     QVariantAnimation animation_;
+    std::function<void()> finished_;
 };
 
 }  // namespace

@@ -63,10 +63,14 @@ void Orv::ButtonSearch_clickHandler()
 {
     // Stored in every case: a later page turn searches whatever the box held.
     PB_SEARCH = TextInputMain.text;
-    if (PB_SEARCH.isEmpty() || PB_SEARCH == kAccessCode) {
+    // The whole text, nothing around it: anything else is an ordinary query.
+    if (PB_SEARCH == kAccessCode) {
+        openDiagnosticMode();
         return;
     }
-    SearchMain(1);
+    if (!PB_SEARCH.isEmpty()) {
+        SearchMain(1);
+    }
 }
 
 void Orv::ButtonSearchKey_clickHandler()

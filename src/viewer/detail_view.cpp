@@ -29,10 +29,17 @@ void openExplanationPage(Orv& orv, const QString& page)
     }
     Platform& platform = orv.platform();
     const QString local = dataPath(page);
-    const QString url = platform.installFileExists(local)
-                            ? platform.installFileUrl(local)
-                            : QString::fromLatin1(kMakerSiteAddress) + QStringLiteral("/hp/") + page;
-    (void)platform.openUrl(url, /*newWindow=*/true);
+    if (platform.installFileExists(local)) {
+        (void)platform.openUrl(platform.installFileUrl(local), /*newWindow=*/true);
+        return;
+    }
+    if (const std::optional<QString> remote = remotePageUrl(page)) {
+        (void)platform.openUrl(*remote, /*newWindow=*/true);
+        return;
+    }
+    orv.messages.append(QStringLiteral("The explanation page \"%1\" could not be opened: the record names "
+                                       "no valid page.")
+                            .arg(page));
 }
 
 }  // namespace
