@@ -1,8 +1,9 @@
 // Start-up, memory and pictures of the program measured against peers in the same run.
 //
-//   - Start-up to the first frame of the consent screen: the program with an empty script (it exits once
-//     its first frame is drawn) against orv_bare_window, a bare Qt Widgets window of the same size built
-//     in the same tree. Both are started as processes, one after the other, many times; medians.
+//   - Start-up to the first frame of the consent screen: the program with the script `clock` (run once
+//     the first frame is drawn, it prints the monotonic clock) against orv_bare_window, a bare Qt Widgets
+//     window of the same size built in the same tree, which prints the same clock after its first frame.
+//     Both are started as processes, one after the other, many times; medians.
 //   - Peak RSS (the kernel's high-water mark of each process) of both at start, and of the program after
 //     20 and after 60 photos shown: each photo is a search page's thumbnail opened in the detail view,
 //     then cleared.
@@ -34,6 +35,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -62,6 +64,19 @@ struct ProcessRun {
     double peakKb = 0;  // the kernel's high-water mark of its resident set
 };
 
+// The clock printed by a line "clock MS" of the output, or -1.
+double printedClock(int fd)
+{
+    std::string out;
+    char buffer[4096];
+    ssize_t n = 0;
+    while ((n = read(fd, buffer, sizeof buffer)) > 0) {
+        out.append(buffer, static_cast<std::size_t>(n));
+    }
+    const std::size_t at = out.rfind("clock ");
+    return at == std::string::npos ? -1 : std::atof(out.c_str() + at + 6);
+}
+
 // Starts the program, waits for it, and takes its time and its peak RSS from wait4.
 ProcessRun runProcess(const std::vector<std::string>& command)
 {
@@ -70,24 +85,33 @@ ProcessRun runProcess(const std::vector<std::string>& command)
         argv.push_back(const_cast<char*>(arg.c_str()));
     }
     argv.push_back(nullptr);
+    ProcessRun run;
+    int out[2];
+    if (pipe(out) != 0) {
+        return run;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    ProcessRun run;
     const double start = nowMs();
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
     if (spawned != 0) {
+        close(out[0]);
         return run;
     }
+    const double clock = printedClock(out[0]);
+    close(out[0]);
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid) {
         return run;
     }
-    run.ms = nowMs() - start;
+    run.ms = (clock > 0 ? clock : nowMs()) - start;
     run.peakKb = static_cast<double>(usage.ru_maxrss);
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
@@ -174,7 +198,7 @@ qint64 recordFileBytes()
 int measureProcesses(const Options& options)
 {
     QTemporaryDir dir;
-    const QString empty = writeScript(dir, "empty.txt", "");
+    const QString empty = writeScript(dir, "clock.txt", "clock\n");
     const QString photos20 = writeScript(dir, "photos20.txt", photoScript(20));
     const QString photos60 = writeScript(dir, "photos60.txt", photoScript(60));
     if (!dir.isValid() || empty.isEmpty() || photos20.isEmpty() || photos60.isEmpty()) {

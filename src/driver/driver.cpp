@@ -10,6 +10,8 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include <chrono>
+
 namespace orv {
 
 namespace {
@@ -100,6 +102,13 @@ bool Driver::runLine(const QString& rawLine)
     }
     if (verb == QLatin1String("shot")) {
         return doShot(args);
+    }
+    if (verb == QLatin1String("clock")) {
+        // The monotonic clock, for benchmarks that time the program from outside.
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        out_ << "clock " << QString::number(std::chrono::duration<double, std::milli>(now).count(), 'f', 3)
+             << Qt::endl;
+        return true;
     }
     return fail(QStringLiteral("unknown action: %1").arg(line));
 }

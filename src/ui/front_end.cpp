@@ -258,10 +258,15 @@ void FrontEnd::mirror()
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Control& c = *controls[i];
         std::optional<Control>& last = mirrored_[i];
+        QWidget* w = widgets_.value(c.name);
         if (!rescaled && c.kind != ControlKind::RadioButton && last && *last == c) {
+            if (c.kind == ControlKind::Image && w != nullptr) {
+                // The stand-in follows the viewer tab, which is not part of the control.
+                static_cast<ImageWidget*>(w)->setPicture(c.image, standInFor(c));
+            }
             continue;
         }
-        if (QWidget* w = widgets_.value(c.name)) {
+        if (w != nullptr) {
             mirrorControl(c, w);
         }
         last = c;

@@ -30,6 +30,9 @@ QRectF textRect(const QRect& r)
 PictureCache::PictureCache(QString installDir, qint64 photoBytes, qint64 designBytes)
     : installDir_(std::move(installDir))
 {
+    // One decoder thread: pictures come one after the other, in the order asked for, and only one
+    // full-size decode is held in memory at a time.
+    decoder_.setMaxThreadCount(1);
     // QCache counts in its own units; kilobytes keep the costs within an int.
     photos_.setMaxCost(std::max<qint64>(1, photoBytes / 1024));
     design_.setMaxCost(std::max<qint64>(1, designBytes / 1024));
@@ -60,14 +63,26 @@ bool PictureCache::isPicture(const QString& path)
     return *it;
 }
 
+int PictureCache::reductionShift(const QSize& source, const QSize& least)
+{
+    int shift = 0;
+    while (shift < 3 && (source.width() >> (shift + 1)) >= least.width() &&
+           (source.height() >> (shift + 1)) >= least.height()) {
+        ++shift;
+    }
+    return shift;
+}
+
 QImage PictureCache::decode(const QString& file, const QSize& size)
 {
     QImageReader reader(file);
-    if (size.isValid() && !size.isEmpty() && reader.supportsOption(QImageIOHandler::ScaledSize)) {
+    const bool scaled = size.isValid() && !size.isEmpty();
+    if (scaled && reader.supportsOption(QImageIOHandler::ScaledSize)) {
+        // The JPEG decoder reduces while it decodes, so the full-size picture is never held.
         reader.setScaledSize(size);
     }
     QImage image = reader.read();
-    if (!image.isNull() && size.isValid() && !size.isEmpty() && image.size() != size) {
+    if (!image.isNull() && scaled && image.size() != size) {
         image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     return image;
@@ -127,6 +142,31 @@ QPixmap PictureCache::picture(const QString& path, const QSize& size)
     return pixmap;
 }
 
+QPixmap PictureCache::quickPicture(const QString& path, const QSize& size)
+{
+    const QString file = filePath(path);
+    QImageReader reader(file);
+    const QSize source = reader.size();
+    if (!size.isValid() || size.isEmpty() || !source.isValid()) {
+        return QPixmap();
+    }
+    // Worth it only where the full decode reads many pixels and a further reduction by a power of two
+    // still keeps at least half the shown size: the decoder skips most of its work there, and one smooth
+    // scaling brings it to the size shown.
+    const int full = reductionShift(source, size);
+    const int shift = reductionShift(source, QSize((size.width() + 1) / 2, (size.height() + 1) / 2));
+    const qint64 fullPixels = static_cast<qint64>(source.width() >> full) * (source.height() >> full);
+    if (fullPixels < kQuickDecodePixels || shift <= full) {
+        return QPixmap();
+    }
+    reader.setScaledSize(QSize(source.width() >> shift, source.height() >> shift));
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        return QPixmap();
+    }
+    return QPixmap::fromImage(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
 void PictureCache::decodeInBackground(const QString& path, const QSize& size, QObject* context,
                                       std::function<void(const QPixmap&)> done)
 {
@@ -142,7 +182,7 @@ void PictureCache::decodeInBackground(const QString& path, const QSize& size, QO
         store(path, size, pixmap);
         done(pixmap);
     });
-    watcher->setFuture(QtConcurrent::run(&PictureCache::decode, filePath(path), size));
+    watcher->setFuture(QtConcurrent::run(&decoder_, &PictureCache::decode, filePath(path), size));
 }
 
 qint64 PictureCache::cachedBytes() const
@@ -206,40 +246,62 @@ QSize ImageWidget::pixelSize() const
                  std::max(1, static_cast<int>(std::lround(height() * ratio))));
 }
 
+void ImageWidget::hold(const QPixmap& pixmap, const std::optional<QString>& path, const QSize& size,
+                       bool final)
+{
+    pixmap_ = pixmap;
+    shownPath_ = path;
+    pixmapSize_ = size;
+    final_ = final;
+}
+
 void ImageWidget::preparePicture()
 {
     if (showsPlaceholder()) {
         ++request_;
-        pixmap_ = QPixmap();
-        shownPath_ = path_;
+        pending_.reset();
+        hold(QPixmap(), path_, QSize(), true);
         return;
     }
     const QSize size = pixelSize();
-    if (shownPath_ == path_ && pixmapSize_ == size && !pixmap_.isNull()) {
+    const Pending wanted{*path_, size};
+    if (shownPath_ == path_ && pixmapSize_ == size && !pixmap_.isNull() && final_) {
         return;
+    }
+    if (pending_ == wanted) {
+        return;  // already being decoded
+    }
+    if (std::optional<QPixmap> hit = cache_.cached(*path_, size)) {
+        ++request_;
+        pending_.reset();
+        hold(*hit, path_, size, true);
+        return;
+    }
+    const bool slow = standIn_ && *standIn_ != *path_;
+    if (slow) {
+        // Until the slow picture is ready, the stand-in is shown in its place.
+        if (!(shownPath_ == standIn_ && pixmapSize_ == size) && cache_.isPicture(*standIn_)) {
+            hold(cache_.picture(*standIn_, size), standIn_, size, false);
+        }
+    } else {
+        const QPixmap quick = cache_.quickPicture(*path_, size);
+        if (quick.isNull()) {
+            ++request_;
+            pending_.reset();
+            hold(cache_.picture(*path_, size), path_, size, true);
+            return;
+        }
+        // A large picture: a coarse decode now, the full one from a worker thread.
+        hold(quick, path_, size, false);
     }
     const quint64 request = ++request_;
-    const bool slow = standIn_ && *standIn_ != *path_;
-    if (!slow) {
-        pixmap_ = cache_.picture(*path_, size);
-        pixmapSize_ = size;
-        shownPath_ = path_;
-        return;
-    }
-    // Until the slow picture is ready, the stand-in is shown in its place.
-    if (!(shownPath_ == standIn_ && pixmapSize_ == size) && cache_.isPicture(*standIn_)) {
-        pixmap_ = cache_.picture(*standIn_, size);
-        pixmapSize_ = size;
-        shownPath_ = standIn_;
-    }
-    const QString path = *path_;
-    cache_.decodeInBackground(path, size, this, [this, request, path, size](const QPixmap& pixmap) {
+    pending_ = wanted;
+    cache_.decodeInBackground(wanted.path, size, this, [this, request, wanted](const QPixmap& pixmap) {
         if (request != request_) {
             return;  // another picture or size was asked for meanwhile
         }
-        pixmap_ = pixmap;
-        pixmapSize_ = size;
-        shownPath_ = path;
+        pending_.reset();
+        hold(pixmap, wanted.path, wanted.size, true);
         update();
         emit pictureReady();
     });
@@ -257,6 +319,15 @@ void ImageWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     preparePicture();
+}
+
+void ImageWidget::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // A hidden picture holds no pixels of its own; the cache may still have them for the next show.
+    ++request_;
+    pending_.reset();
+    hold(QPixmap(), std::nullopt, QSize(), false);
 }
 
 void ImageWidget::paintEvent(QPaintEvent*)
