@@ -1,5 +1,7 @@
 #include "search/record_lines.h"
 
+#include "search/utf8_validate.h"
+
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -86,7 +88,7 @@ RecordLines RecordLines::fromFileBytes(QByteArray bytes)
     if (bytes.startsWith(kByteOrderMark)) {
         bytes.remove(0, kByteOrderMark.size());
     }
-    if (!bytes.isValidUtf8()) {
+    if (!isWellFormedUtf8(bytes)) {
         // Invalid sequences become U+FFFD as the whole file decodes; held re-encoded, every line then
         // decodes on its own exactly as its part of the whole file did.
         bytes = decodeRecordLine(bytes).toUtf8();

@@ -7,6 +7,7 @@
 #include "fake_platform.h"
 #include "search/byte_search.h"
 #include "search/record_lines.h"
+#include "search/utf8_validate.h"
 
 #include <gtest/gtest.h>
 
@@ -250,6 +251,68 @@ TEST(RecordLines, ReadsAsTheLineListOfTheFile)
         const RecordLines lines = RecordLines::fromFileBytes(c.bytes);
         EXPECT_EQ(lines.storage(), RecordLines::Storage::Utf8);
         EXPECT_EQ(lines.toStringList(), c.lines) << c.bytes.toHex().toStdString();
+    }
+}
+
+TEST(RecordLines, WellFormedUtf8AsQtDecidesIt)
+{
+    // The edges of each sequence length, then the same forms cut short, behind ASCII runs of every
+    // alignment, and random bytes.
+    const QByteArray forms[] = {
+        "",
+        "abc",
+        "\x7F",
+        "\x80",
+        "\xBF",
+        "\xC0\x80",
+        "\xC1\xBF",
+        "\xC2\x80",
+        "\xDF\xBF",
+        "\xC2",
+        "\xC2\x41",
+        "\xE0\x9F\xBF",
+        "\xE0\xA0\x80",
+        "\xE3\x81\x82",
+        "\xED\x9F\xBF",
+        "\xED\xA0\x80",
+        "\xED\xBF\xBF",
+        "\xEE\x80\x80",
+        "\xEF\xBF\xBF",
+        "\xEF\xBB\xBF",
+        "\xE3\x81",
+        "\xE3\x41\x82",
+        "\xF0\x8F\xBF\xBF",
+        "\xF0\x90\x80\x80",
+        "\xF4\x8F\xBF\xBF",
+        "\xF4\x90\x80\x80",
+        "\xF3\xBF\xBF\xBF",
+        "\xF5\x80\x80\x80",
+        "\xF8\x88\x80\x80\x80",
+        "\xFF",
+        "\xF0\x90\x80",
+    };
+    for (const QByteArray& form : forms) {
+        for (int lead = 0; lead < 20; ++lead) {
+            for (const QByteArray& tail : {QByteArray(), QByteArray("tail of ascii")}) {
+                const QByteArray bytes = QByteArray(lead, 'a') + form + tail;
+                const bool valid = QByteArrayView(bytes).isValidUtf8();
+                EXPECT_EQ(orv::isWellFormedUtf8(bytes), valid) << bytes.toHex().toStdString();
+                EXPECT_EQ(orv::isWellFormedUtf8Scalar(bytes), valid) << bytes.toHex().toStdString();
+            }
+        }
+    }
+    QRandomGenerator random(17);
+    for (int i = 0; i < 20000; ++i) {
+        // Up to three blocks of the vector form, so that sequences also cross their edges.
+        QByteArray bytes(static_cast<qsizetype>(random.bounded(1, 50)), Qt::Uninitialized);
+        for (char& b : bytes) {
+            // Mostly bytes of real UTF-8 text, so that some random strings are well formed.
+            const char kBytes[] = {'a', ' ', '\xE3', '\x81', '\x82', '\xC3', '\xA9', '\xF0', '\x9F', '\x98'};
+            b = random.bounded(4) == 0 ? static_cast<char>(random.bounded(256))
+                                       : kBytes[random.bounded(static_cast<int>(sizeof kBytes))];
+        }
+        ASSERT_EQ(orv::isWellFormedUtf8(bytes), QByteArrayView(bytes).isValidUtf8())
+            << bytes.toHex().toStdString();
     }
 }
 
