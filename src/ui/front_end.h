@@ -8,6 +8,9 @@
 #include <QWidget>
 
 class QGestureEvent;
+class QKeyEvent;
+class QNativeGestureEvent;
+class QWheelEvent;
 
 namespace orv::ui {
 
@@ -44,7 +47,17 @@ private:
     QWidget* createWidget(Control& control, QWidget* parent);
     void mirrorControl(const Control& control, QWidget* widget);
     void afterInput();
+    // Pinch reports from touch screens, trackpads, Ctrl + wheel and Ctrl + plus / minus.
     bool handlePinch(const QString& controlName, QGestureEvent* event);
+    bool handleNativeGesture(const QString& controlName, QNativeGestureEvent* event);
+    bool handleWheel(const QString& controlName, QWheelEvent* event);
+    bool handleZoomKey(const QString& controlName, QKeyEvent* event);
+    // One whole pinch (begin, update, end) with the factor, as a wheel notch or a key press gives it.
+    void pinchStep(const QString& controlName, double factor);
+    // Hands one report to the control's pinch handler while a user could reach the control.
+    void deliverPinch(const QString& controlName, PinchPhase phase, double factor);
+    // The control with a pinch handler that `widget` shows (or lies in), or "".
+    [[nodiscard]] QString pinchControlOf(QWidget* widget) const;
 
     Orv& orv_;
     PictureCache pictures_;
@@ -54,6 +67,12 @@ private:
     double scale_ = 1.0;
     int shownMessages_ = 0;
     bool mirroring_ = false;
+    // A trackpad gesture stays with the control it began on, so one pinch moves one stage.
+    QString nativeGestureControl_;
+    // Wheel movement toward the next notch, per control: high-resolution wheels and trackpads report
+    // fractions of a notch.
+    QString wheelControl_;
+    int wheelAngle_ = 0;
 };
 
 }  // namespace orv::ui
