@@ -9,6 +9,8 @@
 #include <QEventLoop>
 #include <QPixmap>
 #include <QTimer>
+#include <QWheelEvent>
+#include <QWidget>
 
 namespace orv {
 
@@ -88,6 +90,9 @@ bool Driver::runLine(const QString& rawLine)
     if (verb == QLatin1String("pinch")) {
         return doPinch(args);
     }
+    if (verb == QLatin1String("wheel")) {
+        return doWheel(args);
+    }
     if (verb == QLatin1String("orient")) {
         return doOrient(args);
     }
@@ -160,6 +165,29 @@ bool Driver::doPinch(const QString& args)
         return fail(QStringLiteral("pinch: %1 cannot be reached (hidden, covered or unknown)").arg(parts[0]));
     }
     orv_.pinch(parts[0], phase->phase, sx, sy);
+    frontEnd_.mirror();
+    return true;
+}
+
+// "wheel NAME ANGLE [ctrl]": a mouse wheel turn over the middle of the control's widget, in eighths of a
+// degree (120 is one notch away from the user), with Ctrl held when asked.
+bool Driver::doWheel(const QString& args)
+{
+    const QStringList parts = args.split(QChar(u' '), Qt::SkipEmptyParts);
+    bool ok = false;
+    const int angle = parts.size() >= 2 ? parts[1].toInt(&ok) : 0;
+    const bool ctrl = parts.size() == 3 && parts[2] == QLatin1String("ctrl");
+    if (!ok || parts.size() > 3 || (parts.size() == 3 && !ctrl)) {
+        return fail(QStringLiteral("wheel: expected NAME ANGLE [ctrl]"));
+    }
+    QWidget* widget = frontEnd_.widget(parts[0]);
+    if (widget == nullptr || !widget->isVisible()) {
+        return fail(QStringLiteral("wheel: %1 cannot be reached (hidden or unknown)").arg(parts[0]));
+    }
+    const QPointF middle(widget->width() / 2.0, widget->height() / 2.0);
+    QWheelEvent wheel(middle, widget->mapToGlobal(middle), QPoint(), QPoint(0, angle), Qt::NoButton,
+                      ctrl ? Qt::ControlModifier : Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(widget, &wheel);
     frontEnd_.mirror();
     return true;
 }

@@ -125,9 +125,9 @@ TEST(Driver, FailedActionsGiveExitCodeOneAndTheRestStillRuns)
 {
     QTemporaryDir storage;
     const QString shot = storage.filePath("shot.png");
-    const ProgramRun run =
-        runProgram({"--device", "1280x800@160", "--lang", "en", "--storage", storage.path()},
-                   "tap NoSuchControl\njump\ntap ButtonSearch\nshot " + shot.toUtf8() + "\norient upsidedown\n");
+    const ProgramRun run = runProgram(
+        {"--device", "1280x800@160", "--lang", "en", "--storage", storage.path()},
+        "tap NoSuchControl\njump\ntap ButtonSearch\nshot " + shot.toUtf8() + "\norient upsidedown\n");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains("NoSuchControl"));
     EXPECT_TRUE(run.err.contains("jump"));
@@ -255,4 +255,39 @@ TEST(FrontEnd, EnterInASearchBoxActsLikeItsSearchButton)
     EXPECT_FALSE(s.app->GroupKeyword.visible);
     EXPECT_EQ(s.app->PB_SEARCH, QStringLiteral("nothing-matches"));
     EXPECT_TRUE(s.app->GroupNoImage.visible);
+}
+
+// The driver's wheel action goes through the widgets as a user's wheel would: Ctrl + one notch on the
+// main picture of a big-mode-0 screen opens the large view, and back again; without Ctrl, over a hidden
+// control or with a bad angle nothing moves.
+TEST(Driver, WheelActionTurnsTheWheelOverTheWidget)
+{
+    QTemporaryDir storage;
+    const ProgramRun run = runProgram(
+        {"--device", "1920x1200@240", "--lang", "en", "--storage", storage.path()},
+        "tap ButtonWarningAgree\ntap ButtonDesign2\ntype TextInputMain itchy\ntap ButtonSearch\n"
+        "tap ImageS1\nwheel ImageMain 120\ndump\nwheel ImageMain 120 ctrl\ndump\nwheel ImageMain 120 ctrl\n"
+        "wheel ImageBig notch ctrl\nwheel ImageBig 120 shift\nwheel ImageBig -120 ctrl\ndump\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("wheel: ImageMain cannot be reached")) << run.err.toStdString();
+    EXPECT_EQ(run.err.count("wheel: expected NAME ANGLE [ctrl]"), 2) << run.err.toStdString();
+    const QList<QByteArray> dumps = run.out.trimmed().split('\n');
+    ASSERT_EQ(dumps.size(), 3);
+    const auto controls = [&](int i) {
+        return QJsonDocument::fromJson(dumps[i]).object()["controls"].toObject();
+    };
+    const auto visible = [&](int i, const char* name) {
+        return controls(i)[name].toObject()["visible"].toBool();
+    };
+
+    EXPECT_TRUE(visible(0, "GroupMain")) << "a wheel turn without Ctrl is no pinch";
+    EXPECT_FALSE(visible(0, "GroupBig"));
+    EXPECT_FALSE(visible(1, "GroupMain"));
+    EXPECT_TRUE(visible(1, "GroupBig"));
+    const QJsonObject state = QJsonDocument::fromJson(dumps[1]).object()["state"].toObject();
+    const QString photo = state["PB_TAB_BIG2"].toArray().first().toString();
+    ASSERT_FALSE(photo.isEmpty());
+    EXPECT_EQ(controls(1)["ImageBig"].toObject()["image"].toString(), "data/" + photo);
+    EXPECT_TRUE(visible(2, "GroupMain"));
+    EXPECT_FALSE(visible(2, "GroupBig"));
 }
