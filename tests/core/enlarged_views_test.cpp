@@ -1,17 +1,14 @@
 #include "app/orv.h"
-#include "fake_platform.h"
+#include "started_app.h"
 #include "viewer/pinch_zoom.h"
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 using orv::Orv;
 using orv::PinchDirection;
 using orv::PinchPhase;
 using orv::PinchReport;
 using orv::TextBox;
-using orv::testing::FakePlatform;
 
 namespace {
 
@@ -38,15 +35,12 @@ constexpr Views kFullScreenOverMain{true, false, true};
 
 // Started on the minimal content and past the consent screen; the entry d01a.jpg (with the text
 // pd01.txt) can be put into the viewer tab, and d01a has a high-resolution variant.
-struct ViewsApp {
-    explicit ViewsApp(const QString& language = QStringLiteral("ja"))
+struct ViewsApp : orv::testing::StartedApp {
+    explicit ViewsApp(const QString& language = QStringLiteral("ja")) : StartedApp(language)
     {
-        platform.language = language;
-        orv::testing::addMinimalContent(platform);
         platform.addFile("data/pd01.txt", QByteArray("Atopic dermatitis\n\nText\n"));
         platform.addFile("data/d01abbb.jpg", QByteArray("\xFF\xD8\xFF"));
-        app = std::make_unique<Orv>(platform);
-        app->startup();
+        start();
         app->GroupWarning.visible = false;
         show(kMainScreen);
     }
@@ -66,8 +60,6 @@ struct ViewsApp {
         app->PB_TAB_BIG2[0] = photo;
         app->PB_TAB_BIG3[0] = text;
     }
-    FakePlatform platform;
-    std::unique_ptr<Orv> app;
 };
 
 }  // namespace
@@ -298,6 +290,16 @@ TEST(EnlargedViews, PinchByNameRoutesToTheControlsHandlerOnly)
     EXPECT_FALSE(app.hasPinchHandler(QStringLiteral("ImageS1")));
 }
 
+namespace orv {
+
+// Found by argument-dependent lookup, so a failing row names the box.
+void PrintTo(const TextBox& b, std::ostream* os)
+{
+    *os << b.width << " x " << b.height << " at (" << b.x << ", " << b.y << ")";
+}
+
+}  // namespace orv
+
 // ---- Text zoom ----------------------------------------------------------------------------------------
 
 namespace {
@@ -306,11 +308,6 @@ TextBox boxOf(const orv::Control& c)
 {
     return {static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.width),
             static_cast<int>(c.height)};
-}
-
-void PrintTo(const TextBox& b, std::ostream* os)
-{
-    *os << b.width << " x " << b.height << " at (" << b.x << ", " << b.y << ")";
 }
 
 // A proportional class with the field values the layout of a 1920 x 1128 class-12 screen leaves.
@@ -433,15 +430,16 @@ TEST(TextZoom, ActsWithoutAnEntryAndIgnoresBeginAndEnd)
     EXPECT_EQ(app.TextAreaMain.text, "");
 }
 
-// The language switch sets the new content language and runs Clear. In the classes whose Clear keeps the
-// text area, it stays enlarged with the old font size; the next pinch takes the new language's size.
-TEST(TextZoom, AfterClearAndALanguageSwitchTheNextPinchUsesTheNewLanguage)
+// The language switch (the selector of the diagnostic mode) sets the new content language and runs
+// Clear. In the classes whose Clear keeps the text area, it stays enlarged with the old font size; the
+// next pinch takes the new language's size.
+TEST(TextZoom, AfterALanguageSwitchTheNextPinchUsesTheNewLanguage)
 {
     struct Case {
         int hardType;
         FixedSizes sizes;
     };
-    const Case cases[] = {{3, {35, 35, 54, 58}}, {4, {26, 26, 50, 46}}, {5, {26, 26, 50, 49}}};
+    const Case cases[] = {{3, {35, 36, 54, 58}}, {4, {26, 27, 50, 46}}, {5, {26, 27, 50, 49}}};
     for (const Case& c : cases) {
         ViewsApp given;
         Orv& app = *given.app;
@@ -450,26 +448,52 @@ TEST(TextZoom, AfterClearAndALanguageSwitchTheNextPinchUsesTheNewLanguage)
         app.TextAreaMain_pinchHandler(kOut);
         const TextBox enlarged = boxOf(app.TextAreaMain);
 
-        app.PB_LANGUAGE = 1;
-        app.ButtonClear_clickHandler();
+        app.RadioButton2_clickHandler();
+        ASSERT_EQ(app.PB_LANGUAGE, 1);
+        ASSERT_FALSE(app.PB_TAB[0]) << "the switch clears the viewer tab";
         EXPECT_EQ(boxOf(app.TextAreaMain), enlarged) << c.hardType;
         EXPECT_EQ(app.TextAreaMain.fontSize, c.sizes.jpBig) << c.hardType;
 
-        app.TextAreaMain_pinchHandler(kIn);
-        EXPECT_EQ(app.TextAreaMain.fontSize, c.sizes.enBase) << c.hardType;
         app.TextAreaMain_pinchHandler(kOut);
         EXPECT_EQ(app.TextAreaMain.fontSize, c.sizes.enBig) << c.hardType;
         EXPECT_EQ(boxOf(app.TextAreaMain), enlarged) << c.hardType;
+        app.TextAreaMain_pinchHandler(kIn);
+        EXPECT_EQ(app.TextAreaMain.fontSize, c.sizes.enBase) << c.hardType;
+
+        app.RadioButton1_clickHandler();
+        app.TextAreaMain_pinchHandler(kIn);
+        EXPECT_EQ(app.TextAreaMain.fontSize, c.sizes.jpBase) << c.hardType;
     }
+    // The proportional classes other than 19 keep the enlarged area too; their sizes do not depend on
+    // the language.
     for (int hardType : {12, 15, 17}) {
         ViewsApp given;
         Orv& app = *given.app;
         setProportionalClass(app, hardType);
         app.TextAreaMain_pinchHandler(kOut);
-        app.PB_LANGUAGE = 1;
-        app.ButtonClear_clickHandler();
+        app.RadioButton2_clickHandler();
         EXPECT_EQ(boxOf(app.TextAreaMain), (TextBox{534, 383, 1344, 677})) << hardType;
-        EXPECT_EQ(app.TextAreaMain.fontSize, 52) << hardType;  // the table keeps its start-up sizes
+        EXPECT_EQ(app.TextAreaMain.fontSize, 52) << hardType;
+        app.TextAreaMain_pinchHandler(kIn);
+        EXPECT_EQ(boxOf(app.TextAreaMain), (TextBox{1174, 680, 704, 380})) << hardType;
+        EXPECT_EQ(app.TextAreaMain.fontSize, 28) << hardType;
+    }
+}
+
+// Clear alone, in the same classes: the area and its font stay as the last pinch left them.
+TEST(TextZoom, ClearKeepsTheEnlargedAreaWhereItsClassLeavesTheTextArea)
+{
+    for (int hardType : {3, 4, 5}) {
+        ViewsApp given;
+        Orv& app = *given.app;
+        setFixedClass(app, hardType, 0, {26, 27, 50, 46});
+        given.occupyTab();
+        app.TextAreaMain_pinchHandler(kOut);
+        const TextBox enlarged = boxOf(app.TextAreaMain);
+        app.ButtonClear_clickHandler();
+        EXPECT_EQ(boxOf(app.TextAreaMain), enlarged) << hardType;
+        EXPECT_EQ(app.TextAreaMain.fontSize, 50) << hardType;
+        EXPECT_EQ(app.TextAreaMain.text, "") << hardType;
     }
 }
 
