@@ -1,7 +1,7 @@
 #pragma once
 
 // Pure parts of the pinch zoom: how a pinch report is judged, the name of a photo's high-resolution
-// variant, and the geometry and font sizes the text zooms set. Nothing here knows the application
+// variant, and the geometry and font sizes the text zoom sets. Nothing here knows the application
 // object, so each piece can be checked on its own.
 
 #include <QString>
@@ -91,31 +91,8 @@ inline constexpr FixedTextZoomRow kFixedTextZoom[] = {
     return nullptr;
 }
 
-// The help text's font sizes in a fixed class.
-struct FixedHelpZoomRow {
-    int hardType;
-    int normal;
-    int enlarged;
-};
-
-inline constexpr FixedHelpZoomRow kFixedHelpZoom[] = {
-    {0, 18, 24}, {1, 18, 24}, {2, 26, 36}, {3, 29, 39}, {4, 30, 40}, {5, 30, 40},
-};
-
-[[nodiscard]] constexpr const FixedHelpZoomRow* fixedHelpZoom(int hardType)
-{
-    for (const FixedHelpZoomRow& row : kFixedHelpZoom) {
-        if (row.hardType == hardType) {
-            return &row;
-        }
-    }
-    return nullptr;
-}
-
 // Indexes of the font-size table the proportional classes zoom between.
 inline constexpr int kTextNormalFontIndex = 3;
 inline constexpr int kTextEnlargedFontIndex = 4;
-inline constexpr int kHelpNormalFontIndex = 24;
-inline constexpr int kHelpEnlargedFontIndex = 25;
 
 }  // namespace orv

@@ -1,5 +1,6 @@
 #include "app/orv.h"
 #include "layout/screen_classes.h"
+#include "screens/help_zoom.h"
 #include "viewer/pinch_zoom.h"
 
 namespace orv {
