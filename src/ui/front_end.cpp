@@ -384,9 +384,10 @@ QString FrontEnd::pinchControlOf(QWidget* widget) const
     return QString();
 }
 
-// A touch pinch stays with the widget it began on. Updates that only turn or move the fingers carry a
-// scale factor of exactly 1, which would count as a pinch-in; only updates that change the scale are
-// reported.
+// A touch pinch stays with the widget it began on. Each report carries the scale since the fingers came
+// down, so a spread that relaxes a little before the fingers lift, or a jittering finger, still reads as
+// the pinch-out the user made. Updates that only turn or move the fingers do not change the scale and
+// are not reported: their factor would count as a pinch-in.
 bool FrontEnd::handlePinch(const QString& controlName, QGestureEvent* event)
 {
     auto* pinch = static_cast<QPinchGesture*>(event->gesture(Qt::PinchGesture));
@@ -395,38 +396,42 @@ bool FrontEnd::handlePinch(const QString& controlName, QGestureEvent* event)
     }
     event->accept(pinch);
     switch (pinch->state()) {
-    case Qt::GestureStarted: deliverPinch(controlName, PinchPhase::Begin, pinch->scaleFactor()); break;
+    case Qt::GestureStarted: deliverPinch(controlName, PinchPhase::Begin, pinch->totalScaleFactor()); break;
     case Qt::GestureUpdated:
         if (pinch->changeFlags() & QPinchGesture::ScaleFactorChanged) {
-            deliverPinch(controlName, PinchPhase::Update, pinch->scaleFactor());
+            deliverPinch(controlName, PinchPhase::Update, pinch->totalScaleFactor());
         }
         break;
     case Qt::GestureFinished:
-    case Qt::GestureCanceled: deliverPinch(controlName, PinchPhase::End, pinch->scaleFactor()); break;
+    case Qt::GestureCanceled: deliverPinch(controlName, PinchPhase::End, pinch->totalScaleFactor()); break;
     case Qt::NoGesture: break;
     }
     return true;
 }
 
-// Trackpad pinches report the change of scale since the last event (0.05 is five per cent larger).
+// Trackpad pinches report the change of scale since the last event (0.05 is five per cent larger); the
+// reports carry the product since the gesture began, as a touch pinch's do.
 bool FrontEnd::handleNativeGesture(const QString& controlName, QNativeGestureEvent* event)
 {
     switch (event->gestureType()) {
     case Qt::BeginNativeGesture:
         nativeGestureControl_ = controlName;
-        deliverPinch(controlName, PinchPhase::Begin, 1.0);
+        nativeGestureScale_ = 1.0;
+        deliverPinch(controlName, PinchPhase::Begin, nativeGestureScale_);
         return true;
     case Qt::ZoomNativeGesture: {
         const QString target = nativeGestureControl_.isEmpty() ? controlName : nativeGestureControl_;
         if (event->value() != 0) {
-            deliverPinch(target, PinchPhase::Update, 1.0 + event->value());
+            nativeGestureScale_ *= 1.0 + event->value();
+            deliverPinch(target, PinchPhase::Update, nativeGestureScale_);
         }
         return true;
     }
     case Qt::EndNativeGesture: {
         const QString target = nativeGestureControl_.isEmpty() ? controlName : nativeGestureControl_;
         nativeGestureControl_.clear();
-        deliverPinch(target, PinchPhase::End, 1.0);
+        deliverPinch(target, PinchPhase::End, nativeGestureScale_);
+        nativeGestureScale_ = 1.0;
         return true;
     }
     default: return false;

@@ -69,6 +69,7 @@ private:
     bool mirroring_ = false;
     // A trackpad gesture stays with the control it began on, so one pinch moves one stage.
     QString nativeGestureControl_;
+    double nativeGestureScale_ = 1.0;
     // Wheel movement toward the next notch, per control: high-resolution wheels and trackpads report
     // fractions of a notch.
     QString wheelControl_;

@@ -130,3 +130,79 @@ TEST(PinchInput, CtrlPlusAndMinusZoomTheFocusedTextAndThePictureUnderThePointer)
     QTest::keyClick(s.frontEnd->window(), Qt::Key_Equal, Qt::ControlModifier);
     EXPECT_TRUE(s.app->GroupBig.visible);
 }
+
+namespace {
+
+// Two fingers on the widget, 2 × `start` pixels apart, moved through the spreads given (2.0 is twice as
+// far apart as they began), then lifted.
+void touchPinch(QWidget* widget, QPointingDevice* screen, std::initializer_list<double> spreads)
+{
+    const QPoint centre = widget->rect().center();
+    const int start = std::max(10, std::min(widget->width(), widget->height()) / 8);
+    QTest::touchEvent(widget, screen).press(0, centre - QPoint(start, 0)).press(1, centre + QPoint(start, 0));
+    int distance = start;
+    for (double spread : spreads) {
+        distance = static_cast<int>(start * spread);
+        QTest::touchEvent(widget, screen)
+            .move(0, centre - QPoint(distance, 0))
+            .move(1, centre + QPoint(distance, 0));
+    }
+    QTest::touchEvent(widget, screen)
+        .release(0, centre - QPoint(distance, 0))
+        .release(1, centre + QPoint(distance, 0));
+}
+
+QPointingDevice* touchScreen()
+{
+    static QPointingDevice* screen = QTest::createTouchDevice();
+    return screen;
+}
+
+constexpr std::initializer_list<double> kSpread = {1.25, 1.5, 1.75, 2.0};
+constexpr std::initializer_list<double> kSqueeze = {0.875, 0.75, 0.625, 0.5};
+
+}  // namespace
+
+TEST(PinchInput, TwoFingersOnATouchScreenGoMainLargeFullAndBack)
+{
+    auto s = startedWithEntry(0);
+    s.platform.addFile(QStringLiteral("data/d01bbbb.jpg"), QByteArray("\xFF\xD8\xFF"));
+    touchPinch(s.frontEnd->widget("ImageMain"), touchScreen(), kSpread);
+    EXPECT_TRUE(s.app->GroupBig.visible);
+    EXPECT_FALSE(s.app->GroupMain.visible);
+    touchPinch(s.frontEnd->widget("ImageBig"), touchScreen(), kSpread);
+    EXPECT_TRUE(s.app->GroupExBig.visible);
+    EXPECT_EQ(s.app->ImageExBig.image, "data/d01bbbb.jpg");
+    touchPinch(s.frontEnd->widget("ImageExBig"), touchScreen(), kSqueeze);
+    EXPECT_TRUE(s.app->GroupBig.visible);
+    EXPECT_FALSE(s.app->GroupExBig.visible);
+    touchPinch(s.frontEnd->widget("ImageBig"), touchScreen(), kSqueeze);
+    EXPECT_TRUE(s.app->GroupMain.visible);
+    EXPECT_FALSE(s.app->GroupBig.visible);
+}
+
+// A spread that relaxes a little before the fingers lift is still a pinch-out: the reports carry the
+// scale since the gesture began, on a touch screen as on a trackpad.
+TEST(PinchInput, AGestureIsJudgedByItsScaleSinceItBegan)
+{
+    auto s = startedWithEntry(0);
+    s.frontEnd->setScale(0.5);  // the whole window on the offscreen screen, which takes no touches beyond it
+    QWidget* text = s.frontEnd->widget("TextAreaMain");
+    const int normalWidth = static_cast<int>(s.app->TextAreaMain.width);
+    touchPinch(text, touchScreen(), {1.25, 1.5, 2.0, 1.75});
+    EXPECT_EQ(s.app->TextAreaMain.fontSize, s.app->PB_H0_JP_BIG);
+    EXPECT_EQ(s.app->TextAreaMain.width, 684);
+    touchPinch(text, touchScreen(), {0.75, 0.5, 0.625});
+    EXPECT_EQ(s.app->TextAreaMain.fontSize, s.app->PB_H0_JP_BASE);
+    EXPECT_EQ(s.app->TextAreaMain.width, normalWidth);
+
+    nativeZoom(text, Qt::BeginNativeGesture, 0);
+    nativeZoom(text, Qt::ZoomNativeGesture, 0.3);
+    nativeZoom(text, Qt::ZoomNativeGesture, -0.05);
+    nativeZoom(text, Qt::EndNativeGesture, 0);
+    EXPECT_EQ(s.app->TextAreaMain.width, 684);
+    nativeZoom(text, Qt::BeginNativeGesture, 0);
+    nativeZoom(text, Qt::ZoomNativeGesture, -0.1);
+    nativeZoom(text, Qt::EndNativeGesture, 0);
+    EXPECT_EQ(s.app->TextAreaMain.width, normalWidth);
+}
