@@ -129,6 +129,14 @@ TEST(PinchInput, CtrlPlusAndMinusZoomTheFocusedTextAndThePictureUnderThePointer)
     }
     QTest::keyClick(s.frontEnd->window(), Qt::Key_Equal, Qt::ControlModifier);
     EXPECT_TRUE(s.app->GroupBig.visible);
+    QTest::keyClick(s.frontEnd->window(), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_TRUE(s.app->GroupMain.visible);  // the large picture now lies under the pointer
+
+    // So does a key that the search box with focus leaves alone; typing there is not taken.
+    QWidget* box = s.frontEnd->widget("TextInputMain");
+    QTest::keyClick(box, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_TRUE(s.app->GroupBig.visible);
+    EXPECT_EQ(s.app->TextInputMain.text, "");
 }
 
 namespace {
