@@ -291,3 +291,59 @@ TEST(Driver, WheelActionTurnsTheWheelOverTheWidget)
     EXPECT_TRUE(visible(2, "GroupMain"));
     EXPECT_FALSE(visible(2, "GroupBig"));
 }
+
+// With the mouse alone, main screen to the enlarged views and back on a screen of each big mode; the
+// full-screen view shows the high-resolution variant only when reached from the large view.
+TEST(Driver, CtrlWheelWalksTheEnlargedViewsInBothBigModes)
+{
+    struct Step {
+        const char* action;
+        bool main, big, exBig;
+    };
+    struct Way {
+        const char* device;
+        std::vector<Step> steps;
+        const char* exBigPicture;  // after the step that opens the full-screen view
+    };
+    const Way ways[] = {
+        {"1920x1200@240",
+         {{"wheel ImageMain 120 ctrl", false, true, false},
+          {"wheel ImageBig 120 ctrl", false, false, true},
+          {"wheel ImageExBig -120 ctrl", false, true, false},
+          {"wheel ImageBig -120 ctrl", true, false, false}},
+         "data/d01bbbb.jpg"},
+        {"1920x1080@320",
+         {{"wheel ImageMain 120 ctrl", true, false, true},
+          {"wheel ImageExBig -120 ctrl", true, false, false}},
+         "data/d01b.jpg"},
+    };
+    for (const Way& way : ways) {
+        QTemporaryDir storage;
+        // The second thumbnail of the search is d01b, which has a variant.
+        QByteArray script =
+            "tap ButtonWarningAgree\ntap ButtonDesign2\ntype TextInputMain itchy\n"
+            "tap ButtonSearch\ntap ImageS2\n";
+        for (const Step& step : way.steps) {
+            script += QByteArray(step.action) + "\ndump\n";
+        }
+        const ProgramRun run =
+            runProgram({"--device", way.device, "--lang", "en", "--storage", storage.path()}, script);
+        ASSERT_EQ(run.exitCode, 0) << way.device << run.err.toStdString();
+        const QList<QByteArray> dumps = run.out.trimmed().split('\n');
+        ASSERT_EQ(dumps.size(), static_cast<qsizetype>(way.steps.size())) << way.device;
+        for (std::size_t i = 0; i < way.steps.size(); ++i) {
+            const QJsonObject controls = QJsonDocument::fromJson(dumps[i]).object()["controls"].toObject();
+            const auto visible = [&](const char* name) {
+                return controls[name].toObject()["visible"].toBool();
+            };
+            const Step& step = way.steps[i];
+            EXPECT_EQ(visible("GroupMain"), step.main) << way.device << " " << step.action;
+            EXPECT_EQ(visible("GroupBig"), step.big) << way.device << " " << step.action;
+            EXPECT_EQ(visible("GroupExBig"), step.exBig) << way.device << " " << step.action;
+            if (step.exBig) {
+                EXPECT_EQ(controls["ImageExBig"].toObject()["image"].toString(), way.exBigPicture)
+                    << way.device;
+            }
+        }
+    }
+}
