@@ -10,8 +10,8 @@ namespace ui {
 class FrontEnd;
 }
 
-// Runs a script of actions against the started program: taps, typing, pinches, orientation notices,
-// waits, dumps of the model and screenshots. Returns the exit code: 0, or 1 when an action failed.
+// Runs a script of actions against the started program: taps, typing, keys, pinches, orientation
+// notices, waits, dumps of the model and screenshots. Returns the exit code: 0, or 1 when an action failed.
 class Driver {
 public:
     Driver(Orv& orv, QtPlatform& platform, ui::FrontEnd& frontEnd, QTextStream& out, QTextStream& err);
@@ -29,6 +29,7 @@ private:
     bool doOrient(const QString& args);
     bool doWait(const QString& args);
     bool doShot(const QString& args);
+    bool doKey(const QString& args);
 
     Orv& orv_;
     QtPlatform& platform_;

@@ -1,6 +1,7 @@
 #include "ui/front_end.h"
 
 #include "screens/accessible_texts.h"
+#include "ui/keyboard.h"
 
 #include <QGestureEvent>
 #include <QGraphicsOpacityEffect>
@@ -136,6 +137,7 @@ FrontEnd::FrontEnd(Orv& orv, const QString& installDir) : orv_(orv), pictures_(i
     window_->setAutoFillBackground(true);
     canvas_ = new QWidget(window_);
     createWidgets();
+    keyboard_ = std::make_unique<KeyboardInput>(orv_, *this);
     orv_.onModelChanged = [this] { mirror(); };
     setScale(1.0);
 }
@@ -143,6 +145,7 @@ FrontEnd::FrontEnd(Orv& orv, const QString& installDir) : orv_(orv), pictures_(i
 FrontEnd::~FrontEnd()
 {
     orv_.onModelChanged = nullptr;
+    keyboard_.reset();
     delete window_;
 }
 
@@ -195,6 +198,7 @@ QWidget* FrontEnd::createWidget(Control& c, QWidget* parent)
     }
     case ControlKind::Button: {
         auto* button = new ButtonWidget(parent);
+        button->setFocusPolicy(Qt::TabFocus);
         connect(button, &QAbstractButton::clicked, this, [this, name] { tap(name); });
         return button;
     }
@@ -228,6 +232,7 @@ QWidget* FrontEnd::createWidget(Control& c, QWidget* parent)
     }
     case ControlKind::Image: {
         auto* image = new ImageWidget(pictures_, parent);
+        image->setFocusPolicy(Qt::TabFocus);
         connect(image, &ImageWidget::tapped, this, [this, name] { tap(name); });
         image->grabGesture(Qt::PinchGesture);
         image->installEventFilter(this);
@@ -235,6 +240,7 @@ QWidget* FrontEnd::createWidget(Control& c, QWidget* parent)
     }
     case ControlKind::RadioButton: {
         auto* radio = new QRadioButton(parent);
+        radio->setFocusPolicy(Qt::TabFocus);
         radio->setAutoExclusive(false);  // the handlers decide which one is selected
         connect(radio, &QRadioButton::clicked, this, [this, name] { tap(name); });
         return radio;
@@ -255,6 +261,7 @@ void FrontEnd::mirror()
             mirrorAccessibleText(orv_, c->id, w);
         }
     }
+    keyboard_->followModel();
     mirroring_ = false;
 }
 
@@ -325,6 +332,19 @@ void FrontEnd::afterInput()
 {
     mirror();
     showNewMessages(true);
+}
+
+bool FrontEnd::pinchIn(const QString& controlName)
+{
+    if (!orv_.canTap(controlName)) {
+        return false;
+    }
+    constexpr double kInward = 0.8;
+    for (const PinchPhase phase : {PinchPhase::Begin, PinchPhase::Update, PinchPhase::End}) {
+        orv_.pinch(controlName, phase, kInward, kInward);
+    }
+    afterInput();
+    return true;
 }
 
 void FrontEnd::showNewMessages(bool asDialog)

@@ -7,9 +7,13 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 class QGestureEvent;
 
 namespace orv::ui {
+
+class KeyboardInput;
 
 // The Qt Widgets front end: one widget per control, mirrored from the model after every handler.
 // Taps, typing and pinches go back to the application object.
@@ -33,6 +37,8 @@ public:
     void mirror();
     // A user's tap on the control; false when it cannot be reached.
     bool tap(const QString& controlName);
+    // A whole pinch-in on the control (begin, one inward update, end); false when it cannot be reached.
+    bool pinchIn(const QString& controlName);
     // Whether start-up or a handler left messages the user has not seen yet; shows them once.
     void showNewMessages(bool asDialog);
 
@@ -48,6 +54,7 @@ private:
 
     Orv& orv_;
     PictureCache pictures_;
+    std::unique_ptr<KeyboardInput> keyboard_;
     QWidget* window_ = nullptr;
     QWidget* canvas_ = nullptr;
     QHash<QString, QWidget*> widgets_;
