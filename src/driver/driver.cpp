@@ -6,6 +6,8 @@
 #include "ui/front_end.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QEventLoop>
 #include <QPixmap>
 #include <QTimer>
@@ -105,6 +107,9 @@ bool Driver::runLine(const QString& rawLine)
     }
     if (verb == QLatin1String("shot")) {
         return doShot(args);
+    }
+    if (verb == QLatin1String("key")) {
+        return doKey(args);
     }
     return fail(QStringLiteral("unknown action: %1").arg(line));
 }
@@ -224,6 +229,35 @@ bool Driver::doShot(const QString& args)
     if (!picture.save(file, "PNG")) {
         return fail(QStringLiteral("shot: cannot write %1").arg(file));
     }
+    return true;
+}
+
+// "key SEQUENCE": one key with its modifiers in Qt's key-sequence names ("Tab", "Shift+Tab", "Return",
+// "Escape", "Right", "Ctrl++"), pressed and released on the focused widget.
+bool Driver::doKey(const QString& args)
+{
+    const QKeySequence sequence = QKeySequence::fromString(args.trimmed(), QKeySequence::PortableText);
+    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) {
+        return fail(QStringLiteral("key: not one key: %1").arg(args));
+    }
+    const QKeyCombination combination = sequence[0];
+    const Qt::Key key = combination.key();
+    const Qt::KeyboardModifiers modifiers = combination.keyboardModifiers();
+    QString text;
+    if (key == Qt::Key_Space) {
+        text = QStringLiteral(" ");
+    } else if (key < Qt::Key_Escape && !(modifiers & (Qt::ControlModifier | Qt::AltModifier))) {
+        const QChar c(static_cast<char16_t>(key));
+        text = modifiers & Qt::ShiftModifier ? QString(c) : QString(c).toLower();
+    }
+    QWidget* target = frontEnd_.window()->focusWidget();
+    if (target == nullptr) {
+        target = frontEnd_.window();
+    }
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(target, &release);
     return true;
 }
 

@@ -10,7 +10,7 @@ namespace ui {
 class FrontEnd;
 }
 
-// Runs a script of actions against the started program: taps, typing, pinches, mouse wheel turns,
+// Runs a script of actions against the started program: taps, typing, keys, pinches, mouse wheel turns,
 // orientation notices, waits, dumps of the model and screenshots. Returns the exit code: 0, or 1 when an
 // action failed.
 class Driver {
@@ -31,6 +31,7 @@ private:
     bool doOrient(const QString& args);
     bool doWait(const QString& args);
     bool doShot(const QString& args);
+    bool doKey(const QString& args);
 
     Orv& orv_;
     QtPlatform& platform_;

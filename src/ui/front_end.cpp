@@ -1,6 +1,7 @@
 #include "ui/front_end.h"
 
 #include "screens/accessible_texts.h"
+#include "ui/keyboard.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -164,6 +165,7 @@ FrontEnd::FrontEnd(Orv& orv, const QString& installDir) : orv_(orv), pictures_(i
     // Zoom keys that no control took arrive here; they act on the control under the pointer.
     window_->installEventFilter(this);
     createWidgets();
+    keyboard_ = std::make_unique<KeyboardInput>(orv_, *this);
     orv_.onModelChanged = [this] { mirror(); };
     setScale(1.0);
 }
@@ -171,6 +173,7 @@ FrontEnd::FrontEnd(Orv& orv, const QString& installDir) : orv_(orv), pictures_(i
 FrontEnd::~FrontEnd()
 {
     orv_.onModelChanged = nullptr;
+    keyboard_.reset();
     delete window_;
 }
 
@@ -223,6 +226,7 @@ QWidget* FrontEnd::createWidget(Control& c, QWidget* parent)
     }
     case ControlKind::Button: {
         auto* button = new ButtonWidget(parent);
+        button->setFocusPolicy(Qt::TabFocus);
         connect(button, &QAbstractButton::clicked, this, [this, name] { tap(name); });
         return button;
     }
@@ -258,6 +262,7 @@ QWidget* FrontEnd::createWidget(Control& c, QWidget* parent)
     }
     case ControlKind::Image: {
         auto* image = new ImageWidget(pictures_, parent);
+        image->setFocusPolicy(Qt::TabFocus);
         connect(image, &ImageWidget::tapped, this, [this, name] { tap(name); });
         if (orv_.hasPinchHandler(c.id)) {
             image->grabGesture(Qt::PinchGesture);
@@ -267,6 +272,7 @@ QWidget* FrontEnd::createWidget(Control& c, QWidget* parent)
     }
     case ControlKind::RadioButton: {
         auto* radio = new QRadioButton(parent);
+        radio->setFocusPolicy(Qt::TabFocus);
         radio->setAutoExclusive(false);  // the handlers decide which one is selected
         connect(radio, &QRadioButton::clicked, this, [this, name] { tap(name); });
         return radio;
@@ -287,6 +293,7 @@ void FrontEnd::mirror()
             mirrorAccessibleText(orv_, c->id, w);
         }
     }
+    keyboard_->followModel();
     mirroring_ = false;
 }
 
@@ -359,6 +366,11 @@ void FrontEnd::afterInput()
     showNewMessages(true);
 }
 
+bool FrontEnd::pinchIn(const QString& controlName)
+{
+    return pinchStep(controlName, kStepInFactor);
+}
+
 void FrontEnd::showNewMessages(bool asDialog)
 {
     while (shownMessages_ < orv_.messages.size()) {
@@ -381,11 +393,16 @@ void FrontEnd::deliverPinch(const QString& controlName, PinchPhase phase, double
     afterInput();
 }
 
-void FrontEnd::pinchStep(const QString& controlName, double factor)
+bool FrontEnd::pinchStep(const QString& controlName, double factor)
 {
-    deliverPinch(controlName, PinchPhase::Begin, 1.0);
-    deliverPinch(controlName, PinchPhase::Update, factor);
-    deliverPinch(controlName, PinchPhase::End, factor);
+    if (!orv_.canTap(controlName)) {
+        return false;
+    }
+    orv_.pinch(controlName, PinchPhase::Begin, 1.0, 1.0);
+    orv_.pinch(controlName, PinchPhase::Update, factor, factor);
+    orv_.pinch(controlName, PinchPhase::End, factor, factor);
+    afterInput();
+    return true;
 }
 
 QString FrontEnd::pinchControlOf(QWidget* widget) const
