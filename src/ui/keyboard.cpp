@@ -68,6 +68,10 @@ bool KeyboardInput::eventFilter(QObject* watched, QEvent* event)
     if (w == nullptr || w != arrival) {
         return QObject::eventFilter(watched, event);
     }
+    if (!keyboardUsed_) {
+        keyboardUsed_ = true;
+        placeRing();
+    }
     return handleKey(static_cast<QKeyEvent*>(event)) || QObject::eventFilter(watched, event);
 }
 
@@ -188,7 +192,8 @@ void KeyboardInput::placeRing()
         return;
     }
     QWidget* focused = focusedWidget();
-    if (focused == nullptr || focused == frontEnd_.window() || !reachableWidgets().contains(focused)) {
+    if (!keyboardUsed_ || focused == nullptr || focused == frontEnd_.window() ||
+        !reachableWidgets().contains(focused)) {
         ring_->hide();
         return;
     }

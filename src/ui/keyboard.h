@@ -16,8 +16,8 @@ class FrontEnd;
 
 // Keyboard use on desktops: Tab and Shift+Tab walk the controls of the shown screen in reading order,
 // Enter or Space activates the focused control, Escape closes the side panels and steps back from the
-// enlarged views, Left and Right turn result pages while no text box has focus. A ring shows where the
-// focus is.
+// enlarged views, Left and Right turn result pages while no text box has focus. Once a key has been
+// pressed, a ring shows where the focus is.
 class KeyboardInput : public QObject {
     Q_OBJECT
 public:
@@ -44,6 +44,8 @@ private:
     Orv& orv_;
     FrontEnd& frontEnd_;
     QPointer<QWidget> ring_;
+    // The ring shows from the first key on: a tablet used by touch alone never sees it.
+    bool keyboardUsed_ = false;
 };
 
 }  // namespace orv::ui
