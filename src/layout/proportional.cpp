@@ -2,6 +2,7 @@
 
 #include "layout/proportional_design.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orv {
@@ -145,10 +146,14 @@ private:
     }
 
     // The help text runs across the screen from its top to the bottom edge, so its last lines can be
-    // scrolled into view.
+    // scrolled into view. Where the vertical factor outgrows the horizontal one that scales its top, the
+    // close button would reach into the first line; the text then starts below the button.
     void placeHelpText(const DesignRow& row)
     {
-        const double y = row.cross & kYByHorizontal ? s_.horizontal(row.y) : s_.vertical(row.y);
+        double y = row.cross & kYByHorizontal ? s_.horizontal(row.y) : s_.vertical(row.y);
+        if (const Placement* close = lastPlacementOf(ControlId::ButtonHelpClose)) {
+            y = std::max(y, close->y + close->height);
+        }
         add(row.control, 0, y, s_.screenWidth, s_.screenHeight - y, font(row.font, row.englishFont));
     }
 

@@ -39,9 +39,9 @@ enum CrossScaling : unsigned {
 [[nodiscard]] double pictureHeightFor(double width);
 [[nodiscard]] double pictureWidthFor(double height);
 
-// A label's natural height: the first line with a little room around the glyphs, every further line at
-// the line spacing of the Japanese font. Times the font size.
-inline constexpr double kLabelFirstLine = 1.25;
+// A label's natural height: the first line with a little room around the glyphs (labels centre their
+// text vertically), every further line at the line spacing of the Japanese font. Times the font size.
+inline constexpr double kLabelFirstLine = 1.2;
 inline constexpr double kLabelFurtherLine = 1.45;
 [[nodiscard]] double naturalLabelHeight(int fontSize, int lines);
 

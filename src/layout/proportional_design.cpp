@@ -36,10 +36,10 @@ constexpr DesignRow kClass12[] = {
     plain(Id::ButtonRight, 1685, 20, 200, 180, 6),
     step(R::ResultStrip),
     plain(Id::ButtonKeyword, 1174, 387, 276, 132, 1),
-    label(Id::LabelResultExp, 1174, 248, 200, 7),
-    label(Id::LabelResults, 1374, 248, 130, 7),
-    label(Id::LabelPageExp, 1514, 248, 260, 7),
-    label(Id::LabelPage, 1774, 248, 104, 7),
+    label(Id::LabelResultExp, 1174, 248.5, 200, 7),
+    label(Id::LabelResults, 1374, 248.5, 130, 7),
+    label(Id::LabelPageExp, 1514, 248.5, 260, 7),
+    label(Id::LabelPage, 1774, 248.5, 104, 7),
     plain(Id::ButtonClear, 1174, 536, 276, 132, 1),
     plain(Id::ButtonGoogle, 1485, 387, 180, 132, 2),
     plain(Id::ButtonCopyright, 1698, 536, 180, 132, 2),
@@ -71,8 +71,8 @@ constexpr DesignRow kClass12[] = {
     // help panel
     screen(Id::GroupHelp),
     screen(Id::ImageBackHelp),
-    {Id::TextAreaHelp, R::HelpText, 0, 110, 0, 0, 24, 0, 0, kYByHorizontal},
     plain(Id::ButtonHelpClose, 10, 10, 90, 90, 26, 0, kXByVertical),
+    {Id::TextAreaHelp, R::HelpText, 0, 110, 0, 0, 24, 0, 0, kYByHorizontal},
 
     // copyright panel
     screen(Id::GroupCopyright),
@@ -90,7 +90,7 @@ constexpr DesignRow kClass12[] = {
     screen(Id::GroupNoImage),
     screen(Id::ImageBackNoImage),
     plain(Id::ImageNoImage, 539, 266, 778, 505),
-    label(Id::LabelNoImage, 539, 410, 778, 22, 0, 2),
+    label(Id::LabelNoImage, 539, 385, 778, 22, 0, 2),
     plain(Id::ButtonNoImage, 823, 600, 194, 84, 23),
 
     // consent screen and design choice; the centred labels span the picture
@@ -173,8 +173,8 @@ constexpr DesignRow kClass17[] = {
     // help panel
     screen(Id::GroupHelp),
     screen(Id::ImageBackHelp),
-    {Id::TextAreaHelp, R::HelpText, 0, 110, 0, 0, 24, 0, 0, kYByHorizontal},
     plain(Id::ButtonHelpClose, 10, 10, 90, 90, 26, 0, kXByVertical),
+    {Id::TextAreaHelp, R::HelpText, 0, 110, 0, 0, 24, 0, 0, kYByHorizontal},
 
     // copyright panel: the name, version and copyright line centred in the picture
     screen(Id::GroupCopyright),
@@ -200,7 +200,7 @@ constexpr DesignRow kClass17[] = {
     screen(Id::ImageBackWarning),
     plain(Id::ImageWarning, 212, 55, 1500, 980),
     label(Id::LabelWarningJp, 262, 125, 1400, 10),
-    label(Id::LabelWarningEn, 262, 175, 1400, 11),
+    label(Id::LabelWarningEn, 262, 125, 1400, 11),
     plain(Id::TextAreaWarning, 285, 245, 1350, 580, 12, 13),
     plain(Id::ButtonWarningAgree, 491, 875, 300, 92, 14),
     plain(Id::ButtonWarningDisagree, 1147, 875, 300, 92, 14),
@@ -238,17 +238,17 @@ constexpr DesignRow kClass15[] = {
     plain(Id::ButtonLeft, 1395, 16, 185, 165, 6),
     plain(Id::ButtonRight, 1590, 16, 185, 165, 6),
     step(R::ResultStrip),
-    plain(Id::ButtonKeyword, 1103, 297, 220, 160, 1),
-    label(Id::LabelResultExp, 1103, 240, 200, 7),
-    label(Id::LabelResults, 1303, 240, 110, 7),
-    label(Id::LabelPageExp, 1413, 240, 260, 7),
-    label(Id::LabelPage, 1673, 240, 106, 7),
+    plain(Id::ButtonKeyword, 1103, 305, 220, 155, 1),
+    label(Id::LabelResultExp, 1103, 250, 200, 7),
+    label(Id::LabelResults, 1303, 250, 110, 7),
+    label(Id::LabelPageExp, 1413, 250, 260, 7),
+    label(Id::LabelPage, 1673, 250, 106, 7),
     plain(Id::ButtonClear, 1103, 470, 220, 150, 1),
-    plain(Id::ButtonGoogle, 1338, 375, 213, 82, 2),
+    plain(Id::ButtonGoogle, 1338, 378, 213, 82, 2),
     plain(Id::ButtonCopyright, 1566, 470, 213, 150, 2),
     plain(Id::ButtonHelp, 1338, 470, 213, 150, 2),
-    plain(Id::TextInputMain, 1338, 297, 441, 66, 9),
-    plain(Id::ButtonSearch, 1566, 375, 213, 82, 2),
+    plain(Id::TextInputMain, 1338, 305, 441, 66, 9),
+    plain(Id::ButtonSearch, 1566, 378, 213, 82, 2),
 
     // keyword screen
     screen(Id::GroupKeyword),
@@ -274,8 +274,8 @@ constexpr DesignRow kClass15[] = {
     // help panel
     screen(Id::GroupHelp),
     screen(Id::ImageBackHelp),
-    {Id::TextAreaHelp, R::HelpText, 0, 110, 0, 0, 24, 0, 0, kYByHorizontal},
     plain(Id::ButtonHelpClose, 10, 10, 90, 90, 26, 0, kXByVertical),
+    {Id::TextAreaHelp, R::HelpText, 0, 110, 0, 0, 24, 0, 0, kYByHorizontal},
 
     // copyright panel
     screen(Id::GroupCopyright),
@@ -293,7 +293,7 @@ constexpr DesignRow kClass15[] = {
     screen(Id::GroupNoImage),
     screen(Id::ImageBackNoImage),
     plain(Id::ImageNoImage, 458, 255, 878, 500),
-    label(Id::LabelNoImage, 468, 400, 858, 22, 0, 2),
+    label(Id::LabelNoImage, 468, 380, 858, 22, 0, 2),
     plain(Id::ButtonNoImage, 800, 600, 194, 84, 23),
 
     // consent screen and design choice
@@ -377,8 +377,8 @@ constexpr DesignRow kClass19[] = {
     // help panel
     screen(Id::GroupHelp),
     screen(Id::ImageBackHelp),
-    {Id::TextAreaHelp, R::HelpText, 0, 130, 0, 0, 24, 0, 0, kYByHorizontal},
     plain(Id::ButtonHelpClose, 10, 10, 110, 110, 26, 0, kXByVertical),
+    {Id::TextAreaHelp, R::HelpText, 0, 130, 0, 0, 24, 0, 0, kYByHorizontal},
 
     // copyright panel
     screen(Id::GroupCopyright),
