@@ -396,8 +396,8 @@ constexpr DesignRow kClass19[] = {
     screen(Id::GroupNoImage),
     screen(Id::ImageBackNoImage),
     plain(Id::ImageNoImage, 224, 360, 1600, 720),
-    label(Id::LabelNoImage, 254, 420, 1540, 22, 0, 2),
-    plain(Id::ButtonNoImage, 874, 820, 300, 130, 23),
+    label(Id::LabelNoImage, 254, 535, 1540, 22, 0, 2),
+    plain(Id::ButtonNoImage, 874, 880, 300, 130, 23),
 
     // consent screen and design choice
     screen(Id::GroupWarning),
