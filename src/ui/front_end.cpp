@@ -1,5 +1,7 @@
 #include "ui/front_end.h"
 
+#include "screens/accessible_texts.h"
+
 #include <QGestureEvent>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -91,6 +93,19 @@ void setFontIfChanged(QWidget* widget, const QFont& font)
     }
 }
 
+// The screen reader's name and description follow the model, which may change them without changing
+// the control itself (a language switch, a new entry on view).
+void mirrorAccessibleText(const Orv& orv, ControlId id, QWidget* widget)
+{
+    const AccessibleText spoken = accessibleText(orv, id);
+    if (widget->accessibleName() != spoken.name) {
+        widget->setAccessibleName(spoken.name);
+    }
+    if (widget->accessibleDescription() != spoken.description) {
+        widget->setAccessibleDescription(spoken.description);
+    }
+}
+
 void setOpacity(QWidget* widget, double opacity)
 {
     if (opacity >= 1.0) {
@@ -162,7 +177,6 @@ void FrontEnd::createWidgets()
         QWidget* w = createWidget(*c, parent);
         w->setProperty(kControlProperty, c->name);
         w->setObjectName(c->name);
-        w->setAccessibleName(c->name);
         if (c->kind == ControlKind::Panel) {
             panelWidgets.insert(c->name, w);
         }
@@ -238,6 +252,7 @@ void FrontEnd::mirror()
     for (const Control* c : orv_.controls()) {
         if (QWidget* w = widgets_.value(c->name)) {
             mirrorControl(*c, w);
+            mirrorAccessibleText(orv_, c->id, w);
         }
     }
     mirroring_ = false;

@@ -59,7 +59,7 @@ TEST(FrontEnd, WidgetShowsItsControlsTextAndGeometry)
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), QStringLiteral("探す"));
     EXPECT_EQ(button->geometry(), QRect(50, 25, 100, 40));
-    EXPECT_EQ(button->accessibleName(), "ButtonSearch");
+    EXPECT_EQ(button->accessibleName(), QStringLiteral("探す")) << "a button is called what it says";
     EXPECT_EQ(qobject_cast<QLabel*>(s.frontEnd->widget("Disease2"))->text(), "Herpes zoster");
     EXPECT_EQ(qobject_cast<QPlainTextEdit*>(s.frontEnd->widget("TextAreaMain"))->toPlainText(),
               "line one\nline two");
@@ -70,13 +70,13 @@ TEST(FrontEnd, WidgetShowsItsControlsTextAndGeometry)
     EXPECT_FALSE(button->isVisible());
 }
 
-TEST(FrontEnd, EveryControlHasAWidgetWithAnAccessibleName)
+TEST(FrontEnd, EveryControlHasAWidgetNamedAfterIt)
 {
     Started s;
     for (const orv::Control* c : s.app->controls()) {
         QWidget* w = s.frontEnd->widget(c->name);
         ASSERT_NE(w, nullptr) << c->name.toStdString();
-        EXPECT_EQ(w->accessibleName(), c->name);
+        EXPECT_EQ(w->objectName(), c->name);
     }
 }
 
