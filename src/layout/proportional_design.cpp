@@ -10,7 +10,8 @@ using R = DesignRule;
 // ---- Class 12: canvas 1920 x 1128 ------------------------------------------------------------------------
 //
 // The result strip runs across the top left with the page arrows at the top right; the counters form one
-// row beneath, across the right column under the strip's name labels. The search box runs across the right
+// row beneath the strip's name labels, reaching left of the right column so that their bilingual captions
+// fit on the 1280-wide screens. The search box runs across the right
 // column; below it Keyword, web search and Search, then Clear, help and copyright; the explanation text at
 // the lower right.
 // clang-format off
@@ -36,10 +37,10 @@ constexpr DesignRow kClass12[] = {
     plain(Id::ButtonRight, 1685, 20, 200, 180, 6),
     step(R::ResultStrip),
     plain(Id::ButtonKeyword, 1174, 387, 276, 132, 1),
-    label(Id::LabelResultExp, 1174, 248.5, 220, 7),
-    label(Id::LabelResults, 1394, 248.5, 110, 7),
-    label(Id::LabelPageExp, 1504, 248.5, 270, 7),
-    label(Id::LabelPage, 1774, 248.5, 104, 7),
+    label(Id::LabelResultExp, 1000, 248.5, 260, 7),
+    label(Id::LabelResults, 1260, 248.5, 150, 7),
+    label(Id::LabelPageExp, 1410, 248.5, 340, 7),
+    label(Id::LabelPage, 1750, 248.5, 128, 7),
     plain(Id::ButtonClear, 1174, 536, 276, 132, 1),
     plain(Id::ButtonGoogle, 1485, 387, 180, 132, 2),
     plain(Id::ButtonCopyright, 1698, 536, 180, 132, 2),
@@ -57,8 +58,8 @@ constexpr DesignRow kClass12[] = {
     plain(Id::ButtonDisease2, 282, 104, 227, 94, 1, 30),
     plain(Id::ButtonBui, 537, 104, 227, 94, 1),
     step(R::KeywordGrid),
-    label(Id::LabelInfDis1, 30, 206, 245, 27, 28),
-    label(Id::LabelInfDis2, 282, 206, 245, 27, 28),
+    label(Id::LabelInfDis1, 30, 206, 278, 27, 28),
+    label(Id::LabelInfDis2, 312, 206, 240, 27, 28),
 
     // large and full-screen views
     screen(Id::GroupBig),
@@ -186,7 +187,7 @@ constexpr DesignRow kClass17[] = {
     label(Id::LabelAplliNameEn, 595, 355, 800, 17),
     label(Id::LabelVersion, 787, 440, 400, 18),
     label(Id::LabelCopyright, 668, 540, 700, 19),
-    plain(Id::ButtonHomepage, 680, 640, 480, 90, 20),
+    plain(Id::ButtonHomepage, 680, 635, 480, 110, 20),
 
     // no-result panel
     screen(Id::GroupNoImage),
@@ -239,10 +240,10 @@ constexpr DesignRow kClass15[] = {
     plain(Id::ButtonRight, 1590, 16, 185, 165, 6),
     step(R::ResultStrip),
     plain(Id::ButtonKeyword, 1103, 305, 220, 155, 1),
-    label(Id::LabelResultExp, 1103, 250, 230, 7),
-    label(Id::LabelResults, 1333, 250, 100, 7),
-    label(Id::LabelPageExp, 1433, 250, 250, 7),
-    label(Id::LabelPage, 1683, 250, 96, 7),
+    label(Id::LabelResultExp, 1070, 250, 215, 7),
+    label(Id::LabelResults, 1285, 250, 120, 7),
+    label(Id::LabelPageExp, 1405, 250, 280, 7),
+    label(Id::LabelPage, 1685, 250, 94, 7),
     plain(Id::ButtonClear, 1103, 470, 220, 150, 1),
     plain(Id::ButtonGoogle, 1338, 378, 213, 82, 2),
     plain(Id::ButtonCopyright, 1566, 470, 213, 150, 2),
