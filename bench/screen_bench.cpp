@@ -5,8 +5,8 @@
 //     window of the same size built in the same tree, which prints the same clock after its first frame.
 //     Both are started as processes, one after the other, many times; medians.
 //   - Peak RSS (the kernel's high-water mark of each process) of both at start, and of the program after
-//     20 and after 60 photos shown: each photo is a search page's thumbnail opened in the detail view,
-//     then cleared.
+//     20 and after 60 photos shown: each photo is a search page's thumbnail opened in the detail view and
+//     enlarged in both stages, then cleared.
 //   - A page of five new thumbnails against the same page again, cached, in this process: each page turn
 //     with its mirror and a full repaint of the window.
 //
@@ -113,7 +113,8 @@ ProcessRun runProcess(const std::vector<std::string>& command)
     }
     run.ms = (clock > 0 ? clock : nowMs()) - start;
     run.peakKb = static_cast<double>(usage.ru_maxrss);
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    // Exit code 1 only says that an action was refused; a crash is a failure.
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) <= 1;
     return run;
 }
 
@@ -139,9 +140,11 @@ Options parse(int argc, char** argv)
     return options;
 }
 
-// A script that shows `photos` photos in the detail view, each from the thumbnails of a page of every
-// record (the query of one space; every five photos the next page, which is a search of its own), and
-// clears the view after each.
+// A script that shows `photos` photos, each from the thumbnails of a page of every record (the query of
+// one space; every five photos the next page, which is a search of its own), in the detail view, the
+// large view and the full-screen view (with its high-resolution variant where there is one), then clears
+// the view. An explanation record opens no view; the pinches that then find no view are refused, and
+// the script goes on.
 QByteArray photoScript(int photos)
 {
     QByteArray script = "tap ButtonWarningAgree\ntap ButtonDesign1\ntype TextInputMain  \ntap ButtonSearch\n";
@@ -149,7 +152,9 @@ QByteArray photoScript(int photos)
         if (i > 0 && i % 5 == 0) {
             script += "tap ButtonRight\n";
         }
-        script += "tap ImageS" + QByteArray::number(i % 5 + 1) + "\ntap ButtonClear\n";
+        script += "tap ImageS" + QByteArray::number(i % 5 + 1) + "\n";
+        script += "pinch ImageMain update 2 2\npinch ImageBig update 2 2\nwait 20\n";
+        script += "pinch ImageExBig update 0.5 0.5\npinch ImageBig update 0.5 0.5\ntap ButtonClear\n";
     }
     return script;
 }
