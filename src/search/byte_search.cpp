@@ -180,4 +180,18 @@ const char* findByte(const char* begin, const char* end, char byte) noexcept
     return static_cast<const char*>(std::memchr(begin, byte, static_cast<std::size_t>(end - begin)));
 }
 
+const char* findLastByte(const char* begin, const char* end, char byte) noexcept
+{
+#if defined(__GLIBC__)
+    return static_cast<const char*>(memrchr(begin, byte, static_cast<std::size_t>(end - begin)));
+#else
+    for (const char* p = end; p > begin; --p) {
+        if (p[-1] == byte) {
+            return p - 1;
+        }
+    }
+    return nullptr;
+#endif
+}
+
 }  // namespace orv

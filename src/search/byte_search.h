@@ -32,5 +32,7 @@ private:
 
 // Where each byte is found by memchr alone: the limit a scan of the buffer can reach.
 [[nodiscard]] const char* findByte(const char* begin, const char* end, char byte) noexcept;
+// The last place of the byte in [begin, end); nullptr when there is none.
+[[nodiscard]] const char* findLastByte(const char* begin, const char* end, char byte) noexcept;
 
 }  // namespace orv

@@ -78,10 +78,8 @@ void Utf8Scan::run(const RecordLines& lines, qsizetype first, qsizetype end, Hit
         if (found == nullptr) {
             return;
         }
-        const char* lineStart = found;
-        while (lineStart > cursor && lineStart[-1] != '\n') {
-            --lineStart;
-        }
+        const char* lastFeed = findLastByte(cursor, found, '\n');
+        const char* lineStart = lastFeed != nullptr ? lastFeed + 1 : cursor;
         const char* lineEnd = findByte(found, regionEnd, '\n');
         if (lineEnd == nullptr) {
             lineEnd = regionEnd;

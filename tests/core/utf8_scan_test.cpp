@@ -357,3 +357,19 @@ TEST(ByteFinder, FindsTheFirstPlaceAtEveryOffsetAndLength)
         }
     }
 }
+
+TEST(ByteFinder, FindsTheLastLineFeedBeforeAPlace)
+{
+    struct Case {
+        const char* text;
+        qsizetype end;
+        qsizetype expected;  // -1: none
+    };
+    const Case cases[] = {
+        {"", 0, -1}, {"abc", 3, -1}, {"\n", 1, 0}, {"a\nb\nc", 5, 3}, {"a\nb\nc", 3, 1}, {"a\nb\nc", 1, -1},
+    };
+    for (const Case& c : cases) {
+        const char* found = orv::findLastByte(c.text, c.text + c.end, '\n');
+        EXPECT_EQ(found == nullptr ? -1 : found - c.text, c.expected) << c.text << " up to " << c.end;
+    }
+}
