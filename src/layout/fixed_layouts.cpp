@@ -107,10 +107,10 @@ constexpr Placement kClass0SevenInch[] = {
 
 constexpr Placement kClass1[] = {
     // main screen: counters in one row beneath the arrows, the page counter first
-    label(LabelPageExp, 761, 92, 96, 14),
-    label(LabelPage, 859, 92, 42, 14),
-    label(LabelResultExp, 903, 92, 72, 14),
-    label(LabelResults, 975, 92, 42, 14),
+    label(LabelPageExp, 761, 92, 90, 13),
+    label(LabelPage, 855, 92, 38, 13),
+    label(LabelResultExp, 899, 92, 72, 13),
+    label(LabelResults, 977, 92, 40, 13),
     // the selectors in the free strip under the main picture, inside the screen
     {RadioButton1, 8, 548, 120, 30, 14},
     {RadioButton2, 136, 548, 120, 30, 14},
