@@ -1,9 +1,8 @@
 #include "driver/options.h"
 
-#include "platform/qt_platform.h"
-
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace orv {
 
@@ -56,6 +55,21 @@ QString defaultContentDir(const QString& applicationDir)
     return QDir::cleanPath(candidates.last());
 }
 
+std::optional<ScreenMetrics> parseDeviceSpec(const QString& spec)
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(^(\d{1,5})x(\d{1,5})@(\d{1,4}(?:\.\d+)?)$)"));
+    const QRegularExpressionMatch match = pattern.match(spec.trimmed());
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    ScreenMetrics metrics{match.captured(1).toDouble(), match.captured(2).toDouble(),
+                          match.captured(3).toDouble()};
+    if (metrics.width <= 0 || metrics.height <= 0 || metrics.dpi <= 0) {
+        return std::nullopt;
+    }
+    return metrics;
+}
+
 ParsedOptions parseOptions(const QStringList& arguments, const QString& defaultContent,
                            const QString& defaultStorage)
 {
@@ -65,7 +79,7 @@ ParsedOptions parseOptions(const QStringList& arguments, const QString& defaultC
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
-            parsed.error = usageText();
+            parsed.helpRequested = true;
             return parsed;
         }
         QString name = arg;

@@ -125,9 +125,9 @@ TEST(Driver, FailedActionsGiveExitCodeOneAndTheRestStillRuns)
 {
     QTemporaryDir storage;
     const QString shot = storage.filePath("shot.png");
-    const ProgramRun run =
-        runProgram({"--device", "1280x800@160", "--lang", "en", "--storage", storage.path()},
-                   "tap NoSuchControl\njump\ntap ButtonSearch\nshot " + shot.toUtf8() + "\norient upsidedown\n");
+    const ProgramRun run = runProgram(
+        {"--device", "1280x800@160", "--lang", "en", "--storage", storage.path()},
+        "tap NoSuchControl\njump\ntap ButtonSearch\nshot " + shot.toUtf8() + "\norient upsidedown\n");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains("NoSuchControl"));
     EXPECT_TRUE(run.err.contains("jump"));
