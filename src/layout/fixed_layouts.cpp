@@ -65,12 +65,12 @@ constexpr Placement kClass0SevenInch[] = {
     {ButtonHelp, 930, 334, 152, 120, 15},
     {ButtonCopyright, 1098, 334, 152, 120, 15},
     // keyword screen: tabs, keyword box and both buttons in one top row, captions under the tabs
-    {ButtonDisease1, 16, 8, 150, 62, 16},
-    {ButtonDisease2, 176, 8, 150, 62, 16},
-    {ButtonBui, 336, 8, 150, 62, 16},
-    label(LabelInfDis1, 16, 76, 156, 14),
-    label(LabelInfDis2, 176, 76, 156, 14),
-    {TextInputKeyword, 500, 8, 360, 52, 20},
+    {ButtonDisease1, 16, 8, 160, 62, 16},
+    {ButtonDisease2, 184, 8, 160, 62, 16},
+    {ButtonBui, 352, 8, 160, 62, 16},
+    label(LabelInfDis1, 16, 76, 166, 14),
+    label(LabelInfDis2, 184, 76, 166, 14),
+    {TextInputKeyword, 526, 8, 336, 52, 20},
     {ButtonSearchKey, 876, 8, 185, 86, 22},
     {ButtonClearKey, 1077, 8, 185, 86, 22},
     // help panel
@@ -111,9 +111,10 @@ constexpr Placement kClass1[] = {
     label(LabelPage, 855, 92, 38, 13),
     label(LabelResultExp, 899, 92, 72, 13),
     label(LabelResults, 977, 92, 40, 13),
-    // the selectors in the free strip under the main picture, inside the screen
-    {RadioButton1, 8, 548, 120, 30, 14},
-    {RadioButton2, 136, 548, 120, 30, 14},
+    // the selectors in the top left corner as in the other classes, inside the 541 to 546 pixels of
+    // screen that class 1 is chosen for
+    kCornerSelectors[0],
+    kCornerSelectors[1],
     {ButtonKeyword, 588, 124, 130, 90, 16},
     {TextInputMain, 730, 124, 287, 36, 16},
     {ButtonGoogle, 730, 168, 138, 46, 16},
@@ -197,12 +198,12 @@ constexpr Placement kClass2[] = {
     label(LabelAppliNameJp1, 580, 427, 150, 46),
     label(LabelAppliNameJp2, 1029, 431, 240, 38),
     label(LabelAplliNameEn, 607, 437, 604, 48),
-    label(LabelVersion, 1129, 497, 234, 34),
+    label(LabelVersion, 1129, 497, 240, 34),
     label(LabelCopyright, 628, 615, 474, 36),
     {ButtonHomepage, 820, 719, 280, 91, 32},
-    // no-result panel: the two lines of the notice are wider than the picture
+    // no-result panel: the notice centred on the picture
     picture(ImageNoImage, 579, 316, 778, 505),
-    label(LabelNoImage, 729, 485, 792, 65, 2),
+    label(LabelNoImage, 729, 485, 478, 65, 2),
     {ButtonNoImage, 863, 650, 194, 84, 30},
     // consent screen: the Japanese heading stands above the text, which starts at 277
     picture(ImageWarning, 381, 199, 1150, 770),
@@ -253,7 +254,7 @@ constexpr Placement kClass3[] = {
     label(LabelAppliNameJp1, 773, 569, 200, 61),
     label(LabelAppliNameJp2, 1372, 575, 320, 50),
     label(LabelAplliNameEn, 809, 583, 802, 64),
-    label(LabelVersion, 1505, 663, 306, 45),
+    label(LabelVersion, 1505, 663, 312, 45),
     label(LabelCopyright, 837, 820, 628, 48),
     {ButtonHomepage, 1093, 959, 373, 121, 42},
     // no-result panel
@@ -309,7 +310,7 @@ constexpr Placement kClass4[] = {
     label(LabelAppliNameJp1, 580, 427, 150, 46),
     label(LabelAppliNameJp2, 1029, 431, 240, 38),
     label(LabelAplliNameEn, 607, 437, 604, 48),
-    label(LabelVersion, 1129, 497, 234, 34),
+    label(LabelVersion, 1129, 497, 240, 34),
     label(LabelCopyright, 628, 615, 474, 36),
     {ButtonHomepage, 820, 719, 280, 91, 32},
     // no-result panel
@@ -365,7 +366,7 @@ constexpr Placement kClass5[] = {
     label(LabelAppliNameJp1, 580, 377, 150, 46),
     label(LabelAppliNameJp2, 1029, 381, 240, 38),
     label(LabelAplliNameEn, 607, 387, 604, 48),
-    label(LabelVersion, 1129, 447, 234, 34),
+    label(LabelVersion, 1129, 447, 240, 34),
     label(LabelCopyright, 628, 565, 474, 36),
     {ButtonHomepage, 820, 669, 280, 91, 32},
     // no-result panel

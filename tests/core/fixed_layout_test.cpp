@@ -298,8 +298,8 @@ TEST(FixedLayout, FullLayoutsHideSelectorsLargeTextAndBoldenArrows)
         {kClass3, {8, 8, 140, 60}, {2, 8, 140, 28}, false},
         {kClass4, {8, 8, 140, 60}, {2, 8, 140, 28}, false},
         {kClass5, {8, 8, 140, 60}, {2, 8, 140, 28}, false},
-        // class 1: inside its screen, under the main picture; the large-view text keeps its place
-        {kClass1, {8, 548, 120, 30}, {136, 548, 120, 30}, true},
+        // class 1: in the same corner, inside its screen; the large-view text keeps its place
+        {kClass1, {8, 8, 140, 60}, {2, 8, 140, 28}, true},
     };
     for (const Case& c : cases) {
         Started started(c.screen, "ja");
