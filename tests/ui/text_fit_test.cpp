@@ -34,15 +34,17 @@ struct FixedScreen {
     std::unique_ptr<orv::ui::FrontEnd> frontEnd;
 };
 
-// Room for the text inside a button's border and a label's plate, as the widgets draw them.
+// Room for the text inside a button's border or a label's plate, as the widgets draw them, less a few
+// pixels for the rounding of small sizes, which wraps a text that measures as just fitting.
 constexpr int kSidePadding = 6;
 constexpr int kButtonBorder = 2;
+constexpr int kRoundingSlack = 4;
 
 // The text wrapped as the widgets wrap it, or an empty text when it fits its control.
 std::string overflow(const Control& c)
 {
     const QFontMetrics metrics(orv::ui::controlFont(c, 1.0));
-    const int width = static_cast<int>(c.width) - 2 * kSidePadding;
+    const int width = static_cast<int>(c.width) - 2 * kSidePadding - kRoundingSlack;
     const int height = static_cast<int>(c.height) - (c.kind == ControlKind::Button ? 2 * kButtonBorder : 0);
     const QRect needed =
         metrics.boundingRect(QRect(0, 0, width, 100000), Qt::AlignCenter | Qt::TextWordWrap, c.text);
