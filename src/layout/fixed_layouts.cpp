@@ -166,9 +166,9 @@ constexpr Placement kClass1[] = {
 constexpr Placement kClass2[] = {
     // main screen: counters in two rows; the captions take a smaller size than the numbers so that
     // "ページ Page" ends where the number begins
-    {LabelResultExp, 1624, 232, 178, labelHeight(36), 26},
+    {LabelResultExp, 1624, 232, 178, labelHeight(36), 24},
     label(LabelResults, 1802, 232, 100, 36),
-    {LabelPageExp, 1624, 278, 178, labelHeight(36), 26},
+    {LabelPageExp, 1624, 278, 178, labelHeight(36), 24},
     label(LabelPage, 1802, 278, 100, 36),
     kCornerSelectors[0],
     kCornerSelectors[1],
@@ -212,7 +212,7 @@ constexpr Placement kClass2[] = {
     {TextAreaWarning, 492, 277, 944, 490, 24},
     {ButtonWarningAgree, 624, 815, 225, 94, 24},
     {ButtonWarningDisagree, 1087, 814, 225, 94, 24},
-    label(LabelWarningDelJa, 680, 840, 831, 32, 2),
+    label(LabelWarningDelJa, 680, 840, 552, 32, 2),  // centred on the frame
     label(LabelWarningDelEn, 735, 840, 776, 48, 2),
     label(LabelDesignJp, 557, 433, 948, 62),
     label(LabelDesignEn, 610, 456, 900, 68),
@@ -224,10 +224,10 @@ constexpr Placement kClass2[] = {
 
 constexpr Placement kClass3[] = {
     // main screen: counters in two rows
-    label(LabelResultExp, 2015, 270, 290, 46),
-    label(LabelResults, 2315, 270, 196, 46),
-    label(LabelPageExp, 2015, 336, 290, 46),
-    label(LabelPage, 2315, 336, 196, 46),
+    label(LabelResultExp, 2015, 270, 316, 46),
+    label(LabelResults, 2335, 270, 176, 46),
+    label(LabelPageExp, 2015, 336, 316, 46),
+    label(LabelPage, 2335, 336, 176, 46),
     kCornerSelectors[0],
     kCornerSelectors[1],
     {ButtonKeyword, 1517, 450, 377, 206, 40},
@@ -280,10 +280,10 @@ constexpr Placement kClass3[] = {
 
 constexpr Placement kClass4[] = {
     // main screen: class 2 fifty pixels higher, counters in one row under the arrows and the strip
-    label(LabelResultExp, 1330, 244, 144, 30),
-    label(LabelResults, 1478, 244, 96, 30),
-    label(LabelPageExp, 1578, 244, 198, 30),
-    label(LabelPage, 1779, 244, 100, 30),
+    label(LabelResultExp, 1317, 244, 160, 30),
+    label(LabelResults, 1481, 244, 90, 30),
+    label(LabelPageExp, 1575, 244, 210, 30),
+    label(LabelPage, 1789, 244, 90, 30),
     kCornerSelectors[0],
     kCornerSelectors[1],
     {ButtonKeyword, 1143, 295, 283, 155, 30},
@@ -336,9 +336,9 @@ constexpr Placement kClass4[] = {
 
 constexpr Placement kClass5[] = {
     // main screen: the arrangement of the 1794-wide design, counters in one row
-    label(LabelResultExp, 1239, 244, 144, 30),
-    label(LabelResults, 1387, 244, 90, 30),
-    label(LabelPageExp, 1481, 244, 200, 30),
+    label(LabelResultExp, 1217, 244, 160, 30),
+    label(LabelResults, 1381, 244, 90, 30),
+    label(LabelPageExp, 1475, 244, 210, 30),
     label(LabelPage, 1689, 244, 90, 30),
     kCornerSelectors[0],
     kCornerSelectors[1],

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -34,18 +35,18 @@ struct FixedScreen {
     std::unique_ptr<orv::ui::FrontEnd> frontEnd;
 };
 
-// Room for the text inside a button's border or a label's plate, as the widgets draw them, less a few
-// pixels for the rounding of small sizes, which wraps a text that measures as just fitting.
+// Room for the text inside a button's border, as the button draws it, less a few pixels for the rounding
+// of small sizes, which wraps a text that measures as just fitting.
 constexpr int kSidePadding = 6;
 constexpr int kButtonBorder = 2;
 constexpr int kRoundingSlack = 4;
 
-// The text wrapped as the widgets wrap it, or an empty text when it fits its control.
+// The text wrapped as the button wraps it, or an empty text when it fits.
 std::string overflow(const Control& c)
 {
     const QFontMetrics metrics(orv::ui::controlFont(c, 1.0));
     const int width = static_cast<int>(c.width) - 2 * kSidePadding - kRoundingSlack;
-    const int height = static_cast<int>(c.height) - (c.kind == ControlKind::Button ? 2 * kButtonBorder : 0);
+    const int height = static_cast<int>(c.height) - 2 * kButtonBorder;
     const QRect needed =
         metrics.boundingRect(QRect(0, 0, width, 100000), Qt::AlignCenter | Qt::TextWordWrap, c.text);
     if (needed.width() <= width && needed.height() <= height) {
@@ -58,12 +59,31 @@ std::string overflow(const Control& c)
            std::to_string(needed.height()) + " in " + std::to_string(width) + " x " + std::to_string(height);
 }
 
-void expectEveryTextFits(const Orv& app)
+// A label wraps its text at its own width: it fits when the label widget asks for no more height than it
+// has.
+std::string labelOverflow(const Control& c, const QLabel& label)
+{
+    const int needed = label.heightForWidth(label.width());
+    if (needed <= label.height()) {
+        return {};
+    }
+    return c.name.toStdString() + " \"" + c.text.toStdString() + "\" at size " +
+           std::to_string(c.fontSize.value_or(0)) + " needs a height of " + std::to_string(needed) + " at " +
+           std::to_string(label.width()) + " x " + std::to_string(label.height());
+}
+
+void expectEveryTextFits(const Orv& app, const orv::ui::FrontEnd& frontEnd)
 {
     for (const Control* c : app.controls()) {
-        if ((c->kind == ControlKind::Label || c->kind == ControlKind::Button) && !c->text.isEmpty() &&
-            c->id != orv::ControlId::LabelErrorMes) {
+        if (c->text.isEmpty() || c->id == orv::ControlId::LabelErrorMes) {
+            continue;
+        }
+        if (c->kind == ControlKind::Button) {
             const std::string problem = overflow(*c);
+            EXPECT_TRUE(problem.empty()) << problem;
+        } else if (c->kind == ControlKind::Label) {
+            const std::string problem =
+                labelOverflow(*c, *static_cast<const QLabel*>(frontEnd.widget(c->name)));
             EXPECT_TRUE(problem.empty()) << problem;
         }
     }
@@ -99,7 +119,8 @@ TEST(FixedLayoutTexts, EveryLabelAndButtonTextFitsOnEveryScreen)
             for (std::size_t step = 0; step < std::size(steps); ++step) {
                 SCOPED_TRACE(step);
                 steps[step](*given.app);
-                expectEveryTextFits(*given.app);
+                given.frontEnd->mirror();
+                expectEveryTextFits(*given.app, *given.frontEnd);
             }
         }
     }
