@@ -17,7 +17,7 @@ struct DesignRow {
     bool hidden;
 };
 
-constexpr const char* kMainButtonFace = "#2F7F8F";
+constexpr const char* kMainButtonFace = "#236B78";
 constexpr const char* kLightText = palette::kLightText;
 constexpr const char* kDarkText = "#1E2A32";
 constexpr const char* kKeywordFace = palette::kKeywordFace;

@@ -42,11 +42,15 @@ QString usageText()
 QString defaultContentDir(const QString& applicationDir)
 {
     const QDir app(applicationDir);
-    const QStringList candidates = {
+    QStringList candidates = {
         app.filePath(QStringLiteral("content")),
-        app.filePath(QStringLiteral("../") + QStringLiteral(ORV_INSTALLED_CONTENT_DIR)),
-        QStringLiteral(ORV_SOURCE_CONTENT_DIR),
+        app.filePath(QStringLiteral(ORV_CONTENT_FROM_BINDIR)),
     };
+    // The source tree's content serves only the program run from its build directory; an installed
+    // program never reads it.
+    if (QDir::cleanPath(app.absolutePath()) == QDir::cleanPath(QStringLiteral(ORV_BUILD_BINDIR))) {
+        candidates.append(QStringLiteral(ORV_SOURCE_CONTENT_DIR));
+    }
     for (const QString& dir : candidates) {
         if (isContentDir(dir)) {
             return QDir::cleanPath(dir);
