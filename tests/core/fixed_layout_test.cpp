@@ -1,6 +1,7 @@
 #include "app/orv.h"
 #include "fake_platform.h"
 #include "layout/fixed_layouts.h"
+#include "viewer/pinch_zoom.h"
 
 #include <gtest/gtest.h>
 
@@ -360,37 +361,39 @@ TEST(FixedLayout, PanelsTakeTheNominalSizeWhateverTheScreen)
 
 // ---- Clear after the text zoom ----------------------------------------------------------------------------
 
-TEST(FixedLayout, ClearRestoresTheTextAreaByClass)
+TEST(FixedLayout, ClearAfterTheTextZoomRestoresTheTextAreaByClass)
 {
-    const Box enlarged{300, 200, 1000, 700};
-    constexpr int enlargedFont = 50;
     struct Case {
         const char* name;
         Screen screen;
-        int contentLanguage;       // at the time of Clear, as after a language switch
-        std::optional<Box> after;  // nullopt: the enlarged area stays
-        int font;
+        int contentLanguage;  // as after a language switch
+        Box enlarged;
+        int enlargedFont;
+        std::optional<Box> afterClear;  // nullopt: the enlarged area stays
+        int fontAfterClear;
     };
     const Case cases[] = {
-        {"7-inch", kSevenInch, 0, Box{765, 470, 485, 227}, 17},
-        {"base variant", kBaseVariant, 1, Box{765, 494, 485, 227}, 17},
-        {"class 1", kClass1, 1, Box{588, 323, 429, 201}, 16},
-        {"class 2", kClass2, 0, Box{1143, 705, 736, 380}, 26},
-        {"class 2 switched to English", kClass2, 1, Box{1143, 705, 736, 380}, 26},
-        {"class 3", kClass3, 0, std::nullopt, enlargedFont},
-        {"class 4", kClass4, 0, std::nullopt, enlargedFont},
-        {"class 5", kClass5, 1, std::nullopt, enlargedFont},
+        {"7-inch", kSevenInch, 0, {570, 375, 684, 327}, 24, Box{765, 470, 485, 227}, 17},
+        {"base variant", kBaseVariant, 1, {570, 389, 684, 327}, 26, Box{765, 494, 485, 227}, 17},
+        {"class 1", kClass1, 1, {364, 176, 637, 348}, 24, Box{588, 323, 429, 201}, 16},
+        {"class 2", kClass2, 0, {794, 453, 1085, 632}, 38, Box{1143, 705, 736, 380}, 26},
+        {"class 2 switched to English", kClass2, 1, {794, 453, 1085, 632}, 40, Box{1143, 705, 736, 380}, 26},
+        {"class 3", kClass3, 0, {1067, 704, 1444, 734}, 54, std::nullopt, 54},
+        {"class 4", kClass4, 0, {526, 247, 1353, 788}, 50, std::nullopt, 50},
+        {"class 4 switched to English", kClass4, 1, {526, 247, 1353, 788}, 46, std::nullopt, 46},
+        {"class 5", kClass5, 1, {503, 363, 1276, 628}, 49, std::nullopt, 49},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Started started(c.screen, "ja");
         Orv& app = *started.app;
-        app.TextAreaMain.setGeometry(enlarged.x, enlarged.y, enlarged.width, enlarged.height);
-        app.TextAreaMain.fontSize = enlargedFont;
         app.PB_LANGUAGE = c.contentLanguage;
+        app.TextAreaMain_pinchHandler({orv::PinchPhase::Update, 1.5, 1.5});
+        ASSERT_EQ(boxOf(app.TextAreaMain), c.enlarged);
+        ASSERT_EQ(app.TextAreaMain.fontSize, c.enlargedFont);
         app.ButtonClear_clickHandler();
-        EXPECT_EQ(boxOf(app.TextAreaMain), c.after.value_or(enlarged));
-        EXPECT_EQ(app.TextAreaMain.fontSize, c.font);
+        EXPECT_EQ(boxOf(app.TextAreaMain), c.afterClear.value_or(c.enlarged));
+        EXPECT_EQ(app.TextAreaMain.fontSize, c.fontAfterClear);
     }
 }
 
