@@ -1,4 +1,5 @@
 #include "app/orv.h"
+#include "viewer/pinch_zoom.h"
 #include "platform/qt_platform.h"
 #include "ui/front_end.h"
 #include "ui/widgets.h"
@@ -123,6 +124,33 @@ TEST(FixedLayoutTexts, EveryLabelAndButtonTextFitsOnEveryScreen)
                 expectEveryTextFits(*given.app, *given.frontEnd);
             }
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FixedLayoutTexts, ZoomedExplanationTextLiesAboveTheButtonsItCovers)
+{
+    FixedScreen given({1920, 1200, 240}, "ja");
+    Orv& app = *given.app;
+    app.ButtonWarningAgree_clickHandler();
+    app.ButtonDesign1_clickHandler();
+    app.TextAreaMain_pinchHandler({orv::PinchPhase::Update, 1.5, 1.5});
+    given.frontEnd->mirror();
+    given.frontEnd->window()->show();
+    for (const Control* button : {&app.ButtonClear, &app.ButtonHelp, &app.ButtonGoogle}) {
+        const QRectF text(app.TextAreaMain.x, app.TextAreaMain.y, app.TextAreaMain.width,
+                          app.TextAreaMain.height);
+        const QRectF covered = text.intersected(QRectF(button->x, button->y, button->width, button->height));
+        ASSERT_FALSE(covered.isEmpty()) << button->name.toStdString();
+        // Controls are placed in their panel's coordinates, at the window's scale.
+        QWidget* buttonWidget = given.frontEnd->widget(button->name);
+        const double scale = buttonWidget->width() / button->width;
+        QWidget* top = buttonWidget->parentWidget()->childAt((covered.center() * scale).toPoint());
+        QWidget* area = given.frontEnd->widget(app.TextAreaMain.name);
+        EXPECT_TRUE(top == area || area->isAncestorOf(top)) << button->name.toStdString();
     }
 }
 
