@@ -57,8 +57,7 @@ constexpr DesignRow kScreenDesign[] = {
     {ControlId::ButtonGoogle, u"ウェブ検索\nWeb search", nullptr, kMainButtonFace, kLightText, nullptr,
      false},
     {ControlId::ButtonHelp, u"ヘルプ\nHelp", nullptr, kMainButtonFace, kLightText, nullptr, false},
-    {ControlId::ButtonCopyright, u"アプリについて\nAbout", nullptr, kMainButtonFace, kLightText, nullptr,
-     false},
+    {ControlId::ButtonCopyright, u"アプリ情報\nAbout", nullptr, kMainButtonFace, kLightText, nullptr, false},
     {ControlId::RadioButton1, u"日本語", nullptr, nullptr, kDarkText, kLabelPlate, true},
     {ControlId::RadioButton2, u"English", nullptr, nullptr, kDarkText, kLabelPlate, true},
 

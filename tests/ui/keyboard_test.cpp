@@ -61,7 +61,7 @@ struct KeyboardApp {
 
 }  // namespace
 
-TEST(Keyboard, AWalkFromConsentToHelpNeedsNoPointer)
+TEST(Keyboard, AWalkFromConsentThroughTheEnlargedViewsToHelpNeedsNoPointer)
 {
     KeyboardApp k;
     Orv& app = *k.app;
@@ -86,6 +86,17 @@ TEST(Keyboard, AWalkFromConsentToHelpNeedsNoPointer)
     EXPECT_EQ(app.PB_PAGE, 1);
     k.press(Qt::Key_Return);
     EXPECT_TRUE(app.PB_TAB[0]) << "Enter on a thumbnail opens its entry";
+
+    // Ctrl + plus stands for a pinch-out on the focused picture; Escape steps back one stage at a time.
+    ASSERT_TRUE(k.tabTo("ImageMain"));
+    k.press(Qt::Key_Plus, Qt::ControlModifier);
+    ASSERT_TRUE(app.GroupBig.visible || app.GroupExBig.visible);
+    k.press(Qt::Key_Escape);
+    if (app.GroupBig.visible) {
+        k.press(Qt::Key_Escape);
+    }
+    EXPECT_FALSE(app.GroupBig.visible || app.GroupExBig.visible);
+    EXPECT_TRUE(app.GroupMain.visible);
 
     ASSERT_TRUE(k.tabTo("ButtonHelp"));
     k.press(Qt::Key_Space);

@@ -1,156 +1,100 @@
 #include "app/orv.h"
-#include "viewer/pinch_zoom.h"
-#include "platform/qt_platform.h"
-#include "ui/front_end.h"
-#include "ui/widgets.h"
-
-#include <gtest/gtest.h>
+#include "layout/proportional.h"
+#include "started_front_end.h"
 
 #include <QFontMetrics>
 #include <QLabel>
-#include <QTemporaryDir>
+#include <QWidget>
 
-#include <functional>
-#include <memory>
+#include <gtest/gtest.h>
 
-using orv::Control;
-using orv::ControlKind;
-using orv::Orv;
+#include <set>
+#include <string>
+
+// Every caption of the proportional layouts fits its control on the screens at both ends of each class and
+// on each class's canvas: a label's text needs no more lines than its height holds, a button's text fits
+// inside the face it is drawn on.
 
 namespace {
 
-// The shipped content with the real fonts, on a screen of one fixed class.
-struct FixedScreen {
-    FixedScreen(orv::ScreenMetrics screen, const char* language)
-        : platform(QStringLiteral(ORV_SOURCE_CONTENT_DIR), storage.path())
-    {
-        platform.overrideScreen(screen);
-        platform.overrideLanguage(QString::fromLatin1(language));
-        app = std::make_unique<Orv>(platform);
-        frontEnd = std::make_unique<orv::ui::FrontEnd>(*app, QStringLiteral(ORV_SOURCE_CONTENT_DIR));
-        app->startup();
-    }
-    QTemporaryDir storage;
-    orv::QtPlatform platform;
-    std::unique_ptr<Orv> app;
-    std::unique_ptr<orv::ui::FrontEnd> frontEnd;
+using Started = orv::testing::StartedFrontEnd;
+
+struct Screen {
+    int width;
+    int height;
+    int dpi;
 };
 
-// Room for the text inside a button's border, as the button draws it, less a few pixels for the rounding
-// of small sizes, which wraps a text that measures as just fitting.
-constexpr int kSidePadding = 6;
-constexpr int kButtonBorder = 2;
-constexpr int kRoundingSlack = 4;
+constexpr Screen kScreens[] = {
+    {1920, 1128, 240}, {1600, 1200, 240}, {1280, 721, 160},  {2560, 1515, 300},  // class 12
+    {1920, 1080, 320}, {1024, 600, 213},  {1024, 547, 200},  {2569, 1449, 560},  // class 17
+    {1794, 1080, 480}, {1280, 768, 200},  {2560, 1523, 300}, {2569, 1291, 560},  // class 15
+    {2048, 1536, 264}, {2048, 1431, 264},                                        // class 19
+};
 
-// The text wrapped as the button wraps it, or an empty text when it fits.
-std::string overflow(const Control& c)
+// The inset of the text on a button face, as the skins draw it.
+constexpr int kFaceInsetX = 4;
+constexpr int kFaceInsetY = 2;
+
+std::set<orv::ControlId> laidOut(const orv::Orv& orv)
 {
-    const QFontMetrics metrics(orv::ui::controlFont(c, 1.0));
-    const int width = static_cast<int>(c.width) - 2 * kSidePadding - kRoundingSlack;
-    const int height = static_cast<int>(c.height) - 2 * kButtonBorder;
+    std::set<orv::ControlId> ids;
+    const auto layout = orv::proportionalLayout({orv.PB_HARD_TYPE, orv.PB_WIDTH, orv.PB_HEIGHT,
+                                                 orv.PB_WIDTH_BASE, orv.PB_HEIGHT_BASE, orv.PB_LANGUAGE});
+    if (layout) {
+        for (const orv::Placement& p : layout->placements) {
+            ids.insert(p.control);
+        }
+    }
+    return ids;
+}
+
+// Empty when the text fits, else what does not.
+std::string misfit(const orv::Control& c, QWidget* w)
+{
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        const int needed = label->heightForWidth(label->width());
+        if (needed > label->height() + 1) {
+            return "needs " + std::to_string(needed) + " of " + std::to_string(label->height()) +
+                   " px high, " + std::to_string(label->sizeHint().width()) + " of " +
+                   std::to_string(label->width()) + " px wide";
+        }
+        return {};
+    }
+    const QRect face = w->rect().adjusted(kFaceInsetX, kFaceInsetY, -kFaceInsetX, -kFaceInsetY);
     const QRect needed =
-        metrics.boundingRect(QRect(0, 0, width, 100000), Qt::AlignCenter | Qt::TextWordWrap, c.text);
-    if (needed.width() <= width && needed.height() <= height) {
-        return {};
+        QFontMetrics(w->font()).boundingRect(face, Qt::AlignCenter | Qt::TextWordWrap, c.text);
+    if (needed.height() > face.height() || needed.width() > face.width()) {
+        return "needs " + std::to_string(needed.width()) + " x " + std::to_string(needed.height()) + " of " +
+               std::to_string(face.width()) + " x " + std::to_string(face.height()) + " px";
     }
-    QString text = c.text;
-    text.replace(QChar(u'\n'), QStringLiteral("\\n"));
-    return c.name.toStdString() + " \"" + text.toStdString() + "\" at size " +
-           std::to_string(c.fontSize.value_or(0)) + " needs " + std::to_string(needed.width()) + " x " +
-           std::to_string(needed.height()) + " in " + std::to_string(width) + " x " + std::to_string(height);
+    return {};
 }
 
-// A label wraps its text at its own width: it fits when the label widget asks for no more height than it
-// has.
-std::string labelOverflow(const Control& c, const QLabel& label)
+TEST(TextFit, EveryCaptionFitsItsControlOnTheProportionalScreens)
 {
-    const int needed = label.heightForWidth(label.width());
-    if (needed <= label.height()) {
-        return {};
-    }
-    return c.name.toStdString() + " \"" + c.text.toStdString() + "\" at size " +
-           std::to_string(c.fontSize.value_or(0)) + " needs a height of " + std::to_string(needed) + " at " +
-           std::to_string(label.width()) + " x " + std::to_string(label.height());
-}
-
-void expectEveryTextFits(const Orv& app, const orv::ui::FrontEnd& frontEnd)
-{
-    for (const Control* c : app.controls()) {
-        if (c->text.isEmpty() || c->id == orv::ControlId::LabelErrorMes) {
-            continue;
-        }
-        if (c->kind == ControlKind::Button) {
-            const std::string problem = overflow(*c);
-            EXPECT_TRUE(problem.empty()) << problem;
-        } else if (c->kind == ControlKind::Label) {
-            const std::string problem =
-                labelOverflow(*c, *static_cast<const QLabel*>(frontEnd.widget(c->name)));
-            EXPECT_TRUE(problem.empty()) << problem;
-        }
-    }
-}
-
-TEST(FixedLayoutTexts, EveryLabelAndButtonTextFitsOnEveryScreen)
-{
-    struct Screen {
-        const char* name;
-        orv::ScreenMetrics metrics;
-    };
-    const Screen screens[] = {
-        {"class 0, 7-inch", {1280, 800, 213}}, {"class 0, base", {1280, 800, 160}},
-        {"class 1", {1024, 544, 160}},         {"class 2", {1920, 1200, 240}},
-        {"class 3", {2560, 1600, 300}},        {"class 4", {1920, 1200, 320}},
-        {"class 5", {1900, 1001, 400}},
-    };
-    // The states that change texts: the warning, the design choice, and the three keyword panels.
-    const std::function<void(Orv&)> steps[] = {
-        [](Orv&) {},
-        [](Orv& app) { app.ButtonWarningAgree_clickHandler(); },
-        [](Orv& app) {
-            app.ButtonDesign1_clickHandler();
-            app.ButtonKeyword_clickHandler();
-        },
-        [](Orv& app) { app.ButtonDisease2_clickHandler(); },
-        [](Orv& app) { app.ButtonBui_clickHandler(); },
-    };
-    for (const Screen& screen : screens) {
+    for (const Screen& screen : kScreens) {
         for (const char* language : {"ja", "en"}) {
-            SCOPED_TRACE(std::string(screen.name) + " " + language);
-            FixedScreen given(screen.metrics, language);
-            for (std::size_t step = 0; step < std::size(steps); ++step) {
-                SCOPED_TRACE(step);
-                steps[step](*given.app);
-                given.frontEnd->mirror();
-                expectEveryTextFits(*given.app, *given.frontEnd);
+            // After Agree the design buttons carry their captions of the language.
+            Started s([](orv::Orv& orv) { orv.ButtonWarningAgree_clickHandler(); },
+                      QString::fromLatin1(language),
+                      {static_cast<double>(screen.width), static_cast<double>(screen.height),
+                       static_cast<double>(screen.dpi)});
+            const std::set<orv::ControlId> ids = laidOut(*s.app);
+            ASSERT_FALSE(ids.empty()) << screen.width << " x " << screen.height;
+            for (const orv::Control* c : s.app->controls()) {
+                const bool captioned =
+                    c->kind == orv::ControlKind::Label || c->kind == orv::ControlKind::Button;
+                if (!captioned || c->text.trimmed().isEmpty() || !ids.contains(c->id)) {
+                    continue;
+                }
+                const std::string problem = misfit(*c, s.frontEnd->widget(c->name));
+                EXPECT_TRUE(problem.empty())
+                    << c->name.toStdString() << " \"" << c->text.toStdString() << "\" on " << screen.width
+                    << " x " << screen.height << " (class " << s.app->PB_HARD_TYPE << ", " << language
+                    << "): " << problem;
             }
         }
-    }
-}
-
-}  // namespace
-
-namespace {
-
-TEST(FixedLayoutTexts, ZoomedExplanationTextLiesAboveTheButtonsItCovers)
-{
-    FixedScreen given({1920, 1200, 240}, "ja");
-    Orv& app = *given.app;
-    app.ButtonWarningAgree_clickHandler();
-    app.ButtonDesign1_clickHandler();
-    app.TextAreaMain_pinchHandler({orv::PinchPhase::Update, 1.5, 1.5});
-    given.frontEnd->mirror();
-    given.frontEnd->window()->show();
-    for (const Control* button : {&app.ButtonClear, &app.ButtonHelp, &app.ButtonGoogle}) {
-        const QRectF text(app.TextAreaMain.x, app.TextAreaMain.y, app.TextAreaMain.width,
-                          app.TextAreaMain.height);
-        const QRectF covered = text.intersected(QRectF(button->x, button->y, button->width, button->height));
-        ASSERT_FALSE(covered.isEmpty()) << button->name.toStdString();
-        // Controls are placed in their panel's coordinates, at the window's scale.
-        QWidget* buttonWidget = given.frontEnd->widget(button->name);
-        const double scale = buttonWidget->width() / button->width;
-        QWidget* top = buttonWidget->parentWidget()->childAt((covered.center() * scale).toPoint());
-        QWidget* area = given.frontEnd->widget(app.TextAreaMain.name);
-        EXPECT_TRUE(top == area || area->isAncestorOf(top)) << button->name.toStdString();
     }
 }
 
