@@ -106,8 +106,8 @@ constexpr DesignRow kScreenDesign[] = {
     // no-result panel
     {ControlId::ImageBackNoImage, nullptr, "ImageBackNoImage1.jpg", nullptr, nullptr, nullptr, false},
     {ControlId::ImageNoImage, nullptr, "ImageNoImage1.jpg", nullptr, nullptr, nullptr, false},
-    {ControlId::LabelNoImage, u"写真が見つかりません\nNo matching photos", nullptr, nullptr, kDarkText,
-     nullptr, false},
+    // Two short lines: the layouts give the notice a large size on the picture.
+    {ControlId::LabelNoImage, u"見つかりません\nNo results", nullptr, nullptr, kDarkText, nullptr, false},
     {ControlId::ButtonNoImage, u"OK", nullptr, kMainButtonFace, kLightText, nullptr, false},
 
     // copyright panel

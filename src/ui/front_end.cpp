@@ -227,6 +227,9 @@ void FrontEnd::createWidgets()
         }
         widgets_.insert(c->name, w);
     }
+    // The text zoom grows the explanation text up and to the left over the buttons beside it: it reads on
+    // top of them.
+    widgets_.value(QString::fromLatin1(controlName(ControlId::TextAreaMain).data()))->raise();
 }
 
 QWidget* FrontEnd::createWidget(Control& c, QWidget* parent)
