@@ -1,5 +1,6 @@
 #include "ui/widgets.h"
 
+#include "platform/safe_path.h"
 #include "ui/skins.h"
 
 #include <QDir>
@@ -79,8 +80,7 @@ PictureCache::PictureCache(QString installDir, qint64 photoBytes, qint64 designB
 QString PictureCache::filePath(const QString& path) const
 {
     // Only plain relative paths inside the installation directory are shown.
-    if (path.isEmpty() || QDir::isAbsolutePath(path) ||
-        path.split(QChar(u'/')).contains(QStringLiteral(".."))) {
+    if (!isSafeRelativePath(path)) {
         return QString();
     }
     return QDir(installDir_).filePath(path);
