@@ -66,6 +66,7 @@ int main(int argc, char* argv[])
         }
     }
     QApplication application(argc, argv);
+    orv::ui::FrontEnd::loadFontsInBackground();
     QApplication::setApplicationName(QStringLiteral("orv"));
     QApplication::setOrganizationName(QStringLiteral("SkinAtlasProject"));
     QApplication::setApplicationVersion(QStringLiteral(ORV_VERSION));

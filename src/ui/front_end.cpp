@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFontDatabase>
 #include <QGestureEvent>
 #include <QKeyEvent>
 #include <QNativeGestureEvent>
@@ -17,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QThreadPool>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -178,7 +180,10 @@ FrontEnd::FrontEnd(Orv& orv, const QString& installDir) : orv_(orv), pictures_(i
     canvas_ = new QWidget(window_);
     // Zoom keys that no control took arrive here; they act on the control under the pointer.
     window_->installEventFilter(this);
-    createWidgets();
+    widgets_.assign(orv_.controls().size(), nullptr);
+    panelBuilt_.assign(orv_.controls().size(), false);
+    mirrored_.resize(orv_.controls().size());
+    createPanels();
     keyboard_ = std::make_unique<KeyboardInput>(orv_, *this);
     orv_.onModelChanged = [this] { mirror(); };
     setScale(1.0);
@@ -189,6 +194,13 @@ FrontEnd::~FrontEnd()
     orv_.onModelChanged = nullptr;
     keyboard_.reset();
     delete window_;
+}
+
+void FrontEnd::loadFontsInBackground()
+{
+    // The font database is thread-safe and loads once, under its own lock; the application waits for
+    // the global pool's work before it ends.
+    QThreadPool::globalInstance()->start([] { (void)QFontDatabase::families(); });
 }
 
 double FrontEnd::fitScale(double deviceWidth, double deviceHeight, double availableWidth,
@@ -214,22 +226,63 @@ void FrontEnd::setScale(double scale)
     mirror();
 }
 
-void FrontEnd::createWidgets()
+// The panels are made at once, bottom to top, so that they stack as listed; their controls only when the
+// panel is first shown: most panels are not shown at start, and a widget that is never shown costs its
+// making and styling before the first frame for nothing.
+void FrontEnd::createPanels()
 {
-    QHash<QString, QWidget*> panelWidgets;
-    for (Control* c : orv_.controls()) {
-        QWidget* parent = c->kind == ControlKind::Panel ? canvas_ : panelWidgets.value(c->panel, canvas_);
-        QWidget* w = createWidget(*c, parent);
-        w->setProperty(kControlProperty, c->name);
-        w->setObjectName(c->name);
-        if (c->kind == ControlKind::Panel) {
-            panelWidgets.insert(c->name, w);
-        }
-        widgets_.insert(c->name, w);
+    for (Control* panel : orv_.panels()) {
+        QWidget* w = createWidget(*panel, canvas_);
+        w->setProperty(kControlProperty, panel->name);
+        w->setObjectName(panel->name);
+        widgets_[indexOf(panel->id)] = w;
     }
-    // The text zoom grows the explanation text up and to the left over the buttons beside it: it reads on
-    // top of them.
-    widgets_.value(QString::fromLatin1(controlName(ControlId::TextAreaMain).data()))->raise();
+}
+
+void FrontEnd::buildPanel(ControlId panel)
+{
+    const std::size_t p = indexOf(panel);
+    if (panelBuilt_[p]) {
+        return;
+    }
+    panelBuilt_[p] = true;
+    const std::vector<Control*>& controls = orv_.controls();
+    std::vector<std::size_t> made;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        Control& c = *controls[i];
+        if (c.kind == ControlKind::Panel || c.panelId != panel) {
+            continue;
+        }
+        QWidget* w = createWidget(c, widgets_[p]);
+        w->setProperty(kControlProperty, c.name);
+        w->setObjectName(c.name);
+        widgets_[i] = w;
+        made.push_back(i);
+    }
+    if (panel == ControlId::GroupMain) {
+        // The text zoom grows the explanation text up and to the left over the buttons beside it: it
+        // reads on top of them.
+        widgets_[indexOf(ControlId::TextAreaMain)]->raise();
+    }
+    for (std::size_t i : made) {
+        mirrorNow(i);
+    }
+}
+
+QWidget* FrontEnd::widget(const QString& controlName)
+{
+    const std::optional<ControlId> id = controlIdFromName(controlName);
+    if (!id) {
+        return nullptr;
+    }
+    buildPanel(orv_.control(*id).panelId);
+    return widgets_[indexOf(*id)];
+}
+
+QWidget* FrontEnd::builtWidget(const QString& controlName) const
+{
+    const std::optional<ControlId> id = controlIdFromName(controlName);
+    return id ? widgets_[indexOf(*id)] : nullptr;
 }
 
 QWidget* FrontEnd::createWidget(Control& c, QWidget* parent)
@@ -304,33 +357,45 @@ void FrontEnd::mirror()
         return;
     }
     mirroring_ = true;
+    for (const Control* panel : orv_.panels()) {
+        if (panel->visible) {
+            buildPanel(panel->id);
+        }
+    }
     // Only controls whose model changed since they were last mirrored are touched; radio buttons check
     // themselves when clicked, so they are always set back to the model. The spoken texts also follow
     // state outside the controls; they are compared, not set, when unchanged.
     const std::vector<Control*>& controls = orv_.controls();
     const bool rescaled = mirroredScale_ != scale_;
     mirroredScale_ = scale_;
-    mirrored_.resize(controls.size());
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Control& c = *controls[i];
-        std::optional<Control>& last = mirrored_[i];
-        QWidget* w = widgets_.value(c.name);
+        QWidget* w = widgets_[i];
         if (w == nullptr) {
-            continue;
+            continue;  // not made yet: mirrored when its panel is first shown
         }
+        const std::optional<Control>& last = mirrored_[i];
         if (!rescaled && c.kind != ControlKind::RadioButton && last && *last == c) {
             if (c.kind == ControlKind::Image) {
                 // The stand-in follows the viewer tab, which is not part of the control.
                 static_cast<ImageWidget*>(w)->setPicture(c.image, standInFor(c));
             }
+            mirrorAccessibleText(orv_, c.id, w);
         } else {
-            mirrorControl(c, w);
-            last = c;
+            mirrorNow(i);
         }
-        mirrorAccessibleText(orv_, c.id, w);
     }
     keyboard_->followModel();
     mirroring_ = false;
+}
+
+void FrontEnd::mirrorNow(std::size_t index)
+{
+    const Control& c = *orv_.controls()[index];
+    QWidget* w = widgets_[index];
+    mirrorControl(c, w);
+    mirrored_[index] = c;
+    mirrorAccessibleText(orv_, c.id, w);
 }
 
 void FrontEnd::mirrorControl(const Control& c, QWidget* w)

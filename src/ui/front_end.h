@@ -30,13 +30,22 @@ public:
 
     // The window: the device's screen scaled by `scale` logical pixels per device pixel.
     [[nodiscard]] QWidget* window() const { return window_; }
-    [[nodiscard]] QWidget* widget(const QString& controlName) const { return widgets_.value(controlName); }
+    // The control's widget. The widgets of a panel are made when the panel is first shown, or here when
+    // one of them is asked for first; nullptr for an unknown name.
+    [[nodiscard]] QWidget* widget(const QString& controlName);
+    // The control's widget where it has been made already, else nullptr.
+    [[nodiscard]] QWidget* builtWidget(const QString& controlName) const;
     [[nodiscard]] double scale() const { return scale_; }
     // Device pixels to widget pixels: the fit to the desktop divided by the device pixel ratio.
     void setScale(double scale);
     // Scale at which a device screen fits the available desktop area (1 where it fits as it is).
     [[nodiscard]] static double fitScale(double deviceWidth, double deviceHeight, double availableWidth,
                                          double availableHeight, double devicePixelRatio);
+
+    // Loads the font database on a worker thread. The first text a widget measures waits for it there
+    // instead of loading it on the interface thread, which meanwhile reads the content and makes the
+    // widgets. Called once the application object exists.
+    static void loadFontsInBackground();
 
     // Copies the whole model into the widgets.
     void mirror();
@@ -51,8 +60,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void createWidgets();
+    void createPanels();
+    // Makes the widgets of the panel's controls, once, and mirrors them.
+    void buildPanel(ControlId panel);
     QWidget* createWidget(Control& control, QWidget* parent);
+    // Mirrors the control into its widget and remembers it as mirrored.
+    void mirrorNow(std::size_t index);
     void mirrorControl(const Control& control, QWidget* widget);
     [[nodiscard]] std::optional<QString> standInFor(const Control& control) const;
     void afterInput();
@@ -74,7 +87,8 @@ private:
     std::unique_ptr<KeyboardInput> keyboard_;
     QWidget* window_ = nullptr;
     QWidget* canvas_ = nullptr;
-    QHash<QString, QWidget*> widgets_;
+    std::vector<QWidget*> widgets_;                 // by registry order; nullptr until made
+    std::vector<bool> panelBuilt_;                  // by registry order: the panel's controls are made
     std::vector<std::optional<Control>> mirrored_;  // each control as last mirrored, by registry order
     double mirroredScale_ = 0;
     double scale_ = 1.0;

@@ -127,7 +127,7 @@ QString KeyboardInput::focusedControl() const
 {
     const QWidget* focused = focusedWidget();
     for (const Control* c : orv_.controls()) {
-        if (focused != nullptr && frontEnd_.widget(c->name) == focused) {
+        if (focused != nullptr && frontEnd_.builtWidget(c->name) == focused) {
             return c->name;
         }
     }

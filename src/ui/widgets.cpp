@@ -189,8 +189,9 @@ QPixmap PictureCache::quickPicture(const QString& path, const QSize& size)
         return QPixmap();
     }
     // Worth it only where the full decode reads many pixels and a further reduction by a power of two
-    // still keeps at least half the shown size: the decoder skips most of its work there, and one smooth
-    // scaling brings it to the size shown.
+    // still keeps at least half the shown size: the decoder skips most of its work there. The result
+    // is not scaled: it is drawn scaled for the few frames until the full decode arrives, which spares
+    // the interface thread a smooth scaling and the memory of a picture of the full shown size.
     const int full = reductionShift(source, size);
     const int shift = reductionShift(source, QSize((size.width() + 1) / 2, (size.height() + 1) / 2));
     const qint64 fullPixels = static_cast<qint64>(source.width() >> full) * (source.height() >> full);
@@ -198,11 +199,7 @@ QPixmap PictureCache::quickPicture(const QString& path, const QSize& size)
         return QPixmap();
     }
     reader.setScaledSize(QSize(source.width() >> shift, source.height() >> shift));
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        return QPixmap();
-    }
-    return QPixmap::fromImage(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return QPixmap::fromImage(reader.read());
 }
 
 void PictureCache::decodeInBackground(const QString& path, const QSize& size, QObject* context,
@@ -373,9 +370,15 @@ void ImageWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QRect r = rect();
     if (!pixmap_.isNull()) {
-        // Decoded at the size shown: drawn pixel for pixel.
-        pixmap_.setDevicePixelRatio(devicePixelRatioF());
-        painter.drawPixmap(r, pixmap_);
+        if (pixmap_.size() == pixelSize()) {
+            // Decoded at the size shown: drawn pixel for pixel.
+            pixmap_.setDevicePixelRatio(devicePixelRatioF());
+            painter.drawPixmap(r, pixmap_);
+        } else {
+            // A coarse decode, for the few frames until the full one is ready.
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawPixmap(QRectF(r), pixmap_, QRectF(pixmap_.rect()));
+        }
         return;
     }
     if (!showsPlaceholder()) {

@@ -32,7 +32,8 @@ public:
     // The picture of this size when it is in the cache.
     [[nodiscard]] std::optional<QPixmap> cached(const QString& path, const QSize& size) const;
     // A coarse decode of a large picture, for showing at once while the full decode runs on a worker
-    // thread; a null pixmap when the picture is small enough to decode in full at once.
+    // thread: reduced by a power of two to no less than half the size asked for, not scaled further.
+    // A null pixmap when the picture is small enough to decode in full at once.
     [[nodiscard]] QPixmap quickPicture(const QString& path, const QSize& size);
     // Decodes the picture on a worker thread; done(pixmap) runs on the thread of context, unless
     // context is gone by then.

@@ -73,7 +73,7 @@ std::string labelOverflow(const Control& c, const QLabel& label)
            std::to_string(label.width()) + " x " + std::to_string(label.height());
 }
 
-void expectEveryTextFits(const Orv& app, const orv::ui::FrontEnd& frontEnd)
+void expectEveryTextFits(const Orv& app, orv::ui::FrontEnd& frontEnd)
 {
     for (const Control* c : app.controls()) {
         if (c->text.isEmpty() || c->id == orv::ControlId::LabelErrorMes) {

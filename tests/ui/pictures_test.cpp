@@ -84,7 +84,11 @@ TEST(PictureCache, OnlyLargePicturesGetACoarseDecodeFirst)
         const QPixmap quick = cache.quickPicture(c.path, c.size);
         EXPECT_EQ(!quick.isNull(), c.coarse) << c.path.toStdString();
         if (c.coarse) {
-            EXPECT_EQ(quick.size(), c.size);
+            // Reduced while decoding, to no less than half the size shown and less than the size shown.
+            EXPECT_GE(quick.width() * 2, c.size.width());
+            EXPECT_GE(quick.height() * 2, c.size.height());
+            EXPECT_LT(quick.width(), c.size.width());
+            EXPECT_LT(quick.height(), c.size.height());
         }
     }
 }
