@@ -239,15 +239,15 @@ void FrontEnd::createPanels()
     }
 }
 
-void FrontEnd::buildPanel(ControlId panel)
+std::vector<std::size_t> FrontEnd::buildPanel(ControlId panel)
 {
     const std::size_t p = indexOf(panel);
+    std::vector<std::size_t> made;
     if (panelBuilt_[p]) {
-        return;
+        return made;
     }
     panelBuilt_[p] = true;
     const std::vector<Control*>& controls = orv_.controls();
-    std::vector<std::size_t> made;
     for (std::size_t i = 0; i < controls.size(); ++i) {
         Control& c = *controls[i];
         if (c.kind == ControlKind::Panel || c.panelId != panel) {
@@ -264,9 +264,7 @@ void FrontEnd::buildPanel(ControlId panel)
         // reads on top of them.
         widgets_[indexOf(ControlId::TextAreaMain)]->raise();
     }
-    for (std::size_t i : made) {
-        mirrorNow(i);
-    }
+    return made;
 }
 
 QWidget* FrontEnd::widget(const QString& controlName)
@@ -275,7 +273,9 @@ QWidget* FrontEnd::widget(const QString& controlName)
     if (!id) {
         return nullptr;
     }
-    buildPanel(orv_.control(*id).panelId);
+    for (std::size_t i : buildPanel(orv_.control(*id).panelId)) {
+        mirrorNow(i);
+    }
     return widgets_[indexOf(*id)];
 }
 
@@ -368,6 +368,7 @@ void FrontEnd::mirror()
     const std::vector<Control*>& controls = orv_.controls();
     const bool rescaled = mirroredScale_ != scale_;
     mirroredScale_ = scale_;
+    preparePictures(rescaled);
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Control& c = *controls[i];
         QWidget* w = widgets_[i];
@@ -389,6 +390,43 @@ void FrontEnd::mirror()
     mirroring_ = false;
 }
 
+QRect FrontEnd::placeOf(const Control& c) const
+{
+    const QRectF r(c.x * scale_, c.y * scale_, c.width * scale_, c.height * scale_);
+    return QRect(static_cast<int>(std::floor(r.x())), static_cast<int>(std::floor(r.y())),
+                 std::max(1, static_cast<int>(std::lround(r.width()))),
+                 std::max(1, static_cast<int>(std::lround(r.height()))));
+}
+
+QSize FrontEnd::pixelSizeOf(const Control& c) const
+{
+    // As ImageWidget measures itself.
+    const QSize size = placeOf(c).size();
+    const double ratio = window_->devicePixelRatioF();
+    return QSize(std::max(1, static_cast<int>(std::lround(size.width() * ratio))),
+                 std::max(1, static_cast<int>(std::lround(size.height() * ratio))));
+}
+
+// The pictures that change with this mirror and will be seen are decoded together, not one after the
+// other as each widget is mirrored: the thumbnails of a new page, the large pictures of a screen.
+void FrontEnd::preparePictures(bool rescaled)
+{
+    std::vector<PictureCache::Request> wanted;
+    const std::vector<Control*>& controls = orv_.controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Control& c = *controls[i];
+        if (c.kind != ControlKind::Image || widgets_[i] == nullptr || !c.visible || !c.image ||
+            !orv_.control(c.panelId).visible || standInFor(c)) {
+            continue;
+        }
+        if (!rescaled && mirrored_[i] && *mirrored_[i] == c) {
+            continue;  // its widget has the picture already
+        }
+        wanted.push_back({*c.image, pixelSizeOf(c)});
+    }
+    pictures_.prepare(wanted);
+}
+
 void FrontEnd::mirrorNow(std::size_t index)
 {
     const Control& c = *orv_.controls()[index];
@@ -400,10 +438,7 @@ void FrontEnd::mirrorNow(std::size_t index)
 
 void FrontEnd::mirrorControl(const Control& c, QWidget* w)
 {
-    const QRectF r(c.x * scale_, c.y * scale_, c.width * scale_, c.height * scale_);
-    w->setGeometry(QRect(static_cast<int>(std::floor(r.x())), static_cast<int>(std::floor(r.y())),
-                         std::max(1, static_cast<int>(std::lround(r.width()))),
-                         std::max(1, static_cast<int>(std::lround(r.height())))));
+    w->setGeometry(placeOf(c));
     setOpacity(w, c.opacity);
 
     switch (c.kind) {

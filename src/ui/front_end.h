@@ -61,12 +61,19 @@ protected:
 
 private:
     void createPanels();
-    // Makes the widgets of the panel's controls, once, and mirrors them.
-    void buildPanel(ControlId panel);
+    // Makes the widgets of the panel's controls, once; the registry indices of the widgets made, which
+    // are still to be mirrored.
+    std::vector<std::size_t> buildPanel(ControlId panel);
     QWidget* createWidget(Control& control, QWidget* parent);
     // Mirrors the control into its widget and remembers it as mirrored.
     void mirrorNow(std::size_t index);
     void mirrorControl(const Control& control, QWidget* widget);
+    // Has the pictures this mirror is about to show decoded together.
+    void preparePictures(bool rescaled);
+    // The control's place in the window's widget pixels.
+    [[nodiscard]] QRect placeOf(const Control& control) const;
+    // The size in pixels at which the control's widget shows its picture.
+    [[nodiscard]] QSize pixelSizeOf(const Control& control) const;
     [[nodiscard]] std::optional<QString> standInFor(const Control& control) const;
     void afterInput();
     // Pinch reports from touch screens, trackpads, Ctrl + wheel and Ctrl + plus / minus.

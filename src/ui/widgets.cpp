@@ -7,7 +7,9 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QImageReader>
+#include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
+#include <QThread>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -72,6 +74,8 @@ PictureCache::PictureCache(QString installDir, qint64 photoBytes, qint64 designB
     // One decoder thread: pictures come one after the other, in the order asked for, and only one
     // full-size decode is held in memory at a time.
     decoder_.setMaxThreadCount(1);
+    // Pictures prepared together are small (thumbnails) or coarse; a few threads decode them at once.
+    preparer_.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, kPrepareThreads));
     // QCache counts in its own units; kilobytes keep the costs within an int.
     photos_.setMaxCost(std::max<qint64>(1, photoBytes / 1024));
     design_.setMaxCost(std::max<qint64>(1, designBytes / 1024));
@@ -86,17 +90,25 @@ QString PictureCache::filePath(const QString& path) const
     return QDir(installDir_).filePath(path);
 }
 
+namespace {
+
+// Whether the file is a picture that can be shown, read from its header; on any thread.
+bool readsAsPicture(const QString& file)
+{
+    if (file.isEmpty() || !QFileInfo(file).isFile()) {
+        return false;
+    }
+    QImageReader reader(file);
+    return reader.canRead() && reader.size().isValid();
+}
+
+}  // namespace
+
 bool PictureCache::isPicture(const QString& path)
 {
     auto it = isPicture_.find(path);
     if (it == isPicture_.end()) {
-        const QString file = filePath(path);
-        bool picture = false;
-        if (!file.isEmpty() && QFileInfo(file).isFile()) {
-            QImageReader reader(file);
-            picture = reader.canRead() && reader.size().isValid();
-        }
-        it = isPicture_.insert(path, picture);
+        it = isPicture_.insert(path, readsAsPicture(filePath(path)));
     }
     return *it;
 }
@@ -180,13 +192,11 @@ QPixmap PictureCache::picture(const QString& path, const QSize& size)
     return pixmap;
 }
 
-QPixmap PictureCache::quickPicture(const QString& path, const QSize& size)
+QSize PictureCache::coarseSize(const QString& file, const QSize& size)
 {
-    const QString file = filePath(path);
-    QImageReader reader(file);
-    const QSize source = reader.size();
+    const QSize source = QImageReader(file).size();
     if (!size.isValid() || size.isEmpty() || !source.isValid()) {
-        return QPixmap();
+        return QSize();
     }
     // Worth it only where the full decode reads many pixels and a further reduction by a power of two
     // still keeps at least half the shown size: the decoder skips most of its work there. The result
@@ -196,10 +206,86 @@ QPixmap PictureCache::quickPicture(const QString& path, const QSize& size)
     const int shift = reductionShift(source, QSize((size.width() + 1) / 2, (size.height() + 1) / 2));
     const qint64 fullPixels = static_cast<qint64>(source.width() >> full) * (source.height() >> full);
     if (fullPixels < kQuickDecodePixels || shift <= full) {
+        return QSize();
+    }
+    return QSize(source.width() >> shift, source.height() >> shift);
+}
+
+QPixmap PictureCache::quickPicture(const QString& path, const QSize& size)
+{
+    if (auto prepared = coarse_.find(cacheKey(path, size)); prepared != coarse_.end()) {
+        const QPixmap pixmap = *prepared;
+        coarse_.erase(prepared);
+        return pixmap;
+    }
+    const QString file = filePath(path);
+    const QSize reduced = coarseSize(file, size);
+    if (reduced.isEmpty()) {
         return QPixmap();
     }
-    reader.setScaledSize(QSize(source.width() >> shift, source.height() >> shift));
+    QImageReader reader(file);
+    reader.setScaledSize(reduced);
     return QPixmap::fromImage(reader.read());
+}
+
+void PictureCache::prepare(const std::vector<Request>& requests)
+{
+    struct Job {
+        QString path;
+        QString file;
+        QSize size;  // the size shown
+        bool known = false;
+    };
+    struct Result {
+        bool picture = false;
+        bool coarse = false;
+        QImage image;
+    };
+    // Coarse decodes not taken since the last call are of pictures no longer about to be shown.
+    coarse_.clear();
+    QList<Job> jobs;
+    for (const Request& r : requests) {
+        const auto known = isPicture_.constFind(r.path);
+        if (r.size.isEmpty() || (known != isPicture_.cend() && !*known) || cached(r.path, r.size)) {
+            continue;
+        }
+        jobs.append({r.path, filePath(r.path), r.size, known != isPicture_.cend()});
+    }
+    if (jobs.size() < 2) {
+        return;  // nothing to gain: the widget decodes it when it asks
+    }
+    // The headers are read on the workers too.
+    const QList<Result> results = QtConcurrent::blockingMapped(&preparer_, jobs, [](const Job& job) {
+        Result result;
+        result.picture = job.known || readsAsPicture(job.file);
+        if (!result.picture) {
+            return result;
+        }
+        const QSize reduced = coarseSize(job.file, job.size);
+        result.coarse = !reduced.isEmpty();
+        if (!result.coarse) {
+            result.image = decode(job.file, job.size);
+            return result;
+        }
+        QImageReader reader(job.file);
+        reader.setScaledSize(reduced);
+        result.image = reader.read();
+        return result;
+    });
+    for (qsizetype i = 0; i < jobs.size(); ++i) {
+        const Job& job = jobs[i];
+        const Result& result = results[i];
+        isPicture_.insert(job.path, result.picture);
+        const QPixmap pixmap = QPixmap::fromImage(result.image);
+        if (pixmap.isNull()) {
+            continue;
+        }
+        if (result.coarse) {
+            coarse_.insert(cacheKey(job.path, job.size), pixmap);
+        } else {
+            store(job.path, job.size, pixmap);
+        }
+    }
 }
 
 void PictureCache::decodeInBackground(const QString& path, const QSize& size, QObject* context,

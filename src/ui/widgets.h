@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace orv::ui {
 
@@ -35,6 +36,16 @@ public:
     // thread: reduced by a power of two to no less than half the size asked for, not scaled further.
     // A null pixmap when the picture is small enough to decode in full at once.
     [[nodiscard]] QPixmap quickPicture(const QString& path, const QSize& size);
+    // A picture about to be shown at a size.
+    struct Request {
+        QString path;
+        QSize size;
+    };
+    // Decodes the pictures that are about to be shown together, each on a worker thread, and waits for
+    // them: what the widgets would decode one after the other on the interface thread (a page of
+    // thumbnails, the coarse decodes of the large pictures of a screen). The results wait in the cache
+    // for the widgets that ask for them.
+    void prepare(const std::vector<Request>& requests);
     // Decodes the picture on a worker thread; done(pixmap) runs on the thread of context, unless
     // context is gone by then.
     void decodeInBackground(const QString& path, const QSize& size, QObject* context,
@@ -53,15 +64,22 @@ public:
     static constexpr qint64 kDefaultDesignBytes = 8 * 1024 * 1024;
     // Pictures whose full decode reads at least this many pixels are shown from a coarse decode first.
     static constexpr qint64 kQuickDecodePixels = 1'000'000;
+    // Threads that decode prepared pictures at once: a page of thumbnails.
+    static constexpr int kPrepareThreads = 5;
 
 private:
     void store(const QString& path, const QSize& size, const QPixmap& pixmap);
+    // The reduced size of a coarse decode of the picture at this size, or an empty size where the
+    // picture is decoded in full at once.
+    [[nodiscard]] static QSize coarseSize(const QString& file, const QSize& size);
     [[nodiscard]] QCache<QString, QPixmap>& cacheFor(const QString& path);
     [[nodiscard]] const QCache<QString, QPixmap>& cacheFor(const QString& path) const;
 
     QString installDir_;
     QThreadPool decoder_;
+    QThreadPool preparer_;
     QHash<QString, bool> isPicture_;
+    QHash<QString, QPixmap> coarse_;  // coarse decodes made by prepare(), taken by quickPicture()
     QCache<QString, QPixmap> photos_;
     QCache<QString, QPixmap> design_;
 };

@@ -93,6 +93,28 @@ TEST(PictureCache, OnlyLargePicturesGetACoarseDecodeFirst)
     }
 }
 
+TEST(PictureCache, PreparedPicturesWaitForTheWidgetsThatAskForThem)
+{
+    PictureCache cache(kContent);
+    const QSize thumbnail(170, 118);
+    const QSize screen(1280, 800);
+    const QString missing = QStringLiteral("data/nosuchphoto.jpg");
+    cache.prepare(
+        {{kPhotos[0], thumbnail}, {kPhotos[1], thumbnail}, {kLargeBackground, screen}, {missing, thumbnail}});
+    for (const QString& photo : {kPhotos[0], kPhotos[1]}) {
+        const std::optional<QPixmap> prepared = cache.cached(photo, thumbnail);
+        ASSERT_TRUE(prepared.has_value()) << photo.toStdString();
+        EXPECT_EQ(prepared->size(), thumbnail);
+    }
+    EXPECT_FALSE(cache.isPicture(missing));
+    EXPECT_FALSE(cache.cached(kLargeBackground, screen).has_value())
+        << "a large picture gets its coarse decode";
+    const QPixmap coarse = cache.quickPicture(kLargeBackground, screen);
+    ASSERT_FALSE(coarse.isNull());
+    EXPECT_LT(coarse.width(), screen.width());
+    EXPECT_GE(coarse.width() * 2, screen.width());
+}
+
 TEST(ImageWidget, HoldsItsPictureBeforeAnyPaintAndReleasesItWhenHidden)
 {
     Started s;
