@@ -199,11 +199,11 @@ QSize PictureCache::coarseSize(const QString& file, const QSize& size)
         return QSize();
     }
     // Worth it only where the full decode reads many pixels and a further reduction by a power of two
-    // still keeps at least half the shown size: the decoder skips most of its work there. The result
-    // is not scaled: it is drawn scaled for the few frames until the full decode arrives, which spares
-    // the interface thread a smooth scaling and the memory of a picture of the full shown size.
+    // still keeps at least a quarter of the shown size: the decoder skips most of its work there. The
+    // result is not scaled: it is drawn scaled for the few frames until the full decode arrives, which
+    // spares the interface thread a smooth scaling and the memory of a picture of the full shown size.
     const int full = reductionShift(source, size);
-    const int shift = reductionShift(source, QSize((size.width() + 1) / 2, (size.height() + 1) / 2));
+    const int shift = reductionShift(source, QSize((size.width() + 3) / 4, (size.height() + 3) / 4));
     const qint64 fullPixels = static_cast<qint64>(source.width() >> full) * (source.height() >> full);
     if (fullPixels < kQuickDecodePixels || shift <= full) {
         return QSize();

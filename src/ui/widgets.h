@@ -33,7 +33,8 @@ public:
     // The picture of this size when it is in the cache.
     [[nodiscard]] std::optional<QPixmap> cached(const QString& path, const QSize& size) const;
     // A coarse decode of a large picture, for showing at once while the full decode runs on a worker
-    // thread: reduced by a power of two to no less than half the size asked for, not scaled further.
+    // thread: reduced by a power of two to no less than a quarter of the size asked for, not scaled
+    // further.
     // A null pixmap when the picture is small enough to decode in full at once.
     [[nodiscard]] QPixmap quickPicture(const QString& path, const QSize& size);
     // A picture about to be shown at a size.

@@ -84,9 +84,9 @@ TEST(PictureCache, OnlyLargePicturesGetACoarseDecodeFirst)
         const QPixmap quick = cache.quickPicture(c.path, c.size);
         EXPECT_EQ(!quick.isNull(), c.coarse) << c.path.toStdString();
         if (c.coarse) {
-            // Reduced while decoding, to no less than half the size shown and less than the size shown.
-            EXPECT_GE(quick.width() * 2, c.size.width());
-            EXPECT_GE(quick.height() * 2, c.size.height());
+            // Reduced while decoding, to no less than a quarter of the size shown and less than it.
+            EXPECT_GE(quick.width() * 4, c.size.width());
+            EXPECT_GE(quick.height() * 4, c.size.height());
             EXPECT_LT(quick.width(), c.size.width());
             EXPECT_LT(quick.height(), c.size.height());
         }
@@ -112,7 +112,7 @@ TEST(PictureCache, PreparedPicturesWaitForTheWidgetsThatAskForThem)
     const QPixmap coarse = cache.quickPicture(kLargeBackground, screen);
     ASSERT_FALSE(coarse.isNull());
     EXPECT_LT(coarse.width(), screen.width());
-    EXPECT_GE(coarse.width() * 2, screen.width());
+    EXPECT_GE(coarse.width() * 4, screen.width());
 }
 
 TEST(ImageWidget, HoldsItsPictureBeforeAnyPaintAndReleasesItWhenHidden)
