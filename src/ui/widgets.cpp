@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSet>
 
 #include <cmath>
 
@@ -244,10 +245,16 @@ void PictureCache::prepare(const std::vector<Request>& requests)
     // Coarse decodes not taken since the last call are of pictures no longer about to be shown.
     coarse_.clear();
     QList<Job> jobs;
+    QSet<QString> asked;
     for (const Request& r : requests) {
         const auto known = isPicture_.constFind(r.path);
         if (r.size.isEmpty() || (known != isPicture_.cend() && !*known) || cached(r.path, r.size)) {
             continue;
+        }
+        if (const QString key = cacheKey(r.path, r.size); !asked.contains(key)) {
+            asked.insert(key);
+        } else {
+            continue;  // the empty places of a page show one picture five times
         }
         jobs.append({r.path, filePath(r.path), r.size, known != isPicture_.cend()});
     }
