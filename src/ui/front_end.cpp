@@ -186,6 +186,8 @@ QWidget* FrontEnd::createWidget(Control& c, QWidget* parent)
     }
     case ControlKind::Label: {
         auto* label = new QLabel(parent);
+        // Content is shown as it stands: no markup, so no picture is loaded from anywhere.
+        label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setAlignment(labelAlignment(c.id));
         return label;
@@ -319,6 +321,7 @@ void FrontEnd::showNewMessages(bool asDialog)
         if (asDialog) {
             auto* box = new QMessageBox(QMessageBox::Warning, window_->windowTitle(), message,
                                         QMessageBox::Ok, window_);
+            box->setTextFormat(Qt::PlainText);  // messages name content files
             box->setAttribute(Qt::WA_DeleteOnClose);
             box->open();
         }
