@@ -1,5 +1,7 @@
 #include "ui/front_end.h"
 
+#include "ui/text_display.h"
+
 #include <QGestureEvent>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -9,7 +11,6 @@
 #include <QPinchGesture>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -278,8 +279,7 @@ void FrontEnd::mirrorControl(const Control& c, QWidget* w)
         auto* area = static_cast<QPlainTextEdit*>(w);
         if (area->property(kMirroredTextProperty).toString() != c.text) {
             area->setProperty(kMirroredTextProperty, c.text);
-            area->setPlainText(c.text);
-            area->verticalScrollBar()->setValue(0);
+            showPlainText(*area, c.text);
         }
         setFontIfChanged(area, controlFont(c, scale_));
         setStyleIfChanged(area, colourStyle(c, "QPlainTextEdit"));
