@@ -39,6 +39,22 @@ void placeWindow(orv::ui::FrontEnd& frontEnd, const orv::Orv& app)
 
 int main(int argc, char* argv[])
 {
+    {
+        // Help and a bad command line are answered before a display is needed.
+        QStringList arguments;
+        for (int i = 1; i < argc; ++i) {
+            arguments << QString::fromLocal8Bit(argv[i]);
+        }
+        const orv::ParsedOptions early = orv::parseOptions(arguments, QString(), QString());
+        if (early.helpRequested) {
+            QTextStream(stdout) << orv::usageText() << Qt::endl;
+            return 0;
+        }
+        if (!early.error.isEmpty()) {
+            QTextStream(stderr) << early.error << Qt::endl;
+            return 2;
+        }
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orv"));
     QApplication::setOrganizationName(QStringLiteral("SkinAtlasProject"));
@@ -49,11 +65,6 @@ int main(int argc, char* argv[])
     const orv::ParsedOptions parsed = orv::parseOptions(
         QApplication::arguments().mid(1), orv::defaultContentDir(QApplication::applicationDirPath()),
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    if (!parsed.error.isEmpty()) {
-        const bool help = parsed.error == orv::usageText();
-        (help ? out : err) << parsed.error << Qt::endl;
-        return help ? 0 : 2;
-    }
     const orv::Options& options = parsed.options;
 
     orv::QtPlatform platform(options.contentDir, options.storageDir);

@@ -1,6 +1,7 @@
 #include "app/orv.h"
 
 #include "app/settings_file.h"
+#include "model/look.h"
 
 namespace orv {
 
@@ -77,7 +78,7 @@ void Orv::ButtonWarningAgree_clickHandler()
     }
     ButtonDesign1.visible = true;
     ButtonDesign2.visible = true;
-    ImageWarning.image = QStringLiteral("ImageCopyMain2.jpg");
+    ImageWarning.image = QString::fromLatin1(pictures::kDesignChoiceFrame);
 }
 
 void Orv::ButtonWarningDisagree_clickHandler()
@@ -91,13 +92,6 @@ void Orv::ButtonWarningDisagree_clickHandler()
     }
     PB_KIDOU = kDeclinedFlag;
     saveStartFlag(*this, PB_KIDOU);
-}
-
-void Orv::ButtonDesign1_clickHandler()
-{
-    PB_GAMEN_MODE = 0;
-    GroupWarning.visible = false;
-    GroupMain.visible = true;
 }
 
 // A tap on the warning text does nothing.

@@ -139,11 +139,11 @@ QJsonObject dumpFades(const Orv& o)
                        {"fadeOutWarning", fade(o.fadeOutWarning.get())}};
 }
 
-QByteArray dumpModel(const Orv& o, const QList<QPair<QString, bool>>& opened)
+QByteArray dumpModel(const Orv& o, const QList<OpenedUrl>& opened)
 {
     QJsonArray openedArray;
-    for (const auto& [url, newWindow] : opened) {
-        openedArray.append(QJsonObject{{"url", url}, {"newWindow", newWindow}});
+    for (const OpenedUrl& opening : opened) {
+        openedArray.append(QJsonObject{{"url", opening.url}, {"newWindow", opening.newWindow}});
     }
     const QJsonObject root{{"state", dumpState(o)},
                            {"controls", dumpControls(o)},

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/platform.h"
+
 #include <QJsonObject>
 #include <QList>
-#include <QPair>
 #include <QString>
 
 namespace orv {
@@ -17,6 +18,6 @@ struct Control;
 
 // The whole model as one line of JSON: state, controls, fades, the opened addresses (url, new window)
 // and the messages.
-[[nodiscard]] QByteArray dumpModel(const Orv& orv, const QList<QPair<QString, bool>>& opened);
+[[nodiscard]] QByteArray dumpModel(const Orv& orv, const QList<OpenedUrl>& opened);
 
 }  // namespace orv

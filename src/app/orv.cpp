@@ -63,6 +63,14 @@ const TapRoute kTapRoutes[] = {
     {ControlId::ButtonWarningDisagree, &Orv::ButtonWarningDisagree_clickHandler},
     {ControlId::ButtonDesign1, &Orv::ButtonDesign1_clickHandler},
     {ControlId::ButtonDesign2, &Orv::ButtonDesign2_clickHandler},
+    {ControlId::ButtonHelp, &Orv::ButtonHelp_clickHandler},
+    {ControlId::ButtonHelpClose, &Orv::ButtonHelpClose_clickHandler},
+    {ControlId::ButtonCopyright, &Orv::ButtonCopyright_clickHandler},
+    {ControlId::ButtonCopyClose, &Orv::ButtonCopyClose_clickHandler},
+    {ControlId::ButtonHomepage, &Orv::ButtonHomepage_clickHandler},
+    {ControlId::ButtonGoogle, &Orv::ButtonGoogle_clickHandler},
+    {ControlId::RadioButton1, &Orv::RadioButton1_clickHandler},
+    {ControlId::RadioButton2, &Orv::RadioButton2_clickHandler},
 };
 
 TapHandler findTapHandler(ControlId id)

@@ -159,6 +159,21 @@ public:
     void JapaneseSet2();
     void EnglishSet2();
 
+    // ---- Side panels, web links, language switch and diagnostic mode ---------------------------------
+    void ButtonHelp_clickHandler();
+    void ButtonHelpClose_clickHandler();
+    void ButtonCopyright_clickHandler();
+    void ButtonCopyClose_clickHandler();
+    void ButtonHomepage_clickHandler();
+    void ButtonGoogle_clickHandler();
+    // The label set, then the keyword grid from list 1 of the language.
+    void JapaneseSet();
+    void EnglishSet();
+    void RadioButton1_clickHandler();
+    void RadioButton2_clickHandler();
+    // What the access code in the main search box opens: the language selector and the screen metrics.
+    void openDiagnosticMode();
+
     // ---- Device acceptance, screen classes and layouts ----------------------------------------------
     // true when the screen is refused; sets the big mode.
     [[nodiscard]] bool fu_px_check();
@@ -222,20 +237,22 @@ public:
     void ButtonClearKey_clickHandler();
     // BK01_clickHandler ... BK24_clickHandler share one body, given the button's number (1 to 24).
     void keywordButtonTapped(int number);
+// Each use ends in a semicolon, so the handlers read as declarations.
 #define ORV_BK_HANDLER(nn)                                                                                   \
     void BK##nn##_clickHandler()                                                                             \
     {                                                                                                        \
         keywordButtonTapped(1##nn - 100);                                                                    \
-    }
-    ORV_BK_HANDLER(01)
-    ORV_BK_HANDLER(02)
-    ORV_BK_HANDLER(03) ORV_BK_HANDLER(04) ORV_BK_HANDLER(05) ORV_BK_HANDLER(06) ORV_BK_HANDLER(07)
-        ORV_BK_HANDLER(08) ORV_BK_HANDLER(09) ORV_BK_HANDLER(10) ORV_BK_HANDLER(11) ORV_BK_HANDLER(12)
-            ORV_BK_HANDLER(13) ORV_BK_HANDLER(14) ORV_BK_HANDLER(15) ORV_BK_HANDLER(16) ORV_BK_HANDLER(17)
-                ORV_BK_HANDLER(18) ORV_BK_HANDLER(19) ORV_BK_HANDLER(20) ORV_BK_HANDLER(21) ORV_BK_HANDLER(22)
-                    ORV_BK_HANDLER(23) ORV_BK_HANDLER(24)
+    }                                                                                                        \
+    static_assert(true)
+    // clang-format off
+    ORV_BK_HANDLER(01); ORV_BK_HANDLER(02); ORV_BK_HANDLER(03); ORV_BK_HANDLER(04); ORV_BK_HANDLER(05);
+    ORV_BK_HANDLER(06); ORV_BK_HANDLER(07); ORV_BK_HANDLER(08); ORV_BK_HANDLER(09); ORV_BK_HANDLER(10);
+    ORV_BK_HANDLER(11); ORV_BK_HANDLER(12); ORV_BK_HANDLER(13); ORV_BK_HANDLER(14); ORV_BK_HANDLER(15);
+    ORV_BK_HANDLER(16); ORV_BK_HANDLER(17); ORV_BK_HANDLER(18); ORV_BK_HANDLER(19); ORV_BK_HANDLER(20);
+    ORV_BK_HANDLER(21); ORV_BK_HANDLER(22); ORV_BK_HANDLER(23); ORV_BK_HANDLER(24);
+    // clang-format on
 #undef ORV_BK_HANDLER
-                        void pr_set_button1();
+    void pr_set_button1();
     void pr_set_button3();
     [[nodiscard]] Control& keywordButton(int number);  // BK01 is 1
 

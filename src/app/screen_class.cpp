@@ -29,8 +29,10 @@ void Orv::fu_End()
     LabelErrorMes.visible = true;
     GroupHelp.width = ImageBackHelp.width = kRefusalPanelWidth;
     GroupHelp.height = ImageBackHelp.height = kRefusalPanelHeight;
-    // Across the middle of the screen as reported, so it reads whatever size a layout gives the panel.
-    LabelErrorMes.setGeometry(0, (PB_HEIGHT - kRefusalLabelHeight) / 2, PB_WIDTH, kRefusalLabelHeight);
+    // A white band across the middle of the screen as reported, so it reads whatever size a layout gives
+    // the panel and whichever design's background lies behind it.
+    LabelErrorMes.setGeometry(PB_WIDTH * 0.05, (PB_HEIGHT - kRefusalLabelHeight) / 2, PB_WIDTH * 0.9,
+                              kRefusalLabelHeight);
     LabelErrorMes.fontSize = kRefusalFontSize;
     LabelErrorMes.text = QStringLiteral("Sorry, this application do not work on this device.");
 }

@@ -1,6 +1,7 @@
 #include "app/screen_design.h"
 
 #include "app/orv.h"
+#include "model/look.h"
 
 namespace orv {
 
@@ -17,10 +18,10 @@ struct DesignRow {
 };
 
 constexpr const char* kMainButtonFace = "#2F7F8F";
-constexpr const char* kLightText = "#FFFFFF";
+constexpr const char* kLightText = palette::kLightText;
 constexpr const char* kDarkText = "#1E2A32";
-constexpr const char* kKeywordFace = "#124E08";
-constexpr const char* kTabFace = "#CECECE";
+constexpr const char* kKeywordFace = palette::kKeywordFace;
+constexpr const char* kTabFace = palette::kTabFace;
 constexpr const char* kPanelButtonFace = "#3E6E8E";
 constexpr const char* kTextBackground = "#FFFDF6";
 // Labels on the screen backgrounds sit on a light plate, so they read on the dark and the light design.
@@ -106,8 +107,8 @@ constexpr DesignRow kScreenDesign[] = {
     // no-result panel
     {ControlId::ImageBackNoImage, nullptr, "ImageBackNoImage1.jpg", nullptr, nullptr, nullptr, false},
     {ControlId::ImageNoImage, nullptr, "ImageNoImage1.jpg", nullptr, nullptr, nullptr, false},
-    {ControlId::LabelNoImage, u"該当する写真はありません\nNo matching photos", nullptr, nullptr, kDarkText,
-     nullptr, false},
+    {ControlId::LabelNoImage, u"該当する写真は見つかりませんでした\nNo matching photos were found", nullptr,
+     nullptr, kDarkText, nullptr, false},
     {ControlId::ButtonNoImage, u"OK", nullptr, kMainButtonFace, kLightText, nullptr, false},
 
     // copyright panel
@@ -116,9 +117,9 @@ constexpr DesignRow kScreenDesign[] = {
     {ControlId::LabelAppliNameJp1, u"皮膚病", nullptr, nullptr, kDarkText, nullptr, false},
     {ControlId::LabelAppliNameJp2, u"写真アトラス", nullptr, nullptr, kDarkText, nullptr, false},
     {ControlId::LabelAplliNameEn, u"Skin Disease Photo Atlas", nullptr, nullptr, kDarkText, nullptr, false},
-    {ControlId::LabelVersion, u"Version 1.0.0", nullptr, nullptr, kDarkText, nullptr, false},
+    {ControlId::LabelVersion, u"Version " ORV_VERSION, nullptr, nullptr, kDarkText, nullptr, false},
     {ControlId::LabelCopyright, u"© 2026 Skin Atlas Project", nullptr, nullptr, kDarkText, nullptr, false},
-    {ControlId::ButtonHomepage, u"ホームページ / Home page", nullptr, kMainButtonFace, kLightText, nullptr,
+    {ControlId::ButtonHomepage, u"ホームページ\nHome page", nullptr, kMainButtonFace, kLightText, nullptr,
      false},
     {ControlId::ButtonCopyClose, u"×", nullptr, kPanelButtonFace, kLightText, nullptr, false},
 
@@ -143,7 +144,7 @@ constexpr DesignRow kScreenDesign[] = {
     {ControlId::ImageBackHelp, nullptr, "ImageBackHelp1.jpg", nullptr, nullptr, nullptr, false},
     {ControlId::TextAreaHelp, u"", nullptr, nullptr, kDarkText, kTextBackground, false},
     {ControlId::ButtonHelpClose, u"×", nullptr, kPanelButtonFace, kLightText, nullptr, false},
-    {ControlId::LabelErrorMes, u"", nullptr, nullptr, "#9A1B1B", nullptr, true},
+    {ControlId::LabelErrorMes, u"", nullptr, nullptr, "#9A1B1B", "#FFFFFF", true},
 };
 
 std::optional<QString> optionalText(const char* value)

@@ -106,11 +106,7 @@ bool Driver::runLine(const QString& rawLine)
 
 QByteArray Driver::dump() const
 {
-    QList<QPair<QString, bool>> opened;
-    for (const OpenedUrl& url : platform_.openedUrls()) {
-        opened.append({url.url, url.newWindow});
-    }
-    return dumpModel(orv_, opened);
+    return dumpModel(orv_, platform_.openedUrls());
 }
 
 bool Driver::doTap(const QString& args)

@@ -1,9 +1,8 @@
 #include "driver/options.h"
 
-#include "platform/qt_platform.h"
-
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace orv {
 
@@ -43,17 +42,36 @@ QString usageText()
 QString defaultContentDir(const QString& applicationDir)
 {
     const QDir app(applicationDir);
-    const QStringList candidates = {
+    QStringList candidates = {
         app.filePath(QStringLiteral("content")),
-        app.filePath(QStringLiteral("../") + QStringLiteral(ORV_INSTALLED_CONTENT_DIR)),
-        QStringLiteral(ORV_SOURCE_CONTENT_DIR),
+        app.filePath(QStringLiteral(ORV_CONTENT_FROM_BINDIR)),
     };
+    // The source tree's content serves only the program run from its build directory; an installed
+    // program never reads it.
+    if (QDir::cleanPath(app.absolutePath()) == QDir::cleanPath(QStringLiteral(ORV_BUILD_BINDIR))) {
+        candidates.append(QStringLiteral(ORV_SOURCE_CONTENT_DIR));
+    }
     for (const QString& dir : candidates) {
         if (isContentDir(dir)) {
             return QDir::cleanPath(dir);
         }
     }
     return QDir::cleanPath(candidates.last());
+}
+
+std::optional<ScreenMetrics> parseDeviceSpec(const QString& spec)
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(^(\d{1,5})x(\d{1,5})@(\d{1,4}(?:\.\d+)?)$)"));
+    const QRegularExpressionMatch match = pattern.match(spec.trimmed());
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    ScreenMetrics metrics{match.captured(1).toDouble(), match.captured(2).toDouble(),
+                          match.captured(3).toDouble()};
+    if (metrics.width <= 0 || metrics.height <= 0 || metrics.dpi <= 0) {
+        return std::nullopt;
+    }
+    return metrics;
 }
 
 ParsedOptions parseOptions(const QStringList& arguments, const QString& defaultContent,
@@ -65,7 +83,7 @@ ParsedOptions parseOptions(const QStringList& arguments, const QString& defaultC
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
-            parsed.error = usageText();
+            parsed.helpRequested = true;
             return parsed;
         }
         QString name = arg;

@@ -19,8 +19,12 @@ struct Options {
 
 struct ParsedOptions {
     Options options;
-    QString error;  // empty when the command line was understood
+    bool helpRequested = false;  // --help or -h: print usageText() and stop
+    QString error;               // empty when the command line was understood
 };
+
+// "1280x800@160" or "1280x800@190.5"; nullopt when malformed or not positive.
+[[nodiscard]] std::optional<ScreenMetrics> parseDeviceSpec(const QString& spec);
 
 // Reads the command line (arguments without the program name). Content and storage directories fall
 // back to the defaults given.

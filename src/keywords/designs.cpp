@@ -1,14 +1,14 @@
 #include "app/orv.h"
+#include "model/look.h"
 
 #include "keywords/keywords.h"
 
 namespace orv {
-
 namespace {
 
 constexpr const char* kButtonGrey = "#CCCCCC";
 constexpr const char* kClearGrey = "#BBBBBB";
-constexpr const char* kBlack = "#000000";
+constexpr const char* kBlack = palette::kBlack;
 constexpr const char* kLightTextBackground = "#EEEEEE";
 
 // One restyled control of design 1; nullptr leaves a property as it is.
@@ -116,9 +116,30 @@ void Orv::pr_set_button3()
     skinGrid(*this, kBodySiteSkins);
 }
 
+QStringList newDesignPictures()
+{
+    QStringList names;
+    for (const auto& rows : {std::span<const RestyleRow>(kMainScreenRestyle),
+                             std::span<const RestyleRow>(kOtherScreensRestyle)}) {
+        for (const RestyleRow& row : rows) {
+            if (row.image != nullptr && !names.contains(QLatin1String(row.image))) {
+                names << QString::fromLatin1(row.image);
+            }
+        }
+    }
+    return names;
+}
+
+void Orv::ButtonDesign1_clickHandler()
+{
+    PB_GAMEN_MODE = kPreviousDesign;
+    GroupWarning.visible = false;
+    GroupMain.visible = true;
+}
+
 void Orv::ButtonDesign2_clickHandler()
 {
-    PB_GAMEN_MODE = 1;
+    PB_GAMEN_MODE = kNewDesign;
     restyle(*this, kMainScreenRestyle);
     restyleKeywordGrid(*this);
     restyle(*this, kOtherScreensRestyle);

@@ -1,4 +1,5 @@
 #include "app/orv.h"
+#include "model/look.h"
 
 #include "keywords/keyword_fonts.h"
 #include "keywords/keywords.h"
@@ -6,7 +7,6 @@
 #include <array>
 
 namespace orv {
-
 namespace {
 
 constexpr int kKeywordButtonCount = 24;
@@ -88,11 +88,11 @@ void labelGrid(Orv& orv, int list)
 
 // ---- Selecting a panel ----------------------------------------------------------------------------
 
-constexpr const char* kDiseaseKeywordFace = "#124E08";
+constexpr const char* kDiseaseKeywordFace = palette::kKeywordFace;
 constexpr const char* kBodySiteKeywordFace = "#252944";
 constexpr const char* kHeadButtonFace = "#1E9A18";
 constexpr const char* kShownTabFace = "#EBAEFF";
-constexpr const char* kOtherTabFace = "#CECECE";
+constexpr const char* kOtherTabFace = palette::kTabFace;
 
 using Operation = void (Orv::*)();
 
@@ -154,7 +154,7 @@ void selectPanel(Orv& orv, const KeywordPanel& panel)
     for (int button : headButtons(panel.number)) {
         orv.keywordButton(button).faceColor = QString::fromLatin1(kHeadButtonFace);
     }
-    if (orv.PB_GAMEN_MODE == 1) {
+    if (orv.PB_GAMEN_MODE == kNewDesign) {
         skinGrid(orv, panel);
     }
     adjustFontSizes(orv, panel.number);

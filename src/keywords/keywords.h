@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <span>
 
@@ -20,6 +21,9 @@ inline constexpr int kKeywordPanelCount = 3;
 
 // The keyword buttons (BK01 is 1) that broader terms occupy on a panel; none on panel 3.
 [[nodiscard]] std::span<const int> headButtons(int panel);
+
+// The pictures the new design puts in, each once.
+[[nodiscard]] QStringList newDesignPictures();
 
 // The names of the four keyword button skins.
 inline constexpr const char* kSkinKey1 = "skinButtonKey1";

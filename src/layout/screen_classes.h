@@ -19,13 +19,34 @@ struct Range {
 };
 
 inline constexpr Range kAny{};
-[[nodiscard]] constexpr Range over(double v) { return {v, false, 1e300, false}; }
-[[nodiscard]] constexpr Range under(double v) { return {-1e300, false, v, false}; }
-[[nodiscard]] constexpr Range atLeast(double v) { return {v, true, 1e300, false}; }
-[[nodiscard]] constexpr Range atMost(double v) { return {-1e300, false, v, true}; }
-[[nodiscard]] constexpr Range overUnder(double low, double high) { return {low, false, high, false}; }
-[[nodiscard]] constexpr Range bothIncluded(double low, double high) { return {low, true, high, true}; }
-[[nodiscard]] constexpr Range exactly(double v) { return {v, true, v, true}; }
+[[nodiscard]] constexpr Range over(double v)
+{
+    return {v, false, 1e300, false};
+}
+[[nodiscard]] constexpr Range under(double v)
+{
+    return {-1e300, false, v, false};
+}
+[[nodiscard]] constexpr Range atLeast(double v)
+{
+    return {v, true, 1e300, false};
+}
+[[nodiscard]] constexpr Range atMost(double v)
+{
+    return {-1e300, false, v, true};
+}
+[[nodiscard]] constexpr Range overUnder(double low, double high)
+{
+    return {low, false, high, false};
+}
+[[nodiscard]] constexpr Range bothIncluded(double low, double high)
+{
+    return {low, true, high, true};
+}
+[[nodiscard]] constexpr Range exactly(double v)
+{
+    return {v, true, v, true};
+}
 
 // ---- Device acceptance ---------------------------------------------------------------------------------
 
@@ -164,6 +185,9 @@ struct ScreenInputs {
     return nullptr;
 }
 
-[[nodiscard]] constexpr bool isProportionalClass(int hardType) { return hardType >= 10; }
+[[nodiscard]] constexpr bool isProportionalClass(int hardType)
+{
+    return hardType >= 10;
+}
 
 }  // namespace orv

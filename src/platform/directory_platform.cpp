@@ -17,7 +17,13 @@ public:
     void setDuration(int ms) override { duration_ = ms; }
     [[nodiscard]] int duration() const override { return duration_; }
     [[nodiscard]] bool isPlaying() const override { return false; }
-    void play() override {}
+    // Nothing to animate: the fade is over as soon as it starts.
+    void play(std::function<void()> finished) override
+    {
+        if (finished) {
+            finished();
+        }
+    }
 
 private:
     int duration_;

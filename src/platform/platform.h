@@ -18,6 +18,12 @@ struct ScreenMetrics {
 
 enum class Orientation { Default, UpsideDown, Left, Right };
 
+// An address handed to the browser, and whether it was to open in a new window.
+struct OpenedUrl {
+    QString url;
+    bool newWindow = false;
+};
+
 // A fade-out bound to one panel. The platform animates it; the application only sets its duration,
 // asks whether it plays, and starts it.
 class FadeEffect {
@@ -26,7 +32,9 @@ public:
     virtual void setDuration(int ms) = 0;
     [[nodiscard]] virtual int duration() const = 0;
     [[nodiscard]] virtual bool isPlaying() const = 0;
-    virtual void play() = 0;
+    // Starts the fade from fully opaque; finished runs once the panel has faded out (at once where the
+    // platform has no animation).
+    virtual void play(std::function<void()> finished) = 0;
 };
 
 // Everything the application asks of the operating system.

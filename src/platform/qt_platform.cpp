@@ -4,7 +4,6 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QUrl>
 #include <QVariantAnimation>
@@ -32,6 +31,14 @@ public:
                                  apply(value.toDouble());
                              }
                          });
+        QObject::connect(&animation_, &QAbstractAnimation::finished, [this] {
+            // Taken out first: the callback may start the fade again.
+            std::function<void()> finished = std::move(finished_);
+            finished_ = nullptr;
+            if (finished) {
+                finished();
+            }
+        });
     }
     void setDuration(int ms) override { animation_.setDuration(ms); }
     [[nodiscard]] int duration() const override { return animation_.duration(); }
@@ -39,14 +46,18 @@ public:
     {
         return animation_.state() == QAbstractAnimation::Running;
     }
-    void play() override
+    void play(std::function<void()> finished) override
     {
+        // A fade started again starts over; the earlier one's end is dropped.
+        finished_ = nullptr;
         animation_.stop();
+        finished_ = std::move(finished);
         animation_.start();
     }
 
 private:
     QVariantAnimation animation_;
+    std::function<void()> finished_;
 };
 
 }  // namespace
@@ -125,22 +136,8 @@ std::unique_ptr<FadeEffect> QtPlatform::createFade(const QString& name, int init
 
 bool QtPlatform::announceOrientation(Orientation orientation)
 {
-    return !orientationFilter_ || orientationFilter_(orientation);
-}
-
-std::optional<ScreenMetrics> parseDeviceSpec(const QString& spec)
-{
-    static const QRegularExpression pattern(QStringLiteral(R"(^(\d{1,5})x(\d{1,5})@(\d{1,4}(?:\.\d+)?)$)"));
-    const QRegularExpressionMatch match = pattern.match(spec.trimmed());
-    if (!match.hasMatch()) {
-        return std::nullopt;
-    }
-    ScreenMetrics metrics{match.captured(1).toDouble(), match.captured(2).toDouble(),
-                          match.captured(3).toDouble()};
-    if (metrics.width <= 0 || metrics.height <= 0 || metrics.dpi <= 0) {
-        return std::nullopt;
-    }
-    return metrics;
+    // Until the display follows the device, the system's own rules apply.
+    return !autoOrientation_ || !orientationFilter_ || orientationFilter_(orientation);
 }
 
 }  // namespace orv

@@ -8,11 +8,6 @@
 
 namespace orv {
 
-struct OpenedUrl {
-    QString url;
-    bool newWindow = false;
-};
-
 // The platform of the real program: files through DirectoryPlatform, the system's language, screen,
 // fonts and browser through Qt. Command-line overrides replace the language and the screen.
 class QtPlatform : public DirectoryPlatform {
@@ -40,7 +35,6 @@ public:
     // An orientation-change notice; true when the change goes ahead.
     bool announceOrientation(Orientation orientation);
     [[nodiscard]] const QList<OpenedUrl>& openedUrls() const { return opened_; }
-    [[nodiscard]] bool followsOrientation() const { return autoOrientation_; }
 
 private:
     std::optional<QString> languageOverride_;
@@ -51,8 +45,5 @@ private:
     QList<OpenedUrl> opened_;
     mutable std::optional<QString> gothicFamily_;
 };
-
-// "1280x800@160" or "1280x800@190.5"; nullopt when malformed or not positive.
-[[nodiscard]] std::optional<ScreenMetrics> parseDeviceSpec(const QString& spec);
 
 }  // namespace orv

@@ -1,8 +1,8 @@
 #include "app/orv.h"
+#include "model/look.h"
 #include "search/search.h"
 
 namespace orv {
-
 namespace {
 
 // The result strip's places: slot 0 is the leftmost.
@@ -12,7 +12,6 @@ constexpr Control Orv::*kNameLabels[kSlotsPerPage] = {&Orv::Disease1, &Orv::Dise
                                                       &Orv::Disease4, &Orv::Disease5};
 
 // The picture of a place without a hit, by design mode (0 previous, 1 new).
-constexpr const char* kEmptySlotPictures[] = {"Back1.jpg", "Back1a.jpg"};
 
 // Typed into the main search box, this opens the diagnostic mode instead of searching.
 constexpr QStringView kAccessCode = u"%%%";
@@ -26,7 +25,7 @@ constexpr QStringView kAccessCode = u"%%%";
 
 QString Orv::emptySlotPicture() const
 {
-    return QString::fromLatin1(kEmptySlotPictures[PB_GAMEN_MODE == 0 ? 0 : 1]);
+    return QString::fromLatin1(pictures::kEmptySlot[PB_GAMEN_MODE == kPreviousDesign ? 0 : 1]);
 }
 
 void Orv::SearchMain(int page)
@@ -64,10 +63,14 @@ void Orv::ButtonSearch_clickHandler()
 {
     // Stored in every case: a later page turn searches whatever the box held.
     PB_SEARCH = TextInputMain.text;
-    if (PB_SEARCH.isEmpty() || PB_SEARCH == kAccessCode) {
+    // The whole text, nothing around it: anything else is an ordinary query.
+    if (PB_SEARCH == kAccessCode) {
+        openDiagnosticMode();
         return;
     }
-    SearchMain(1);
+    if (!PB_SEARCH.isEmpty()) {
+        SearchMain(1);
+    }
 }
 
 void Orv::ButtonSearchKey_clickHandler()

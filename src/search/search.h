@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/control_id.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -28,7 +30,7 @@ inline constexpr int kPageCodeStart = 6;
 inline constexpr int kPageNameLength = 4;
 inline constexpr int kTextIdLength = 3;
 inline constexpr int kMaxSearchTerms = 3;
-inline constexpr int kSlotsPerPage = 5;
+inline constexpr int kSlotsPerPage = kResultSlots;
 
 // Comment lines ("*" first) and lines of fewer than two characters are never searched.
 [[nodiscard]] inline bool isSearchedLine(QStringView line)
@@ -37,6 +39,12 @@ inline constexpr int kSlotsPerPage = 5;
 }
 
 // The synonym of a whole term, or the term itself.
+// An explanation record names a page, not a photo: its image id begins with "exp".
+[[nodiscard]] inline bool isExplanationRecord(QStringView imageId)
+{
+    return imageId.startsWith(u"exp");
+}
+
 [[nodiscard]] QString ser_dhenkan(const QString& term);
 // The text without the spaces (U+0020) at its end.
 [[nodiscard]] QString ser_spd(const QString& text);

@@ -1,21 +1,15 @@
 #include "app/orv.h"
+#include "model/look.h"
 #include "screens/web_links.h"
 
 namespace orv {
-
 namespace {
 
 // The main picture after Clear, by design mode (0 previous, 1 new).
-constexpr const char* kEmptyViewPictures[] = {"Back2.jpg", "Back2a.jpg"};
 
 QString dataPath(const QString& name)
 {
     return QStringLiteral("data/") + name;
-}
-
-bool isExplanationRecord(const QString& photo)
-{
-    return photo.startsWith(QStringLiteral("exp"));
 }
 
 void tapThumbnail(Orv& orv, int slot)
@@ -35,10 +29,17 @@ void openExplanationPage(Orv& orv, const QString& page)
     }
     Platform& platform = orv.platform();
     const QString local = dataPath(page);
-    const QString url = platform.installFileExists(local)
-                            ? platform.installFileUrl(local)
-                            : QString::fromLatin1(kMakerSiteAddress) + QStringLiteral("/hp/") + page;
-    (void)platform.openUrl(url, /*newWindow=*/true);
+    if (platform.installFileExists(local)) {
+        (void)platform.openUrl(platform.installFileUrl(local), /*newWindow=*/true);
+        return;
+    }
+    if (const std::optional<QString> remote = remotePageUrl(page)) {
+        (void)platform.openUrl(*remote, /*newWindow=*/true);
+        return;
+    }
+    orv.messages.append(QStringLiteral("The explanation page \"%1\" could not be opened: the record names "
+                                       "no valid page.")
+                            .arg(page));
 }
 
 }  // namespace
@@ -99,7 +100,7 @@ void Orv::TextBigSet(const QString& path)
 
 void Orv::ButtonClear_clickHandler()
 {
-    ImageMain.image = QString::fromLatin1(kEmptyViewPictures[PB_GAMEN_MODE == 0 ? 0 : 1]);
+    ImageMain.image = QString::fromLatin1(pictures::kEmptyView[PB_GAMEN_MODE == kPreviousDesign ? 0 : 1]);
     TextAreaMain.text.clear();
     // The text file name stays: it is read only while the tab is occupied.
     PB_TAB[0] = false;

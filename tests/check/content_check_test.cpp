@@ -467,6 +467,20 @@ TEST(CheckEncoding, ReportsCrLfOncePerFileAndLoneCarriageReturnsPerLine)
     EXPECT_TRUE(findings[1].message.contains(QLatin1String("2 lines end with CR LF")));
 }
 
+TEST(CheckEncoding, WarnsOfAByteOrderMarkAndCountsColumnsAfterIt)
+{
+    const std::vector<Finding> findings =
+        orv::check::checkEncoding(QStringLiteral("f.txt"), QByteArray("\xEF\xBB\xBF"
+                                                                      "ab\xFF\n",
+                                                                      7));
+    ASSERT_EQ(findings.size(), 2u) << listing(findings);
+    EXPECT_EQ(findings[0].severity, Severity::Warning);
+    EXPECT_TRUE(findings[0].message.contains(QLatin1String("byte-order mark")));
+    EXPECT_EQ(findings[1].severity, Severity::Error);
+    EXPECT_EQ(findings[1].column, 3);  // the mark takes no column
+    EXPECT_TRUE(orv::check::checkEncoding(QStringLiteral("g.txt"), QByteArray("ab\n")).empty());
+}
+
 TEST(FormatFinding, GivesFileLineAndColumnAsCompilersDo)
 {
     EXPECT_EQ(orv::check::formatFinding({Severity::Error, kPm81, 12, 30, QStringLiteral("bad")}),

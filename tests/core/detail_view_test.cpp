@@ -1,17 +1,14 @@
 #include "screens/web_links.h"
 #include "search_fixture.h"
+#include "utf8.h"
 
 #include <gtest/gtest.h>
 
 using orv::Orv;
 using orv::testing::SearchApp;
+using orv::testing::u;
 
 namespace {
-
-QString u(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // Given the main screen with slots as a search fills them: an explanation record in slot 0, ordinary
 // entries in slots 1 and 2, slots 3 and 4 empty.

@@ -2,6 +2,7 @@
 
 #include "app/orv.h"
 #include "fake_platform.h"
+#include "started_app.h"
 
 #include <memory>
 
@@ -25,11 +26,9 @@ inline QStringList numberedLabels(const QString& prefix, int count)
 
 // An application over the minimal content, with keyword lists whose labels name their list and
 // position. English list 2 is short (5 entries); both lists 3 have eleven entries.
-struct KeywordApp {
-    explicit KeywordApp(const QString& language = QStringLiteral("ja"))
+struct KeywordApp : StartedApp {
+    explicit KeywordApp(const QString& language = QStringLiteral("ja")) : StartedApp(language)
     {
-        platform.language = language;
-        addMinimalContent(platform);
         setList("kvt_rb1_ja.txt", numberedLabels(QStringLiteral("病A"), 24));
         setList("kvt_rb1_en.txt", numberedLabels(QStringLiteral("disA"), 24));
         setList("kvt_rb2_ja.txt", numberedLabels(QStringLiteral("病B"), 24));
@@ -44,29 +43,6 @@ struct KeywordApp {
     {
         platform.addFile(QString::fromLatin1(file), listFile(lines));
     }
-
-    Orv& start()
-    {
-        app = std::make_unique<Orv>(platform);
-        app->startup();
-        return *app;
-    }
-
-    // Started, agreed and in the chosen design (0 previous, 1 new), on the main screen.
-    Orv& startInDesign(int design)
-    {
-        Orv& orv = start();
-        orv.ButtonWarningAgree_clickHandler();
-        if (design == 0) {
-            orv.ButtonDesign1_clickHandler();
-        } else {
-            orv.ButtonDesign2_clickHandler();
-        }
-        return orv;
-    }
-
-    FakePlatform platform;
-    std::unique_ptr<Orv> app;
 };
 
 // The labels of BK01 to BK24.

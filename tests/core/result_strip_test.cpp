@@ -1,16 +1,13 @@
 #include "search_fixture.h"
+#include "utf8.h"
 
 #include <gtest/gtest.h>
 
 using orv::Orv;
 using orv::testing::SearchApp;
+using orv::testing::u;
 
 namespace {
-
-QString u(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // What the strip shows: per place the picture and the name, then the hit count and the page.
 struct Strip {
@@ -175,6 +172,18 @@ TEST(ResultStrip, EmptySearchBoxStoresTheEmptyQueryForTheNextPageTurn)
     EXPECT_EQ(app.LabelResults.text, "17");
     EXPECT_EQ(app.LabelPage.text, "2");
     EXPECT_EQ(given.images(), QStringList({"i01b.jpg", "p01a.jpg", "p01b.jpg", "t01a.jpg", "t01b.jpg"}));
+}
+
+TEST(ResultStrip, BoxOfOnlySpacesSearchesEveryRecord)
+{
+    // The emptiness check looks at the text as typed; the spaces normalize away into an empty query,
+    // which every record line holds.
+    StripApp given;
+    Orv& app = given.searchFromMain("   ");
+    EXPECT_EQ(app.PB_SEARCH, "");
+    EXPECT_EQ(app.PB_RESULT, 17);
+    EXPECT_EQ(app.LabelPage.text, "1");
+    EXPECT_FALSE(app.GroupNoImage.visible);
 }
 
 TEST(ResultStrip, MainSearchKeepsTheTypedTextAndStoresTheNormalizedQuery)

@@ -2,6 +2,7 @@
 
 #include "app/orv.h"
 #include "fake_platform.h"
+#include "started_app.h"
 
 #include <QFile>
 
@@ -24,20 +25,11 @@ inline QByteArray fixtureBytes(const char* name)
 
 // An application started over the minimal content with the two small record files of tests/fixtures:
 // search_pm81.txt (Japanese, its last line not ended by a line feed) and search_pm81e.txt (English).
-struct SearchApp {
-    explicit SearchApp(const QString& language = QStringLiteral("ja"))
+struct SearchApp : StartedApp {
+    explicit SearchApp(const QString& language = QStringLiteral("ja")) : StartedApp(language)
     {
-        platform.language = language;
-        addMinimalContent(platform);
         platform.addFile(QStringLiteral("data/pm81.txt"), fixtureBytes("search_pm81.txt"));
         platform.addFile(QStringLiteral("data/pm81e.txt"), fixtureBytes("search_pm81e.txt"));
-    }
-
-    Orv& start()
-    {
-        app = std::make_unique<Orv>(platform);
-        app->startup();
-        return *app;
     }
 
     // The search of one query in the content language, as SearchMain runs it.
@@ -59,9 +51,6 @@ struct SearchApp {
         }
         return names;
     }
-
-    FakePlatform platform;
-    std::unique_ptr<Orv> app;
 };
 
 }  // namespace orv::testing

@@ -1,5 +1,6 @@
 #include "search/search.h"
 #include "search_fixture.h"
+#include "utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -7,15 +8,7 @@
 
 using orv::Orv;
 using orv::testing::SearchApp;
-
-namespace {
-
-QString u(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-}  // namespace
+using orv::testing::u;
 
 // ---- Pure helpers ---------------------------------------------------------------------------------------
 

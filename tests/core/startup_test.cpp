@@ -1,30 +1,13 @@
 #include "app/orv.h"
 #include "fake_platform.h"
+#include "started_app.h"
 
 #include <gtest/gtest.h>
 
 using orv::Orv;
 using orv::testing::FakePlatform;
 
-namespace {
-
-struct StartedApp {
-    explicit StartedApp(const QString& language)
-    {
-        platform.language = language;
-        orv::testing::addMinimalContent(platform);
-    }
-    Orv& start()
-    {
-        app = std::make_unique<Orv>(platform);
-        app->startup();
-        return *app;
-    }
-    FakePlatform platform;
-    std::unique_ptr<Orv> app;
-};
-
-}  // namespace
+using orv::testing::StartedApp;
 
 TEST(ReadLines, SplitsAtLineFeedsAndDropsCarriageReturns)
 {
@@ -50,6 +33,16 @@ TEST(ReadText, KeepsEverythingButCarriageReturnsAndReplacesInvalidUtf8)
     platform.addFile("t.txt", QByteArray("  line\r\n\r\n\xff end  "));
     Orv app(platform);
     EXPECT_EQ(app.fu_read_text("t.txt"), QString::fromUtf8("  line\n\n") + QChar(0xFFFD) + " end  ");
+}
+
+TEST(ReadText, AByteOrderMarkReadsAsWithoutIt)
+{
+    FakePlatform platform;
+    platform.addFile("bom.txt", QByteArray("\xEF\xBB\xBF"
+                                           "first\nsecond\n"));
+    Orv app(platform);
+    EXPECT_EQ(app.fu_read_text("bom.txt"), "first\nsecond\n");
+    EXPECT_EQ(app.fu_read_lines("bom.txt").first(), "first");
 }
 
 TEST(Startup, LanguageCodeDecidesContentAndSystemLanguage)

@@ -15,18 +15,29 @@ public:
     void setDuration(int ms) override { duration_ = ms; }
     [[nodiscard]] int duration() const override { return duration_; }
     [[nodiscard]] bool isPlaying() const override { return playing; }
-    void play() override { ++plays; }
+    void play(std::function<void()> finished) override
+    {
+        ++plays;
+        playing = true;
+        finished_ = std::move(finished);
+    }
+    // The fade reaches its end.
+    void finish()
+    {
+        playing = false;
+        std::function<void()> finished = std::move(finished_);
+        finished_ = nullptr;
+        if (finished) {
+            finished();
+        }
+    }
 
     bool playing = false;
     int plays = 0;
 
 private:
     int duration_;
-};
-
-struct OpenedUrl {
-    QString url;
-    bool newWindow = false;
+    std::function<void()> finished_;
 };
 
 // An in-memory installation directory and private storage, with a recorded browser.

@@ -1,5 +1,4 @@
 #include "driver/options.h"
-#include "platform/qt_platform.h"
 
 #include <gtest/gtest.h>
 
@@ -58,4 +57,14 @@ TEST(Options, BadCommandLinesAreRefusedWithAReason)
         const orv::ParsedOptions parsed = orv::parseOptions(args, "/install", "/storage");
         EXPECT_FALSE(parsed.error.isEmpty()) << args.join(' ').toStdString();
     }
+}
+
+TEST(Options, HelpIsAskedForNotAnError)
+{
+    for (const char* flag : {"--help", "-h"}) {
+        const orv::ParsedOptions parsed = orv::parseOptions({"--lang", "en", flag}, "/install", "/storage");
+        EXPECT_TRUE(parsed.helpRequested) << flag;
+        EXPECT_TRUE(parsed.error.isEmpty()) << flag;
+    }
+    EXPECT_FALSE(orv::parseOptions({"--lang", "en"}, "/install", "/storage").helpRequested);
 }

@@ -2,6 +2,7 @@
 
 #include "app/orv.h"
 #include "keywords/keywords.h"
+#include "model/look.h"
 #include "platform/directory_platform.h"
 #include "search/search.h"
 
@@ -31,22 +32,6 @@ struct CodeRange {
 constexpr CodeRange kWideRanges[] = {
     {0x1100, 0x115F}, {0x2E80, 0xA4CF}, {0xAC00, 0xD7A3}, {0xF900, 0xFAFF},
     {0xFE30, 0xFE4F}, {0xFF00, 0xFF60}, {0xFFE0, 0xFFE6},
-};
-
-// Pictures that handlers and layouts put in later: the empty slot and the empty view of both designs,
-// the new design's screens, and the layouts' pictures of the large views and the copyright panel.
-constexpr const char* kNamedDesignPictures[] = {
-    "Back1.jpg",
-    "Back1a.jpg",
-    "Back2.jpg",
-    "Back2a.jpg",
-    "ImageBackMain3.jpg",
-    "ImageBackMain3a.jpg",
-    "ImageBackKeyword3b.jpg",
-    "ImageBackHelp2a.jpg",
-    "ImageCopyMain2.jpg",
-    "ImageCopyMain2a.jpg",
-    "ImageNoImage2a.jpg",
 };
 
 // Read whole at start, without a test for their presence.
@@ -132,11 +117,6 @@ bool isLowerCase(const QString& text)
 QString quoted(const QString& text)
 {
     return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
-bool isExplanationRecord(const QString& photo)
-{
-    return photo.startsWith(QLatin1String("exp"));
 }
 
 // The name of a photo's high-resolution variant: the name up to its first "." and "bbb.jpg".
@@ -839,8 +819,17 @@ QStringList designPictures()
             pictures.append(*control->image);
         }
     }
-    for (const char* name : kNamedDesignPictures) {
-        const QString picture = QString::fromLatin1(name);
+    // Pictures that handlers and layouts put in later: the empty slot and the empty view of both designs,
+    // the new design's screens, the enlarged views' background and the frame of the design choice.
+    QStringList named = newDesignPictures();
+    for (const auto& byDesign : {pictures::kEmptySlot, pictures::kEmptyView}) {
+        for (const char* name : byDesign) {
+            named << QString::fromLatin1(name);
+        }
+    }
+    named << QString::fromLatin1(pictures::kEnlargedViewBackground)
+          << QString::fromLatin1(pictures::kDesignChoiceFrame);
+    for (const QString& picture : named) {
         if (!pictures.contains(picture)) {
             pictures.append(picture);
         }
@@ -874,7 +863,15 @@ std::vector<Finding> checkEncoding(const QString& file, const QByteArray& bytes)
     int crlfLines = 0;
     int firstCrlfLine = 0;
     int firstCrlfColumn = 0;
-    for (qsizetype i = 0; i < bytes.size();) {
+    qsizetype start = 0;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        // Reading drops it, but other tools count it into the first field's columns.
+        findings.push_back(
+            {Severity::Warning, file, 1, 1,
+             QStringLiteral("the file begins with a UTF-8 byte-order mark; reading drops it")});
+        start = 3;
+    }
+    for (qsizetype i = start; i < bytes.size();) {
         const char byte = bytes.at(i);
         if (byte == '\n') {
             ++line;

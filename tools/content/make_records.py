@@ -12,11 +12,15 @@ side by side, so the two record files always list the same photos in the same
 groups and order.  Keywords are written once in Japanese; the English keyword
 comes from the vocabulary VOCAB (or from an inline "ja=en" pair).
 
-Run from anywhere:  python3 tools/content/make_records.py
-The checks live in verify_records.py next to this file; it is run at the end.
+Run from anywhere:  python3 tools/content/make_records.py [--no-verify]
+After writing, the files are read back and checked: fixed columns, twin
+record files, keyword lists, every keyword button and gloss word, every
+synonym of the search (read from src/search/search_terms.cpp), the explanation
+texts, and the lay-query table tests/content/lay_queries.tsv.
 """
 
 import os
+import re
 import sys
 import unicodedata
 
@@ -36,12 +40,16 @@ VOCAB = {
     "赤い": "red",
     "水ぶくれ": "blister",
     "かさかさ": "scaly",
+    "赤み": "redness",
     "じくじく": "oozing",
     "膿": "pus",
     "膿疱": "pustule",
+    "異汗性湿疹": "dyshidrotic-eczema",
     "かさぶた": "crust",
     "ぶつぶつ": "bumps",
     "はれ": "swelling",
+    "発疹": "rash",
+    "目": "eyes",
     "しこり": "lump",
     "発熱": "fever",
     "乾燥": "dry-skin",
@@ -66,6 +74,7 @@ VOCAB = {
     "紫色": "purple",
     "黄色": "yellow",
     "肌色": "skin-colored",
+    "首のいぼ": "skin-tags",
     "円形": "round",
     "輪状": "ring-shaped",
     "帯状": "band-shaped",
@@ -93,12 +102,14 @@ VOCAB = {
     "わき": "armpit",
     "股": "anogenital",
     "陰嚢": "scrotum",
-    "おしり": "anogenital",
+    "おしり": "buttocks",
     "脚": "leg",
     "ひざ": "knee",
     "すね": "shin",
     "足": "foot",
     "足の裏": "sole-of-foot",
+    "手のひら": "palm",
+    "耳": "ear",
     "かかと": "heel",
     "全身": "whole-body",
     # age and sex
@@ -110,26 +121,30 @@ VOCAB = {
     # infection
     "うつる": "infectious",
     "感染症": "infection",
-    "うつらない": "not-contagious",
+    "うつらない": "not-catching",
     # disease groups and causes
     "湿疹": "eczema",
     "皮膚炎": "dermatitis",
     "アレルギー": "allergy",
     "角化症": "keratosis",
     "紅斑": "erythema",
-    "紅斑症": "erythema",
     "腫瘍": "tumor",
     "良性腫瘍": "benign,tumor",
     "悪性腫瘍": "malignant,tumor",
     "皮膚がん": "skin-cancer",
     "前がん病変": "precancerous",
     "あざ": "birthmark",
+    "色の変化": "color-change",
+    "その他": "other-conditions",
     "内臓疾患": "internal-disease",
     "真菌": "fungus",
     "白癬": "tinea",
     "細菌": "bacteria",
     "ウイルス": "virus",
     "寄生虫": "parasites",
+    "マダニ": "tick",
+    "ノミ": "flea",
+    "ハチ": "bee-sting",
     "ダニ": "mite",
     "虫": "insect",
     "ヘルペス": "herpes",
@@ -143,7 +158,7 @@ VOCAB = {
     # explanation pages
     "解説": "guide",
     "スキンケア": "skin-care",
-    "受診の目安": "when-to-see-a-doctor",
+    "受診のめやす": "when-to-see-a-doctor",
     "保湿": "moisturizing",
     "紫外線": "ultraviolet",
     "日焼け止め": "sunscreen",
@@ -166,12 +181,12 @@ GROUPS = [
 ]
 
 
-def D(group, tid, ja, en, kw, recs, ja_text=1, en_text=1):
+def D(group, tid, ja, en, kw, recs, ja_text=1, en_text=1, head=None):
     """One disease: text id ("000" = texts named after the single image id),
     Japanese name, English name (normal English), keywords shared by all its
     photos, and its photo records [(image id, extra keywords[, active])]."""
     return dict(group=group, tid=tid, ja=ja, en=en, kw=kw.split(), recs=recs,
-                ja_text=ja_text, en_text=en_text)
+                ja_text=ja_text, en_text=en_text, head=head)
 
 
 def R(img, extra="", active=True):
@@ -181,314 +196,412 @@ def R(img, extra="", active=True):
 DISEASES = [
     # ---------------- eczema and dermatitis ----------------
     D("ecz", "d01", "アトピー性皮膚炎", "Atopic dermatitis",
-      "かゆい 赤い かさかさ じくじく 湿疹 皮膚炎 アレルギー 乾燥 うつらない",
+      "かゆい 赤い かさかさ じくじく 湿疹 皮膚炎 アレルギー 乾燥 うつらない アトピー=atopic-eczema",
       [R("d01a", "小児 顔 ほお"), R("d01b", "小児 ひじ ひざ"),
-       R("d01c", "大人 首 顔"), R("d01d", "大人 胴体 背中 うで")]),
+       R("d01c", "大人 首 顔"), R("d01d", "大人 胴体 背中 うで")], head="ecz"),
     D("ecz", "d02", "接触皮膚炎", "Contact dermatitis",
       "かゆい 赤い 水ぶくれ じくじく かぶれ=contact-rash 湿疹 皮膚炎 アレルギー うつらない",
       [R("d02a", "手 指 洗剤=detergent"), R("d02b", "顔 まぶた 化粧品=cosmetics"),
-       R("d02c", "首 金属=metal"), R("d02d", "うで 植物=plant", active=False)]),
+       R("d02c", "首 金属=metal"), R("d02d", "うで 植物=plant", active=False)], head="ecz"),
     D("ecz", "d03", "脂漏性皮膚炎", "Seborrheic dermatitis",
       "かゆい 赤い かさかさ ふけ=dandruff 湿疹 皮膚炎 うつらない",
-      [R("d03a", "頭 大人"), R("d03b", "顔 鼻 乳児 小児")]),
+      [R("d03a", "頭 大人"), R("d03b", "顔 鼻 乳児 小児 乳児脂漏性皮膚炎=cradle-cap")], head="ecz"),
     D("ecz", "d04", "貨幣状湿疹", "Nummular eczema",
       "かゆい 赤い 円形 じくじく かさぶた 湿疹 うつらない",
-      [R("d04a", "脚 すね 大人"), R("d04b", "うで 大人")]),
+      [R("d04a", "脚 すね 大人"), R("d04b", "うで 大人")], head="ecz"),
     D("ecz", "d05", "手湿疹", "Hand eczema",
-      "かゆい ひび割れ かさかさ 水仕事=wet-work 手 指 湿疹 うつらない",
-      [R("d05a", "大人 手のひら=palm-side"), R("d05b", "いたい 指 大人")]),
+      "かゆい ひび割れ かさかさ 水仕事=wet-work 手 指 湿疹 手荒れ=chapped-hands うつらない",
+      [R("d05a", "大人 手のひら"), R("d05b", "いたい 指 大人")], head="ecz"),
+    D("ecz", "d48", "汗疱", "Pompholyx",
+      "かゆい 水ぶくれ ぶつぶつ 湿疹 異汗性湿疹=dyshidrotic-eczema 夏 汗 大人 うつらない",
+      [R("d48a", "手 指 手のひら"), R("d48b", "足 足の裏")], head="ecz"),
     D("ecz", "d06", "汗疹（あせも）", "Miliaria (heat rash)",
       "かゆい 赤い ぶつぶつ あせも=heat-rash 汗 夏 うつらない",
-      [R("d06a", "小児 首"), R("d06b", "乳児 小児 背中")]),
+      [R("d06a", "小児 首"), R("d06b", "乳児 小児 背中")], head="ecz"),
     D("ecz", "d07", "皮脂欠乏性湿疹", "Asteatotic eczema",
       "かゆい かさかさ 乾燥 ひび割れ 冬 湿疹 高齢者 うつらない",
-      [R("d07a", "脚 すね"), R("d07b", "胴体 おなか")]),
+      [R("d07a", "脚 すね"), R("d07b", "胴体 おなか")], head="ecz"),
     D("ecz", "000", "おむつ皮膚炎", "Diaper dermatitis",
       "赤い じくじく ひりひり 股 おしり 乳児 小児 おむつ=diaper 皮膚炎 うつらない",
-      [R("d08a")]),
+      [R("d08a")], head="ecz"),
     # ---------------- psoriasis and keratosis ----------------
     D("ker", "d09", "尋常性乾癬", "Psoriasis",
       "赤い かさかさ 盛り上がり 白い 角化症 大人 うつらない",
       [R("d09a", "ひじ ひざ"), R("d09ab", "頭"), R("d09b", "胴体 背中"),
-       R("d09c", "爪 手")]),
+       R("d09c", "爪 手")], head="rash"),
     D("ker", "d10", "掌蹠膿疱症", "Palmoplantar pustulosis",
       "膿疱 かさかさ 手 足 足の裏 角化症 大人 うつらない",
-      [R("d10a", "手のひら=palm-side"), R("d10b", "かかと")]),
+      [R("d10a", "手のひら"), R("d10b", "かかと")], head="rash"),
     D("ker", "d11", "魚鱗癬", "Ichthyosis",
-      "かさかさ 乾燥 うろこ=fish-scale 脚 すね 角化症 小児 うつらない",
-      [R("d11a")]),
+      "かさかさ 乾燥 うろこ=fish-scale さめはだ=fish-scale-skin 脚 すね 角化症 小児 うつらない",
+      [R("d11a")], head="oth"),
     D("ker", "d12", "鶏眼（うおのめ）", "Corn",
       "いたい 硬い 足 足の裏 指=toe うおのめ=clavus 角化症 うつらない",
-      [R("d12a", "大人")]),
+      [R("d12a", "大人")], head="oth"),
     D("ker", "d13", "胼胝（たこ）", "Callus",
       "硬い 厚い 黄色 足 かかと 手 たこ=callosity 角化症 うつらない",
-      [R("d13a", "大人")]),
+      [R("d13a", "大人")], head="oth"),
     # ---------------- urticaria, erythema, drug eruptions ----------------
     D("ery", "d14", "蕁麻疹（じんましん）", "Urticaria (hives)",
       "かゆい 赤い 盛り上がり みみず腫れ=welts じんましん=hives アレルギー 紅斑 うつらない",
       [R("d14a", "胴体 おなか"), R("d14b", "うで 大人"), R("d14c", "小児 脚"),
-       R("d14ab", "顔 まぶた はれ")]),
+       R("d14ab", "顔 まぶた はれ")], head="rash"),
     D("ery", "d15", "薬疹", "Drug eruption",
-      "赤い かゆい ぶつぶつ 薬=medicine アレルギー 紅斑症",
+      "赤い かゆい ぶつぶつ 薬=medicine アレルギー 紅斑",
       [R("d15a", "全身 胴体 発熱 うつらない"),
-       R("d15b", "口唇 水ぶくれ 固定薬疹=fixed-drug-eruption うつらない")]),
+       R("d15b", "口唇 水ぶくれ 固定薬疹=fixed-drug-eruption うつらない")], head="rash"),
     D("ery", "d16", "多形滲出性紅斑", "Erythema multiforme",
-      "赤い 円形 輪状 かゆい 紅斑症 うつらない",
-      [R("d16a", "手 うで"), R("d16b", "ひじ ひざ 脚")]),
+      "赤い 円形 輪状 かゆい 紅斑 うつらない",
+      [R("d16a", "手 うで"), R("d16b", "ひじ ひざ 脚")], head="rash"),
     D("ery", "d17", "結節性紅斑", "Erythema nodosum",
-      "赤い いたい しこり はれ 発熱 すね 脚 紅斑症 大人 うつらない",
-      [R("d17a")]),
+      "赤い いたい しこり はれ 発熱 すね 脚 紅斑 大人 うつらない",
+      [R("d17a")], head="rash"),
+    D("ery", "d50", "水疱性類天疱瘡", "Bullous pemphigoid",
+      "水ぶくれ かゆい 赤い 全身 高齢者 類天疱瘡=pemphigoid うつらない",
+      [R("d50a", "胴体 おなか うで 脚")], head="rash"),
     # ---------------- tumors and birthmarks ----------------
     D("tum", "d18", "母斑細胞母斑", "Melanocytic nevus (mole)",
-      "ほくろ=mole 黒い 茶色 黒あざ=birthmark 良性腫瘍 うつらない",
+      "ほくろ=mole 黒い 茶色 黒あざ=dark-birthmark 黒いあざ=dark-mark 良性腫瘍 うつらない",
       [R("d18a", "顔 大人"), R("d18ab", "背中 盛り上がり"), R("d18b", "足の裏 足"),
-       R("d18c", "小児 あざ うで")]),
+       R("d18c", "小児 あざ うで")], head="tum"),
     D("tum", "d19", "脂漏性角化症", "Seborrheic keratosis",
-      "茶色 黒い 盛り上がり かゆい いぼ 老人性いぼ=senile-wart 良性腫瘍 高齢者 うつらない",
-      [R("d19a", "顔"), R("d19b", "胴体 背中")]),
+      "茶色 黒い 盛り上がり かゆい いぼ 老人性いぼ=age-wart 良性腫瘍 高齢者 うつらない",
+      [R("d19a", "顔"), R("d19b", "胴体 背中")], head="tum"),
+    D("tum", "d45", "老人性色素斑", "Age spots (solar lentigo)",
+      "しみ 茶色 日光 紫外線 顔 手 高齢者 大人 日光黒子=solar-lentigo 老人性しみ=liver-spots うつらない",
+      [R("d45a", "顔 ほお"), R("d45b", "手")], head="col"),
+    D("tum", "d46", "軟性線維腫", "Skin tags",
+      "首のいぼ 肌色 茶色 盛り上がり 良性腫瘍 いぼ アクロコルドン=acrochordon 大人 うつらない",
+      [R("d46a", "首 わき")], head="tum"),
+    D("tum", "d47", "脂肪腫", "Lipoma",
+      "しこり やわらかい=soft 肌色 良性腫瘍 大人 うつらない",
+      [R("d47a", "背中 肩")], head="tum"),
     D("tum", "d20", "粉瘤", "Epidermoid cyst",
-      "しこり 盛り上がり 肌色 良性腫瘍 うつらない",
-      [R("d20a", "背中 大人"), R("d20b", "赤い いたい 膿 はれ 首")]),
+      "しこり 盛り上がり 肌色 良性腫瘍 アテローム=sebaceous-cyst うつらない",
+      [R("d20a", "背中 大人"), R("d20b", "赤い いたい 膿 はれ 首")], head="tum"),
     D("tum", "d21", "悪性黒色腫", "Melanoma",
-      "メラノーマ=melanoma 黒い 茶色 しみ 悪性腫瘍 皮膚がん 大人 うつらない",
-      [R("d21a", "足の裏 足 かかと"), R("d21b", "爪 指 手")]),
+      "メラノーマ=melanoma 黒い 茶色 しみ ほくろのがん=mole 母斑細胞母斑に似る=nevus-like 悪性腫瘍 皮膚がん 大人 うつらない",
+      [R("d21a", "足の裏 足 かかと"), R("d21b", "爪 指 手")], head="tum"),
     D("tum", "d22", "基底細胞癌", "Basal cell carcinoma",
-      "黒い 盛り上がり 潰瘍 顔 鼻 日光 悪性腫瘍 皮膚がん 高齢者 うつらない",
-      [R("d22a")]),
+      "黒い 盛り上がり 潰瘍 顔 鼻 日光 ほくろのがん=mole 母斑細胞母斑に似る=nevus-like 悪性腫瘍 皮膚がん 高齢者 うつらない",
+      [R("d22a")], head="tum"),
+    D("tum", "d44", "有棘細胞癌", "Squamous cell carcinoma",
+      "赤い 盛り上がり かさぶた 潰瘍 しこり 日光 悪性腫瘍 皮膚がん 高齢者 うつらない",
+      [R("d44a", "顔 耳=ear"), R("d44b", "手")], head="tum"),
     D("tum", "d23", "日光角化症", "Actinic keratosis",
       "赤い かさかさ かさぶた 日光 前がん病変 腫瘍 高齢者 うつらない",
-      [R("d23a", "顔"), R("d23b", "手")]),
+      [R("d23a", "顔"), R("d23b", "手")], head="tum"),
     D("tum", "d24", "乳児血管腫", "Infantile hemangioma",
       "赤い 盛り上がり いちご状=strawberry-mark あざ 良性腫瘍 乳児 小児 うつらない",
-      [R("d24a", "うで"), R("d24b", "顔")]),
+      [R("d24a", "うで"), R("d24b", "顔")], head="tum"),
+    D("tum", "d51", "蒙古斑", "Mongolian spot",
+      "あざ 青あざ 乳児 小児 おしり 背中 生まれつき=present-at-birth うつらない",
+      [R("d51a")], head="col"),
     # ---------------- hair, pigment, acne and others ----------------
     D("oth", "d25", "円形脱毛症", "Alopecia areata",
       "脱毛 円形 頭 髪 うつらない",
-      [R("d25a", "大人"), R("d25b", "小児")]),
+      [R("d25a", "大人"), R("d25b", "小児")], head="oth"),
+    D("oth", "d49", "男性型・女性型脱毛症", "Pattern hair loss",
+      "脱毛 薄毛=thinning-hair 頭 髪 大人 男性=man 女性 うつらない",
+      [R("d49a", "男性型脱毛症=male-pattern"), R("d49b", "女性型脱毛症=female-pattern")], head="oth"),
     D("oth", "d26", "尋常性白斑", "Vitiligo",
-      "白い 色が抜ける=white-patches うつらない",
-      [R("d26a", "顔 手"), R("d26b", "胴体 おなか")]),
+      "白い 白斑=white-patches 色が抜ける=loss-of-color うつらない",
+      [R("d26a", "顔 手"), R("d26b", "胴体 おなか")], head="col"),
     D("oth", "d37", "酒さ", "Rosacea",
       "赤い 顔 ほお 鼻 ほてり ぶつぶつ 大人 うつらない",
-      [R("d37a")]),
+      [R("d37a")], head="rash"),
     D("oth", "d38", "尋常性ざ瘡（にきび）", "Acne vulgaris",
       "にきび=pimples ぶつぶつ 赤い 膿 思春期=teenager うつらない",
-      [R("d38a", "顔 ほお"), R("d38b", "背中 胸")]),
+      [R("d38a", "顔 ほお"), R("d38b", "背中 胸")], head="oth"),
     D("oth", "d39", "肝斑", "Melasma",
       "茶色 しみ 顔 ほお 左右対称=symmetrical 大人 女性 うつらない",
-      [R("d39a")], en_text=0),
+      [R("d39a")], head="col"),
     D("oth", "d40", "陥入爪", "Ingrown toenail",
       "いたい 赤い はれ 膿 爪 足 指=toe 巻き爪=curved-nail うつらない",
-      [R("d40a")], ja_text=0),
+      [R("d40a")], head="oth"),
     D("oth", "d36", "ケロイド", "Keloid",
       "赤い 盛り上がり かゆい いたい 傷あと=scar 胸 肩 うつらない",
-      [R("d36a")]),
+      [R("d36a")], head="tum"),
     # ---------------- burns, bites and injuries ----------------
     D("phy", "d27", "熱傷（やけど）", "Burn",
       "やけど いたい 赤い 水ぶくれ ひりひり うつらない",
-      [R("d27a", "手 うで 大人"), R("d27b", "小児 脚")]),
+      [R("d27a", "手 うで 大人"), R("d27b", "小児 脚")], head="oth"),
     D("phy", "d42", "日光皮膚炎（日焼け）", "Sunburn",
       "日焼け=sunburn 赤い いたい ひりひり 水ぶくれ 日光 紫外線 やけど 皮膚炎 うつらない",
-      [R("d42a", "背中 肩")]),
+      [R("d42a", "背中 肩")], head="oth"),
     D("phy", "d28", "褥瘡（床ずれ）", "Pressure ulcer (bedsore)",
       "床ずれ=bedsore 潰瘍 赤い いたい 寝たきり=bedridden 高齢者 うつらない",
-      [R("d28a", "おしり"), R("d28b", "かかと 足")]),
+      [R("d28a", "おしり"), R("d28b", "かかと 足")], head="oth"),
     D("phy", "d29", "凍瘡（しもやけ）", "Chilblains",
-      "しもやけ=frostnip 赤い 紫色 はれ かゆい いたい 冬 指 指=toe 足 手 小児 うつらない",
-      [R("d29a")]),
+      "しもやけ=chilblains 赤い 紫色 はれ かゆい いたい 冬 指 指=toe 足 手 小児 うつらない",
+      [R("d29a")], head="oth"),
     D("phy", "d35", "虫刺され", "Insect bites",
-      "かゆい 赤い はれ ぶつぶつ 水ぶくれ 虫 うつらない",
-      [R("d35a", "蚊=mosquito 小児 うで 脚"), R("d35b", "ダニ 大人 おなか")]),
+      "かゆい 赤い はれ ぶつぶつ 水ぶくれ 虫 虫さされ=bug-bites うつらない",
+      [R("d35a", "蚊=mosquito ハチ 小児 うで 脚"), R("d35b", "ダニ マダニ ノミ 大人 おなか")], head="rash"),
     D("phy", "d30", "老人性紫斑", "Senile purpura",
       "紫斑 紫色 青あざ うで 手 高齢者 うつらない",
-      [R("d30a")]),
+      [R("d30a")], head="col"),
     # ---------------- skin signs of internal disease ----------------
     D("int", "d31", "糖尿病性足潰瘍", "Diabetic foot ulcer",
       "潰瘍 足 足の裏 指=toe 糖尿病 内臓疾患 大人 うつらない",
-      [R("d31a")]),
+      [R("d31a")], head="oth"),
     D("int", "d32", "皮膚瘙痒症", "Generalized pruritus",
-      "かゆい かさかさ 乾燥 全身 腎臓=kidney 肝臓=liver 内臓疾患 高齢者 うつらない",
-      [R("d32a", "背中")]),
+      "かゆい かさかさ 乾燥 全身 腎臓=renal 肝臓=liver 内臓疾患 高齢者 うつらない",
+      [R("d32a", "背中")], head="oth"),
     D("int", "d33", "黒色表皮腫", "Acanthosis nigricans",
       "黒い 茶色 厚い ざらざら 首 わき 肥満=obesity 糖尿病 内臓疾患 うつらない",
-      [R("d33a")]),
-    D("int", "d34", "IgA血管炎", "IgA vasculitis",
-      "紫斑 赤い ぶつぶつ 脚 すね 小児 腹痛=stomach-ache 関節痛=joint-pain 内臓疾患 うつらない",
-      [R("d34a")]),
+      [R("d33a")], head="col"),
+    D("int", "d34", "IgA血管炎", "Allergic purpura (IgA vasculitis)",
+      "紫斑 赤い ぶつぶつ 脚 すね 小児 iga血管炎=iga-vasculitis 腹痛=stomach-ache 関節痛=joint-pain 内臓疾患 うつらない",
+      [R("d34a")], head="rash"),
     D("int", "d41", "全身性エリテマトーデス", "Systemic lupus erythematosus",
-      "赤い 顔 ほお 鼻 蝶形紅斑=butterfly-rash 発熱 日光 内臓疾患 女性 うつらない",
-      [R("d41a")]),
+      "赤い 顔 ほお 鼻 蝶形紅斑=butterfly-rash 発熱 日光 膠原病=connective-tissue-disease 内臓疾患 女性 うつらない",
+      [R("d41a")], head="rash"),
     D("int", "d43", "黄疸", "Jaundice",
-      "黄色 かゆい 全身 目=eyes 肝臓=liver 内臓疾患 大人 うつらない",
-      [R("d43a")]),
+      "黄色 かゆい 全身 白目=whites-of-the-eyes 目 肝臓=liver 内臓疾患 大人",
+      [R("d43a")], head="col"),
     # ---------------- fungal infections ----------------
     D("fun", "f01", "足白癬（みずむし）", "Tinea pedis (athlete's foot)",
       "真菌 白癬 みずむし=athlete's-foot かゆい かさかさ 足 大人 感染症 うつる",
       [R("f01a", "指=toe じくじく"), R("f01ab", "足の裏 水ぶくれ"),
-       R("f01b", "かかと 厚い ひび割れ")]),
+       R("f01b", "かかと 厚い ひび割れ")], head="fun"),
     D("fun", "f02", "体部白癬（たむし）", "Tinea corporis (ringworm)",
       "真菌 白癬 たむし=ringworm かゆい 赤い 輪状 円形 かさかさ 感染症 うつる",
-      [R("f02a", "胴体 おなか 大人"), R("f02b", "うで 小児 ペット=pet")]),
+      [R("f02a", "胴体 おなか 大人"), R("f02b", "うで 小児 ペット=pet")], head="fun"),
     D("fun", "f03", "股部白癬（いんきんたむし）", "Tinea cruris (jock itch)",
       "真菌 白癬 いんきんたむし=jock-itch かゆい 赤い 輪状 股 大人 感染症 うつる",
-      [R("f03a", "陰嚢"), R("f03b", "おしり")]),
+      [R("f03a", "陰嚢"), R("f03b", "おしり")], head="fun"),
     D("fun", "f04", "爪白癬", "Tinea unguium (nail fungus)",
       "真菌 白癬 爪みずむし=nail-fungus 爪 黄色 白い 厚い 感染症 うつる",
-      [R("f04a", "足 指=toe 高齢者"), R("f04b", "手 指 大人")]),
+      [R("f04a", "足 指=toe 高齢者"), R("f04b", "手 指 大人")], head="fun"),
     D("fun", "f05", "頭部白癬（しらくも）", "Tinea capitis",
       "真菌 白癬 しらくも=scalp-ringworm 頭 脱毛 かさかさ 小児 感染症 うつる",
-      [R("f05a")]),
+      [R("f05a")], head="fun"),
     D("fun", "f06", "皮膚カンジダ症", "Cutaneous candidiasis",
       "真菌 カンジダ=candida 赤い じくじく かゆい 感染症",
       [R("f06a", "股 おしり 乳児 小児"), R("f06b", "わき 大人"),
-       R("f06c", "指 手 水仕事=wet-work")]),
+       R("f06c", "指 手 水仕事=wet-work")], head="fun"),
     D("fun", "f07", "癜風", "Pityriasis versicolor",
-      "真菌 茶色 白い しみ かさかさ 汗 夏 感染症",
-      [R("f07a", "胸 胴体"), R("f07b", "背中 肩")]),
+      "真菌 茶色 白い しみ かさかさ 汗 夏 くろなまず=tinea-versicolor 感染症",
+      [R("f07a", "胸 胴体"), R("f07b", "背中 肩")], head="fun"),
     D("fun", "000", "スポロトリコーシス", "Sporotrichosis",
       "真菌 しこり 潰瘍 赤い うで 手 顔 土=soil けが=injury 感染症",
-      [R("f08a")]),
+      [R("f08a")], head="fun"),
     # ---------------- bacterial infections ----------------
     D("bac", "b01", "伝染性膿痂疹（とびひ）", "Impetigo",
       "細菌 とびひ=impetigo-contagiosa 水ぶくれ かさぶた 膿 じくじく かゆい 小児 感染症 うつる",
-      [R("b01a", "顔 鼻"), R("b01b", "うで"), R("b01c", "胴体 おなか")]),
+      [R("b01a", "顔 鼻"), R("b01b", "うで"), R("b01c", "胴体 おなか")], head="bac"),
     D("bac", "b02", "毛包炎", "Folliculitis",
       "細菌 膿 ぶつぶつ 赤い 毛穴=hair-follicle 感染症",
-      [R("b02a", "脚 大人"), R("b02b", "顔 ひげ=beard")]),
+      [R("b02a", "脚 大人"), R("b02b", "顔 ひげ=beard")], head="bac"),
     D("bac", "b03", "せつ（おでき）", "Furuncle (boil)",
       "細菌 おでき=abscess 膿 はれ 赤い いたい しこり 感染症",
-      [R("b03a", "首"), R("b03b", "おしり 大人")]),
+      [R("b03a", "首"), R("b03b", "おしり 大人")], head="bac"),
     D("bac", "b04", "蜂窩織炎", "Cellulitis",
       "細菌 赤い はれ いたい 発熱 熱を持つ=feels-hot 大人 感染症",
-      [R("b04a", "脚 すね"), R("b04b", "足")]),
+      [R("b04a", "脚 すね"), R("b04b", "足")], head="bac"),
     D("bac", "b05", "ひょう疽", "Paronychia",
       "細菌 赤い はれ いたい 膿 爪 指 手 感染症",
-      [R("b05a")]),
+      [R("b05a")], head="bac"),
+    D("bac", "b06", "猩紅熱", "Scarlet fever",
+      "細菌 溶連菌=strep 赤い ぶつぶつ 発疹 発熱 のどの痛み=sore-throat いちご舌=strawberry-tongue 全身 小児 感染症 うつる",
+      [R("b06a", "胴体 首")], head="bac"),
     # ---------------- viral infections ----------------
     D("vir", "v01", "帯状疱疹", "Herpes zoster (shingles)",
-      "ウイルス 帯状 片側 水ぶくれ 赤い いたい ちくちく 大人 高齢者 感染症 うつる",
-      [R("v01a", "胴体 胸 背中"), R("v01ab", "顔 まぶた"), R("v01b", "うで")]),
+      "ウイルス 帯状 片側 水ぶくれ 赤い いたい ちくちく 大人 高齢者 感染症",
+      [R("v01a", "胴体 胸 背中"), R("v01ab", "顔 まぶた"), R("v01b", "うで")], head="vir"),
     D("vir", "v02", "単純疱疹", "Herpes simplex (cold sore)",
       "ウイルス ヘルペス 口唇ヘルペス=cold-sore 水ぶくれ ひりひり かさぶた 感染症 うつる",
-      [R("v02a", "口唇 口 大人"), R("v02b", "顔 鼻 小児")]),
+      [R("v02a", "口唇 口 大人"), R("v02b", "顔 鼻 小児")], head="vir"),
     D("vir", "v03", "水痘（みずぼうそう）", "Chickenpox (varicella)",
-      "ウイルス みずぼうそう=varicella 水ぶくれ かゆい 赤い 発熱 全身 小児 感染症 うつる",
-      [R("v03a", "胴体"), R("v03b", "顔 頭")]),
+      "ウイルス みずぼうそう=varicella 水ぶくれ かゆい 赤い 発疹 発熱 全身 小児 感染症 うつる",
+      [R("v03a", "胴体"), R("v03b", "顔 頭")], head="vir"),
     D("vir", "v04", "麻疹（はしか）", "Measles",
-      "ウイルス はしか=rubeola 赤い ぶつぶつ 発熱 せき=cough 全身 顔 小児 感染症 うつる",
-      [R("v04a")]),
+      "ウイルス はしか=measles 赤い ぶつぶつ 発疹 発熱 せき=cough 全身 顔 小児 感染症 うつる",
+      [R("v04a")], head="vir"),
+    D("vir", "v09", "風疹", "Rubella (German measles)",
+      "ウイルス 三日ばしか=german-measles 赤い ぶつぶつ 発疹 発熱 首のリンパ節=swollen-glands 全身 顔 小児 大人 妊娠=pregnancy 感染症 うつる",
+      [R("v09a")], head="vir"),
+    D("vir", "v10", "突発性発疹", "Roseola",
+      "ウイルス 赤い ぶつぶつ 発疹 発熱 高熱=high-fever 胴体 乳児 小児 感染症 うつる",
+      [R("v10a")], head="vir"),
     D("vir", "v05", "尋常性疣贅", "Common wart",
       "ウイルス いぼ 盛り上がり 硬い ざらざら 小児 感染症 うつる",
-      [R("v05a", "指 手"), R("v05b", "足の裏 足")]),
+      [R("v05a", "指 手"), R("v05b", "足の裏 足")], head="vir"),
     D("vir", "v06", "伝染性軟属腫（みずいぼ）", "Molluscum contagiosum",
-      "ウイルス みずいぼ=water-wart ぶつぶつ 光る 肌色 小児 プール=swimming-pool 感染症 うつる",
-      [R("v06a", "わき 胴体"), R("v06b", "おなか")]),
+      "ウイルス みずいぼ=molluscum ぶつぶつ 光る 肌色 小児 プール=swimming-pool 感染症 うつる",
+      [R("v06a", "わき 胴体"), R("v06b", "おなか")], head="vir"),
     D("vir", "v07", "手足口病", "Hand, foot and mouth disease",
-      "ウイルス 水ぶくれ 口 発熱 小児 夏 感染症 うつる",
-      [R("v07a", "手"), R("v07b", "足")]),
-    D("vir", "v08", "伝染性紅斑（りんご病）", "Erythema infectiosum",
-      "ウイルス りんご病=slapped-cheek 赤い ほお 顔 網目=lace-like うで 脚 小児 感染症 うつる",
-      [R("v08a")]),
+      "ウイルス 水ぶくれ 口 発疹 発熱 小児 夏 感染症 うつる",
+      [R("v07a", "手"), R("v07b", "足")], head="vir"),
+    D("vir", "v08", "伝染性紅斑（りんご病）", "Erythema infectiosum (fifth disease)",
+      "ウイルス りんご病=slapped-cheek 赤い ほお 顔 レース状=lacy-rash 発疹 うで 脚 小児 感染症 うつる",
+      [R("v08a")], head="vir"),
     # ---------------- parasites ----------------
     D("par", "p01", "疥癬", "Scabies",
       "ダニ 寄生虫 かゆい ぶつぶつ 夜=night 高齢者 感染症 うつる",
-      [R("p01a", "手 指"), R("p01b", "陰嚢 股"), R("p01c", "わき おなか 胴体")]),
+      [R("p01a", "手 指"), R("p01b", "陰嚢 股"), R("p01c", "わき おなか 胴体")], head="par"),
     D("par", "000", "アタマジラミ", "Head lice",
       "シラミ=lice 寄生虫 かゆい 頭 髪 小児 感染症 うつる",
-      [R("p02a")]),
+      [R("p02a")], head="par"),
 ]
 
 # Explanation records: (image id, page name, local page 0/1, ja title, en title, keywords)
 EXPLANATIONS = [
     ("exp01", "ex01", 1, "スキンケアの基本", "Skin care basics",
      "スキンケア 保湿 乾燥 洗い方=washing 解説"),
-    ("exp02", "ex02", 1, "受診の目安", "When to see a doctor",
-     "受診の目安 皮膚科=dermatologist 病院=hospital 相談=advice 解説"),
+    ("exp02", "ex02", 1, "受診のめやす", "When to see a doctor",
+     "受診のめやす 皮膚科=dermatologist 病院=hospital 相談=advice 解説"),
     ("exp03", "ex03", 0, "紫外線と皮膚", "Sunlight and your skin",
-     "スキンケア 紫外線 日焼け止め 日光 受診の目安 解説"),
+     "スキンケア 紫外線 日焼け止め 日光 受診のめやす 解説"),
 ]
 
 # ---------------------------------------------------------------------------
-# Keyword lists: (Japanese label, English label); head entries are broad
-# groups, each followed by diseases of its kind.
+# Written forms.  Each record keyword brings along the other ways people
+# write it; the search matches substrings, so a form that contains another
+# one ("warts" contains "wart") stands for both.
+# ---------------------------------------------------------------------------
+JA_FORMS = {
+    "かさかさ": ["カサカサ", "皮むけ"], "ぶつぶつ": ["ブツブツ"], "にきび": ["ニキビ", "吹き出物"],
+    "いぼ": ["イボ"], "うで": ["腕"], "ひざ": ["膝"], "ひじ": ["肘"], "おなか": ["お腹"],
+    "ほお": ["頬"], "わき": ["脇"], "小児": ["こども", "子ども"], "乳児": ["赤ちゃん"],
+    "みずむし": ["水虫"], "やけど": ["火傷"], "水ぶくれ": ["水疱"], "脱毛": ["抜け毛"],
+    "膿": ["化膿"], "みずぼうそう": ["水ぼうそう"], "良性腫瘍": ["できもの"],
+    "悪性腫瘍": ["できもの"], "腫瘍": ["できもの"], "赤い": ["赤み"], "はれ": ["腫れ"],
+    "頭": ["あたま"], "顔": ["かお"], "首": ["くび"], "爪": ["つめ"], "まぶた": ["目"],
+    "じくじく": ["ジクジク"], "爪みずむし": ["爪水虫"], "ひりひり": ["ヒリヒリ"], "ざらざら": ["ザラザラ"],
+    "しこり": ["できもの"], "しみ": ["シミ"], "あざ": ["アザ"], "ダニ": ["だに"],
+    "脚": ["あし"], "足": ["あし"], "足の裏": ["あし"], "おむつ": ["オムツ"],
+    "あせも": ["アセモ"], "とびひ": ["トビヒ"], "たむし": ["タムシ"], "はしか": ["ハシカ"],
+}
+EN_FORMS = {
+    "wart": ["warts"], "mole": ["moles"], "blister": ["blisters"], "leg": ["legs"],
+    "hand": ["hands"], "finger": ["fingers"], "toe": ["toes"], "child": ["children", "kids"],
+    "baby": ["babies", "infant"], "diaper": ["diapers", "nappy", "nappies"],
+    "skin-colored": ["skin-coloured"], "belly": ["tummy", "stomach"],
+    "buttocks": ["bottom"], "anogenital": ["groin", "genitals"], "swelling": ["swollen"],
+    "scaly": ["flaky", "flaking", "peeling", "scales"], "hair-loss": ["bald", "balding"],
+    "purpura": ["bleeding-under-the-skin"], "tumor": ["tumors", "growths"],
+    "lump": ["lumps"], "bumps": ["bump", "spots"], "crust": ["crusts", "scabs"],
+    "tick": ["ticks"], "flea": ["fleas"], "lice": ["nits", "louse"],
+    "athlete's-foot": ["athletes-foot", "athlete-foot"], "pustule": ["pustules"],
+    "cracks": ["cracked"], "ulcer": ["ulcers", "sores"], "dark-spots": ["spots"],
+    "rash": ["rashes"], "red": ["redness"], "oozing": ["weeping"], "eczema": ["eczemas"],
+    "nail": ["nails"], "eyelid": ["eyelids"], "cheek": ["cheeks"], "elbow": ["elbows"],
+    "knee": ["knees"], "shin": ["shins"], "heel": ["heels"], "lip": ["lips"],
+    "armpit": ["armpits", "underarm"], "shoulder": ["shoulders"], "arm": ["arms"],
+    "woman": ["women"], "elderly": ["older-people", "seniors"], "adult": ["adults"],
+    "mite": ["mites"], "insect": ["insects", "bug-bites"], "fungus": ["fungal", "fungi"],
+    "bacteria": ["bacterial"], "virus": ["viral"], "birthmark": ["birthmarks"],
+    "itchy": ["itching", "itch"], "burn": ["burns"], "pimples": ["pimple", "zits"],
+    "hives": ["welts"], "bedsore": ["bedsores", "pressure-sore"], "sunburn": ["sunburned"],
+    "scar": ["scars"], "color-change": ["colour-change", "discoloration"],
+    "white-patches": ["white-spots"], "loss-of-color": ["loss-of-colour"], "age-wart": ["age-warts"], "skin-tags": ["skin-tag"],
+    "pemphigoid": ["blistering-disease"], "cough": ["coughing"],
+    "thick": ["thick-skin", "thickened"], "cradle-cap": ["cradle-cap"],
+    "heat-rash": ["prickly-heat"], "slapped-cheek": ["slapped-cheeks", "fifth-disease"],
+    "epidermoid-cyst": [], "sebaceous-cyst": ["cyst"], "tinea": ["ringworm-fungus"],
+    "liver-spots": ["age-spots", "sun-spots"], "drug-rash": [],
+    "present-at-birth": ["birthmark"], "sole-of-foot": ["soles"],
+}
+
+# ---------------------------------------------------------------------------
+# Keyword lists.  Panels 1 and 2: (Japanese label, English label, diseases).
+# A head names a group ("@" + the head key of the diseases); every other
+# button names one disease by its Japanese record name.  The generator puts
+# the button's search term and every word of its gloss on all records of its
+# diseases, in both languages, so that a button and each word printed on it
+# find the same records in both languages.
+# Japanese labels: the medical term, then its reading or everyday name in
+# parentheses.  English labels: the everyday word, then the medical term.
 # ---------------------------------------------------------------------------
 KEY1 = [  # non-infectious diseases; heads at 1, 9, 14, 18, 24
-    ("湿疹（しっしん）", "Eczema (dermatitis)"),
-    ("アトピー性皮膚炎", "Atopic dermatitis"),
-    ("皮脂欠乏性湿疹（かさかさ肌）", "Asteatotic eczema (dry skin)"),
-    ("接触皮膚炎（かぶれ）", "Contact dermatitis (rash)"),
-    ("脂漏性皮膚炎", "Seborrheic dermatitis"),
-    ("貨幣状湿疹", "Nummular eczema"),
-    ("手湿疹（主婦湿疹）", "Hand eczema"),
-    ("汗疹（あせも）", "Heat rash (miliaria)"),
-    ("角化症（かくかしょう）", "Keratosis (thick skin)"),
-    ("乾癬（かんせん）", "Psoriasis"),
-    ("掌蹠膿疱症", "Palmoplantar pustulosis"),
-    ("魚鱗癬（さめはだ）", "Ichthyosis (fish-scale skin)"),
-    ("鶏眼（うおのめ）", "Corn (clavus)"),
-    ("紅斑症（こうはんしょう）", "Erythema (red rashes)"),
-    ("蕁麻疹（じんましん）", "Urticaria (hives)"),
-    ("多形滲出性紅斑", "Erythema multiforme"),
-    ("薬疹（くすりの発疹）", "Drug eruption (drug rash)"),
-    ("腫瘍（できもの）", "Tumor (growths)"),
-    ("母斑細胞母斑（ほくろ・黒いあざ）", "Melanocytic nevus (mole)"),
-    ("脂漏性角化症（老人性いぼ）", "Seborrheic keratosis"),
-    ("粉瘤（ふんりゅう）", "Epidermoid cyst"),
-    ("メラノーマ（悪性黒色腫）", "Melanoma"),
-    ("基底細胞癌", "Basal cell carcinoma"),
-    ("内臓疾患（内臓の病気）", "Internal disease (skin signs)"),
+    ("湿疹（しっしん・皮膚炎）", "Eczema (dermatitis)", "@ecz"),
+    ("アトピー性皮膚炎", "Atopic eczema (atopic dermatitis)", "アトピー性皮膚炎"),
+    ("皮脂欠乏性湿疹（乾燥肌のかゆみ）", "Dry skin eczema (asteatotic eczema)", "皮脂欠乏性湿疹"),
+    ("接触皮膚炎（かぶれ）", "Contact rash (contact dermatitis)", "接触皮膚炎"),
+    ("手湿疹（手荒れ）", "Chapped hands (hand eczema)", "手湿疹"),
+    ("汗疹（あせも）", "Heat rash (miliaria)", "汗疹（あせも）"),
+    ("脂漏性皮膚炎（しろうせい）", "Dandruff rash (seborrheic dermatitis)", "脂漏性皮膚炎"),
+    ("おむつ皮膚炎（おむつかぶれ）", "Diaper rash (diaper dermatitis)", "おむつ皮膚炎"),
+    ("発疹（ほっしん）", "Rashes (skin eruptions)", "@rash"),
+    ("蕁麻疹（じんましん）", "Hives (urticaria)", "蕁麻疹（じんましん）"),
+    ("虫刺され（むしさされ）", "Insect bites (bites and stings)", "虫刺され"),
+    ("薬疹（くすりの発疹）", "Drug rash (drug eruption)", "薬疹"),
+    ("乾癬（赤み・かさかさ）", "Psoriasis (red scaly patches)", "尋常性乾癬"),
+    ("腫瘍（しゅよう・できもの）", "Growths (tumors)", "@tum"),
+    ("母斑細胞母斑（ほくろ）", "Moles (melanocytic nevus)", "母斑細胞母斑"),
+    ("悪性黒色腫（メラノーマ）", "Melanoma (skin cancer)", "悪性黒色腫"),
+    ("脂漏性角化症（老人性いぼ）", "Age warts (seborrheic keratosis)", "脂漏性角化症"),
+    ("その他（毛・爪・やけど）", "Other conditions (hair, nails, burns)", "@oth"),
+    ("円形脱毛症（えんけいだつもう）", "Patchy hair loss (alopecia areata)", "円形脱毛症"),
+    ("熱傷（やけど）", "Burns (scalds)", "熱傷（やけど）"),
+    ("尋常性ざ瘡（にきび）", "Acne (pimples)", "尋常性ざ瘡（にきび）"),
+    ("日光皮膚炎（日焼け）", "Sunburn (sun damage)", "日光皮膚炎（日焼け）"),
+    ("褥瘡（床ずれ）", "Bedsores (pressure ulcers)", "褥瘡（床ずれ）"),
+    ("色の変化（しみ・あざ）", "Color changes (spots, birthmarks)", "@col"),
 ]
 KEY2 = [  # infectious diseases; heads at 1, 10, 15, 23
-    ("真菌（カビの感染）", "Fungus (fungal infections)"),
-    ("足白癬（みずむし）", "Tinea pedis (athlete's foot)"),
-    ("体部白癬（たむし）", "Tinea corporis (ringworm)"),
-    ("股部白癬（いんきんたむし）", "Tinea cruris (jock itch)"),
-    ("爪白癬（爪のみずむし）", "Tinea unguium (nail fungus)"),
-    ("頭部白癬（しらくも）", "Tinea capitis"),
-    ("カンジダ症", "Candidiasis"),
-    ("癜風（でんぷう・くろなまず）", "Pityriasis versicolor"),
-    ("スポロトリコーシス", "Sporotrichosis"),
-    ("細菌（ばい菌の感染）", "Bacteria (bacterial infections)"),
-    ("伝染性膿痂疹（とびひ）", "Impetigo"),
-    ("毛包炎（毛穴の化膿）", "Folliculitis"),
-    ("おでき（せつ）", "Furuncle (boil)"),
-    ("蜂窩織炎", "Cellulitis"),
-    ("ウイルス（ウイルス感染症）", "Virus (viral infections)"),
-    ("帯状疱疹", "Herpes zoster (shingles)"),
-    ("単純疱疹（ヘルペス）", "Herpes simplex (cold sore)"),
-    ("水痘（みずぼうそう）", "Chickenpox (varicella)"),
-    ("はしか（麻疹）", "Measles"),
-    ("尋常性疣贅（いぼ）", "Common wart"),
-    ("伝染性軟属腫（みずいぼ）", "Molluscum contagiosum"),
-    ("手足口病", "Hand-foot-and-mouth disease"),
-    ("寄生虫（ダニ・シラミ）", "Parasites (mites, lice)"),
-    ("疥癬（かいせん）", "Scabies"),
+    ("ウイルス（ウイルス感染症）", "Viruses (viral infections)", "@vir"),
+    ("帯状疱疹（たいじょうほうしん）", "Shingles (herpes zoster)", "帯状疱疹"),
+    ("水痘（みずぼうそう）", "Chickenpox (varicella)", "水痘（みずぼうそう）"),
+    ("単純疱疹（ヘルペス）", "Cold sores (herpes simplex)", "単純疱疹"),
+    ("尋常性疣贅（いぼ）", "Common warts (verruca)", "尋常性疣贅"),
+    ("伝染性軟属腫（みずいぼ）", "Molluscum (molluscum contagiosum)", "伝染性軟属腫（みずいぼ）"),
+    ("伝染性紅斑（りんご病）", "Fifth disease (slapped cheek)", "伝染性紅斑（りんご病）"),
+    ("手足口病（てあしくちびょう）", "Hand foot and mouth (HFMD)", "手足口病"),
+    ("麻疹（はしか）", "Measles", "麻疹（はしか）"),
+    ("細菌（ばい菌の感染）", "Bacteria (bacterial infections)", "@bac"),
+    ("伝染性膿痂疹（とびひ）", "Impetigo (crusty sores)", "伝染性膿痂疹（とびひ）"),
+    ("せつ（おでき）", "Boils (furuncles)", "せつ（おでき）"),
+    ("蜂窩織炎（ほうかしきえん）", "Cellulitis (skin infection)", "蜂窩織炎"),
+    ("ひょう疽（ひょうそ）", "Nail infection (paronychia)", "ひょう疽"),
+    ("真菌（カビの感染）", "Fungus (fungal infections)", "@fun"),
+    ("足白癬（みずむし）", "Athlete's foot (tinea pedis)", "足白癬（みずむし）"),
+    ("爪白癬（爪のみずむし）", "Nail fungus (tinea unguium)", "爪白癬"),
+    ("体部白癬（たむし）", "Ringworm (tinea corporis)", "体部白癬（たむし）"),
+    ("股部白癬（いんきんたむし）", "Jock itch (tinea cruris)", "股部白癬（いんきんたむし）"),
+    ("頭部白癬（しらくも）", "Scalp ringworm (tinea capitis)", "頭部白癬（しらくも）"),
+    ("カンジダ症", "Yeast infection (candidiasis)", "皮膚カンジダ症"),
+    ("癜風（でんぷう）", "Tinea versicolor (pityriasis)", "癜風"),
+    ("寄生虫（疥癬・シラミ）", "Parasites (scabies, lice)", "@par"),
+    ("アタマジラミ", "Head lice (nits)", "アタマジラミ"),
 ]
+# Panel 3: (Japanese label, English label, the Japanese record keywords whose
+# records the button finds).
 KEY3 = [  # body sites
-    ("頭（あたま）", "Head (scalp)"),
-    ("顔（かお）", "Face"),
-    ("胴体（胸・おなか・背中）", "Trunk (chest, belly, back)"),
-    ("うで（上肢）", "Arm"),
-    ("手（手のひら・指）", "Hand (palm, fingers)"),
-    ("わき（腋窩）", "Armpit"),
-    ("股（陰部・おしり）", "Groin (genitals, buttocks)"),
-    ("脚（あし）", "Leg"),
-    ("足（足の裏・指）", "Foot (sole, toes)"),
-    ("爪（つめ）", "Nail"),
+    ("頭（あたま・髪）", "Scalp (head, hair)", "頭 髪"),
+    ("顔（かお・ほお・鼻）", "Face (cheeks, nose)", "顔"),
+    ("目（まぶた）", "Eyes (eyelids)", "目 まぶた"),
+    ("口（くちびる）", "Mouth (lips)", "口 口唇"),
+    ("首（くび）", "Neck", "首"),
+    ("胴体（胸・おなか・背中）", "Trunk (chest, tummy, back)", "胴体 胸 おなか 背中"),
+    ("うで（わき・ひじ）", "Arms (armpits, elbows)", "うで"),
+    ("手（指・爪）", "Hands (fingers, nails)", "手"),
+    ("股（陰部・おしり）", "Groin (genitals, buttocks)", "股 陰嚢"),
+    ("あし（脚・足・足の裏）", "Legs and feet (soles, toes)", "脚 足 足の裏 すね ひざ かかと"),
 ]
 KEY4 = [  # symptoms and attributes 1-8, topics 9-10
-    ("かゆい（かゆみ）", "Itchy (itching)"),
-    ("いたい（痛み）", "Painful (pain)"),
-    ("赤い（赤み）", "Red (redness)"),
-    ("水ぶくれ（水疱）", "Blister"),
-    ("かさかさ（皮むけ）", "Scaly (flaking)"),
-    ("じくじく（ただれ）", "Oozing (weeping)"),
-    ("小児（子供）", "Child (children)"),
-    ("うつる（感染する）", "Infectious"),
-    ("スキンケア", "Skin care"),
-    ("受診の目安", "When to see a doctor"),
+    ("かゆい（かゆみ）", "Itchy (itching)", "かゆい"),
+    ("いたい（痛み）", "Painful (pain)", "いたい"),
+    ("赤い（赤み）", "Redness (red skin)", "赤い"),
+    ("ぶつぶつ（発疹）", "Bumps (spots)", "ぶつぶつ 盛り上がり"),
+    ("水ぶくれ（水疱）", "Blisters", "水ぶくれ"),
+    ("かさかさ（皮むけ）", "Scaly (flaking, peeling)", "かさかさ"),
+    ("しこり（できもの）", "Lumps (growths)", "しこり"),
+    ("膿（うみ）", "Pus (pustules)", "膿 膿疱"),
+    ("小児（子ども）", "Children (kids)", "小児 乳児"),
+    ("受診のめやす", "When to see a doctor", "受診のめやす"),
 ]
 KEY_LISTS = [("kvt_rb1", KEY1), ("kvt_rb2", KEY2), ("kvt_rb3", KEY3), ("kvt_rb4", KEY4)]
+HEADS = {"kvt_rb1": [1, 9, 14, 18, 24], "kvt_rb2": [1, 10, 15, 23]}
+# Where a button's term sits inside a longer word that no spelling avoids,
+# the two languages may differ by these records only.
+UNAVOIDABLE = {
+    ("kvt_rb2", 9): {"d14a", "d14ab", "d14b", "d14c",  # 麻疹 inside 蕁麻疹
+                     "v09a"},  # measles inside german-measles (rubella)
+    ("kvt_rb4", 8): {"d41a"},  # pus inside systemic-lupus-erythematosus
+}
 
 # ---------------------------------------------------------------------------
 # Line building
@@ -532,20 +645,70 @@ def split_kw(word):
     return ja, en
 
 
-def keywords(words):
-    """Japanese and English keyword texts of one record, repeats dropped.
-    A two-keyword English entry ("benign,tumor") is always kept as a pair."""
-    ja_out, en_out = [], []
+def add_unique(out, word):
+    if word and word not in out:
+        out.append(word)
+
+
+def base_keywords(words):
+    """Japanese and English keywords of one record, with their written forms.
+    A two-keyword English entry ("benign,tumor") is kept as a pair."""
+    ja_out, en_out, pairs = [], [], []
     for w in words:
         ja, en = split_kw(w)
-        if ja and ja not in ja_out:
-            ja_out.append(ja)
+        add_unique(ja_out, ja)
+        for form in JA_FORMS.get(ja, []):
+            add_unique(ja_out, form)
         parts = en.split(",") if en else []
         if len(parts) > 1:
-            en_out += parts
-        elif parts and parts[0] not in en_out:
-            en_out.append(parts[0])
-    return ",".join(ja_out), ",".join(en_out)
+            pairs.append(parts)
+            continue
+        for part in parts:
+            add_unique(en_out, part)
+            for form in EN_FORMS.get(part, []):
+                add_unique(en_out, form)
+    return ja_out, en_out, pairs
+
+
+def finish_keywords(words, pairs=()):
+    """Drops a keyword that another keyword of the record contains (the
+    search matches substrings, so nothing is lost), keeps the pairs intact
+    and never ends on "fever" (the query fever is searched as "fever,")."""
+    kept = [w for w in words if not any(w != o and w in o for o in words)]
+    for pair in pairs:
+        kept += pair
+    text = ",".join(kept)
+    if text.endswith("fever"):
+        last = kept.pop()
+        kept.insert(0, last)
+        text = ",".join(kept)
+    return text
+
+
+def button_term(label, lang):
+    """fu_kakko: the search term a keyword button appends."""
+    paren = "（" if lang == "ja" else "("
+    i = label.find(paren)
+    if i >= 0:
+        label = label[:i]
+    return label.rstrip(" ").replace(" ", "-")
+
+
+def gloss_parts(label, lang):
+    """The words of a label's gloss, as a reader would type them."""
+    if lang == "ja":
+        if "（" not in label:
+            return []
+        gloss = label[label.index("（") + 1:label.rindex("）")]
+        return [g for g in gloss.replace("、", "・").split("・") if g]
+    if "(" not in label:
+        return []
+    gloss = label[label.index("(") + 1:label.rindex(")")]
+    return [g.strip() for g in gloss.split(",") if g.strip()]
+
+
+def as_keyword(typed, lang):
+    return typed if lang == "ja" else typed.lower().replace(" ", "-")
 
 
 def ja_line(img, page, tid, name, kw):
@@ -563,10 +726,71 @@ def en_exp_line(img, page, name, kw):
     return f"{img:<5} @{page}00 {name:<{EN_NAME_WIDTH}}{kw}"
 
 
+def disease_records(d):
+    return [img for img, _extra, _active in d["recs"]]
+
+
+def button_records(target, by_ja, by_head):
+    """The image ids of the records a button of panel 1 or 2 stands for."""
+    if target.startswith("@"):
+        return [img for d in by_head[target[1:]] for img in disease_records(d)]
+    return disease_records(by_ja[target])
+
+
+def build_keywords():
+    """Every record's keyword lists: its own words with their written forms,
+    then the terms and gloss words of the keyword buttons that stand for it."""
+    kw = {}
+    for d in DISEASES:
+        for img, extra, _active in d["recs"]:
+            kw[img] = list(base_keywords(d["kw"] + extra))
+    for img, _page, _local, _tja, _ten, words in EXPLANATIONS:
+        kw[img] = list(base_keywords(words.split()))
+    by_ja = {d["ja"]: d for d in DISEASES}
+    by_head = {}
+    for d in DISEASES:
+        by_head.setdefault(d["head"], []).append(d)
+
+    def search_kw(img, lang, typed):
+        ja, en, pairs = kw[img]
+        words = ja if lang == "ja" else en + [w for p in pairs for w in p]
+        terms = typed.lower().split() if lang == "en" else [typed]
+        return all(any(t in w for w in words) for t in terms)
+
+    def add(img, lang, word):
+        add_unique(kw[img][0 if lang == "ja" else 1], word)
+
+    for _stem, entries in KEY_LISTS[:2]:
+        for ja_label, en_label, target in entries:
+            imgs = button_records(target, by_ja, by_head)
+            for lang, label in (("ja", ja_label), ("en", en_label)):
+                for img in imgs:
+                    add(img, lang, as_keyword(button_term(label, lang), lang))
+                for typed in gloss_parts(label, lang):
+                    if target.startswith("@"):
+                        # a head's gloss names the group: added where no record has it
+                        if not any(search_kw(img, lang, typed) for img in imgs):
+                            for img in imgs:
+                                add(img, lang, as_keyword(typed, lang))
+                    else:
+                        for img in imgs:
+                            if not search_kw(img, lang, typed):
+                                add(img, lang, as_keyword(typed, lang))
+    for _stem, entries in KEY_LISTS[2:]:
+        for ja_label, en_label, words in entries:
+            for img, (ja, _en, _pairs) in kw.items():
+                if any(w in k for w in words.split() for k in ja):
+                    add(img, "ja", button_term(ja_label, "ja"))
+                    add(img, "en", as_keyword(button_term(en_label, "en"), "en"))
+    return {img: (finish_keywords(ja), finish_keywords(en, pairs))
+            for img, (ja, en, pairs) in kw.items()}
+
+
 def build():
     by_group = {g[0]: [] for g in GROUPS}
     for d in DISEASES:
         by_group[d["group"]].append(d)
+    kw = build_keywords()
 
     ja_lines = [ruler()]
     en_lines = []
@@ -575,15 +799,15 @@ def build():
     for key, *_ in GROUPS:
         group_ja, group_en = [], []
         if key == "exp":
-            for img, page, _local, tja, ten, kw in EXPLANATIONS:
-                kja, ken = keywords(kw.split())
+            for img, page, _local, tja, ten, _words in EXPLANATIONS:
+                kja, ken = kw[img]
                 code += 1
                 group_ja.append(ja_line(img, "@" + page, "000", tja, kja))
                 group_en.append(en_exp_line(img, page, en_record_name(ten), ken))
         else:
             for d in by_group[key]:
-                for img, extra, active in d["recs"]:
-                    kja, ken = keywords(d["kw"] + extra)
+                for img, _extra, active in d["recs"]:
+                    kja, ken = kw[img]
                     code += 1
                     tid = d["tid"]
                     lj = ja_line(img, "00000", tid, d["ja"], kja)
@@ -635,6 +859,389 @@ def master_rows():
     return rows
 
 
+# ---------------------------------------------------------------------------
+# Checks of the written files, read back as the application reads them.
+# The search is run as the application runs it, with the synonym table read
+# from the C++ source, so that a change there is seen here at once.
+# ---------------------------------------------------------------------------
+RULER = "**    7         17                          45"
+SYNONYM_SOURCE = os.path.join(ROOT, "src", "search", "search_terms.cpp")
+LAY_QUERIES = os.path.join(ROOT, "tests", "content", "lay_queries.tsv")
+
+
+def read_synonyms():
+    text = open(SYNONYM_SOURCE, encoding="utf-8").read()
+    table = text[text.index("kSynonyms[]"):]
+    table = table[:table.index("};")]
+    pairs = re.findall(r'\{u"([^"]*)",\s*u"([^"]*)"\}', table)
+    if not pairs:
+        sys.exit(f"no synonym table found in {SYNONYM_SOURCE}")
+    return dict(pairs)
+
+
+SYNONYMS = {}
+
+failures = []
+
+
+def check(cond, msg):
+    if not cond:
+        failures.append(msg)
+    return cond
+
+
+def display_width(text):
+    return sum(2 if unicodedata.east_asian_width(c) in ("W", "F") else 1 for c in text)
+
+
+def read_raw(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def read_lines(path):
+    """As the application reads a content file: UTF-8, CR removed, split at LF."""
+    return read_raw(path).decode("utf-8").replace("\r", "").split("\n")
+
+
+def check_file_form(path):
+    raw = read_raw(path)
+    name = os.path.relpath(path, ROOT)
+    check(b"\r" not in raw, f"{name}: contains CR")
+    check(raw.endswith(b"\n") and not raw.endswith(b"\n\n"), f"{name}: must end with one LF")
+    try:
+        text = raw.decode("utf-8")
+    except UnicodeDecodeError:
+        check(False, f"{name}: not UTF-8")
+        return
+    check(not text.startswith("\ufeff"), f"{name}: byte order mark")
+    # positions count UTF-16 units; Python counts code points: equal only inside the BMP
+    check(all(ord(c) <= 0xFFFF for c in text), f"{name}: character outside the BMP")
+    check(all(c == "\n" or unicodedata.category(c) != "Cc" for c in text),
+          f"{name}: control character")
+
+
+# ---------------------------------------------------------------------------
+# The search, as the application runs it
+# ---------------------------------------------------------------------------
+def normalise(query):
+    q = query.replace("\u3000", " ")
+    q = re.sub(" +", " ", q).rstrip(" ").lstrip(" ")
+    return q.lower()
+
+
+def search(lines, first, query):
+    terms = normalise(query).split(" ")[:3]
+    terms = [SYNONYMS.get(t, t) for t in terms]
+    hits = []
+    for line in lines[first:len(lines) - 1]:
+        if line.startswith("*") or len(line) <= 1:
+            continue
+        if all(t in line for t in terms):
+            hits.append(line)
+    return hits
+
+
+# ---------------------------------------------------------------------------
+# Record files
+# ---------------------------------------------------------------------------
+ID_RE = re.compile(r"^[a-z][a-z0-9]{3,4}$")
+TID_RE = re.compile(r"^(000|[a-z][0-9]{2})$")
+EN_NAME_RE = re.compile(r"^[a-z0-9][a-z0-9'()-]*$")
+
+
+def parse_ja(lines):
+    """Returns groups: list of lists of (image id, active, page, text id, name, keywords)."""
+    check(lines[0] == RULER, "pm81.txt: ruler line differs")
+    check(lines[0][6] == "7" and lines[0][16:18] == "17" and lines[0][44:46] == "45",
+          "pm81.txt: ruler columns")
+    check(lines[-1] == "", "pm81.txt: must end with a line feed")
+    groups = [[]]
+    for n, line in enumerate(lines[1:-1], start=2):
+        where = f"pm81.txt line {n}"
+        if line == "**":
+            check(groups[-1], f"{where}: empty group")
+            groups.append([])
+            continue
+        active = not line.startswith("*")
+        rec = line if active else line[1:]
+        if not check(len(rec) > 31, f"{where}: too short or stray line: {line!r}"):
+            continue
+        img, page, tid = rec[0:5].rstrip(" "), rec[6:11], rec[12:15]
+        check(ID_RE.match(img) and rec[0:5] == f"{img:<5}", f"{where}: image id {rec[0:5]!r}")
+        check(rec[5] == " " and rec[11] == " " and rec[15] == " ", f"{where}: separators")
+        check(page == "00000" or re.match(r"^@[a-z0-9]{4}$", page), f"{where}: page code {page!r}")
+        check(TID_RE.match(tid), f"{where}: text id {tid!r}")
+        name = rec[16:].split(" ")[0]
+        check(0 < len(name) <= 15 and rec[16:31].rstrip(" ") == name,
+              f"{where}: name field {rec[16:31]!r}")
+        kpos = 16 + len(name)
+        while kpos < len(rec) and rec[kpos] == " ":
+            kpos += 1
+        check(kpos >= 31, f"{where}: keywords start at {kpos}, before 31")
+        check(display_width(rec[:kpos]) == 44, f"{where}: keywords at display column "
+              f"{display_width(rec[:kpos]) + 1}, not 45")
+        kw = rec[kpos:]
+        check(kw and " " not in kw and "\u3000" not in kw and all(kw.split(",")),
+              f"{where}: keyword list {kw!r}")
+        check(kw == kw.lower(), f"{where}: upper-case letters in keywords, which no query can match")
+        check(img.startswith("exp") == page.startswith("@"), f"{where}: page code only on explanation records")
+        groups[-1].append((img, active, page, tid, name, kw))
+    return groups
+
+
+def parse_en(lines):
+    check(lines[-1] == "", "pm81e.txt: must end with a line feed")
+    groups = [[]]
+    for n, line in enumerate(lines[:-1], start=1):
+        where = f"pm81e.txt line {n}"
+        if line == "":
+            check(groups[-1], f"{where}: empty group")
+            groups.append([])
+            continue
+        active = not line.startswith("*")
+        rec = line if active else line[1:]
+        if not check(len(rec) > EN_KEY_POS, f"{where}: too short: {line!r}"):
+            continue
+        img = rec[0:5].rstrip(" ")
+        check(ID_RE.match(img) and rec[0:5] == f"{img:<5}", f"{where}: image id {rec[0:5]!r}")
+        if img.startswith("exp"):
+            check(rec[5] == " " and rec[13] == " ", f"{where}: separators")
+            page, tid = rec[6:11], ""
+            check(re.match(r"^@[a-z0-9]{4}$", page), f"{where}: page code {page!r}")
+            check(rec[11:13].isdigit(), f"{where}: filler after page code")
+        else:
+            check(rec[5] == " " and rec[9] == " " and rec[13] == " ", f"{where}: separators")
+            page, tid = "", rec[10:13]
+            check(rec[6:9].isdigit(), f"{where}: code {rec[6:9]!r}")
+            check(TID_RE.match(tid), f"{where}: text id {tid!r}")
+        field = rec[EN_NAME_POS:EN_KEY_POS]
+        name = field.rstrip(" ")
+        check(len(field) == EN_NAME_WIDTH and EN_NAME_RE.match(name) and " " not in name,
+              f"{where}: name field {field!r}")
+        kw = rec[EN_KEY_POS:]
+        check(kw and kw[0] != " " and kw == kw.lower() and " " not in kw and all(kw.split(",")),
+              f"{where}: keyword list {kw!r}")
+        check(not re.search(r"[^\x20-\x7e]", rec), f"{where}: non-ASCII character")
+        check(not kw.endswith(",fever") and kw != "fever",
+              f"{where}: fever as last keyword is not found by the query fever")
+        groups[-1].append((img, active, page, tid, name, kw))
+    return groups
+
+
+
+
+# ---------------------------------------------------------------------------
+# Keyword lists
+# ---------------------------------------------------------------------------
+SIZES = {"kvt_rb1": 24, "kvt_rb2": 24, "kvt_rb3": 10, "kvt_rb4": 10}
+
+
+def check_lists(ja_lines, en_lines):
+    lists = {}
+    for stem, size in SIZES.items():
+        for lang in ("ja", "en"):
+            path = os.path.join(CONTENT, f"{stem}_{lang}.txt")
+            check_file_form(path)
+            entries = read_lines(path)
+            check(entries[-1] == "", f"{stem}_{lang}: must end with a line feed")
+            entries = entries[:-1]
+            check(len(entries) == size, f"{stem}_{lang}: {len(entries)} entries, want {size}")
+            check(len(set(entries)) == len(entries), f"{stem}_{lang}: repeated label")
+            for e in entries:
+                where = f"{stem}_{lang}: {e!r}"
+                check(e and e == e.strip(), f"{where}: blank or padded")
+                if lang == "ja":
+                    check("(" not in e and ")" not in e, f"{where}: ASCII parenthesis")
+                    m = re.match(r"^[^（）]+(（[^（）]+）)?$", e)
+                else:
+                    check("  " not in e and not re.search(r"[^\x20-\x7e]", e), f"{where}: spacing or characters")
+                    m = re.match(r"^[^()]+( \([^()]+\))?$", e)
+                check(m, f"{where}: label form")
+            lists[(stem, lang)] = entries
+    # every button finds at least one record of its language
+    for (stem, lang), entries in lists.items():
+        lines, first = (ja_lines, 1) if lang == "ja" else (en_lines, 0)
+        for i, e in enumerate(entries, start=1):
+            term = button_term(e, lang)
+            n = len(search(lines, first, term))
+            check(n > 0, f"{stem}_{lang} entry {i} {e!r}: term {term!r} finds nothing")
+    return lists
+
+
+
+def hit_names(lines, first, query, name_pos, name_len):
+    return {l[name_pos:name_pos + name_len].rstrip(" ") for l in search(lines, first, query)}
+
+
+def hit_ids(lines, first, query):
+    return {l[0:5].rstrip(" ") for l in search(lines, first, query)}
+
+
+def check_lay_queries(ja_lines, en_lines):
+    """The table of queries lay readers type, with diseases each must find
+    (the C++ test tests/content runs the same table through the real search)."""
+    rows = [l.split("\t") for l in read_lines(LAY_QUERIES) if l and not l.startswith("#")]
+    for row in rows:
+        if not check(len(row) == 3, f"lay_queries.tsv: row {row!r} must have 3 columns"):
+            continue
+        lang, query, want = row
+        lines, first, pos, n = (ja_lines, 1, 16, 15) if lang == "ja" else (en_lines, 0, 14, 38)
+        missing = set(want.split(",")) - hit_names(lines, first, query, pos, n)
+        check(not missing, f"lay query {lang} {query!r} misses {sorted(missing)}")
+    print(f"lay queries: {len(rows)} rows")
+
+
+def check_buttons(ja_lines, en_lines):
+    """A button finds the same records in both languages; a disease button
+    finds its disease, a head every disease of its group; every word of a
+    gloss, typed, finds records; every disease has a route on its panel."""
+    by_ja = {d["ja"]: d for d in DISEASES}
+    by_head = {}
+    for d in DISEASES:
+        by_head.setdefault(d["head"], []).append(d)
+    routed = set()
+    for stem, entries in KEY_LISTS:
+        for n, (ja_label, en_label, target) in enumerate(entries, start=1):
+            where = f"{stem} entry {n} {ja_label!r} / {en_label!r}"
+            got_ja = hit_ids(ja_lines, 1, button_term(ja_label, "ja"))
+            got_en = hit_ids(en_lines, 0, button_term(en_label, "en"))
+            check(not (got_ja ^ got_en) - UNAVOIDABLE.get((stem, n), set()), f"{where}: finds {len(got_ja)} records in Japanese, "
+                  f"{len(got_en)} in English: {sorted(got_ja ^ got_en)}")
+            if stem in ("kvt_rb1", "kvt_rb2"):
+                want = set(button_records(target, by_ja, by_head)) & active_ids()
+                check(want <= got_ja, f"{where}: misses {sorted(want - got_ja)}")
+                routed |= {d["ja"] for d in DISEASES
+                           if set(disease_records(d)) & active_ids() <= got_ja}
+                heads = HEADS[stem]
+                if n in heads:
+                    nxt = min([h for h in heads if h > n] + [len(entries) + 1])
+                    for _j, _e, under in entries[n:nxt - 1]:
+                        ids = set(disease_records(by_ja[under])) & active_ids()
+                        check(ids <= got_ja, f"{where}: the head misses {under} shown under it")
+            for lang, label, lines, first in (("ja", ja_label, ja_lines, 1), ("en", en_label, en_lines, 0)):
+                for typed in gloss_parts(label, lang):
+                    check(search(lines, first, typed), f"{where}: the gloss word {typed!r} finds nothing")
+    unrouted = [d["ja"] for d in DISEASES if d["ja"] not in routed]
+    check(not unrouted, f"diseases without a route on the keyword panels: {unrouted}")
+
+
+def active_ids():
+    return {img for d in DISEASES for img, _e, active in d["recs"] if active}
+
+
+def check_texts(ja_recs, en_recs):
+    for recs, suffix in ((ja_recs, ".txt"), (en_recs, "e.txt")):
+        for r in recs:
+            if not r[1] or r[0].startswith("exp"):
+                continue
+            base = r[0] if r[3] in ("000", "   ") else "p" + r[3]
+            path = os.path.join(DATA, base + suffix)
+            check(os.path.exists(path), f"{r[0]}: explanation text data/{base + suffix} is missing")
+
+
+def verify():
+    failures.clear()
+    SYNONYMS.clear()
+    SYNONYMS.update(read_synonyms())
+    ja_path, en_path = os.path.join(DATA, "pm81.txt"), os.path.join(DATA, "pm81e.txt")
+    for p in (ja_path, en_path):
+        check_file_form(p)
+    ja_lines, en_lines = read_lines(ja_path), read_lines(en_path)
+    ja_groups, en_groups = parse_ja(ja_lines), parse_en(en_lines)
+
+    # twins: same photos, same groups, same order, same switches and text ids
+    shape = lambda gs: [[(r[0], r[1]) for r in g] for g in gs]
+    check(shape(ja_groups) == shape(en_groups), "record files are not twins (ids, groups, order)")
+    for gj, ge in zip(ja_groups, en_groups):
+        for rj, re_ in zip(gj, ge):
+            if rj[0].startswith("exp"):
+                check(rj[2] == re_[2], f"{rj[0]}: page codes differ")
+            else:
+                check(rj[3] == re_[3], f"{rj[0]}: text ids differ")
+    ja_recs = [r for g in ja_groups for r in g]
+    en_recs = [r for g in en_groups for r in g]
+    ids = [r[0] for r in ja_recs]
+    check(len(set(ids)) == len(ids), "repeated image id")
+    # one disease, one text id (apart from texts named after the image id)
+    for recs, lang in ((ja_recs, "ja"), (en_recs, "en")):
+        by_name = {}
+        for r in recs:
+            if not r[0].startswith("exp"):
+                by_name.setdefault(r[4], set()).add(r[3])
+        check(all(len(t) == 1 for t in by_name.values()), f"{lang}: a disease has two text ids")
+
+    counts = {}
+    for lang, recs in (("ja", ja_recs), ("en", en_recs)):
+        photos = [r for r in recs if r[1] and not r[0].startswith("exp")]
+        exps = [r for r in recs if r[1] and r[0].startswith("exp")]
+        diseases = {r[4] for r in photos}
+        counts[lang] = (len(photos), len(diseases), len(exps), sum(1 for r in recs if not r[1]))
+        check(len(photos) >= 135, f"{lang}: {len(photos)} active photo records, want 80")
+        check(len(diseases) >= 76, f"{lang}: {len(diseases)} diseases, want 48")
+        check(len(exps) >= 3, f"{lang}: {len(exps)} explanation records, want 3")
+        check(counts[lang][3] >= 1, f"{lang}: no switched-off record")
+    check(any(len(i) == 5 and not i.startswith("exp") for i in ids), "no five-character image id")
+    check(any(r[3] == "000" and not r[0].startswith("exp") for r in ja_recs), "no record with text id 000")
+    check(len(ja_groups) >= 2, "only one group")
+
+    lists = check_lists(ja_lines, en_lines)
+
+    # every synonym finds records in the file of its script
+    for left, right in SYNONYMS.items():
+        lines, first = (en_lines, 0) if left.isascii() else (ja_lines, 1)
+        check(search(lines, first, left), f"synonym {left!r} -> {right!r} finds nothing")
+    check_lay_queries(ja_lines, en_lines)
+    check_buttons(ja_lines, en_lines)
+    check_texts(ja_recs, en_recs)
+    # the query 'benign-tumor' reaches every benign tumour, and only through the pair
+    check(",benign,tumor" in "".join(en_lines), "no benign,tumor pair")
+
+    # master table agrees with the record files
+    tsv = read_lines(os.path.join(HERE, "diseases.tsv"))
+    check(tsv[-1] == "", "diseases.tsv: must end with a line feed")
+    header = tsv[0].split("\t")
+    rows = [dict(zip(header, l.split("\t"))) for l in tsv[1:-1]]
+    check(all(len(l.split("\t")) == len(header) for l in tsv[1:-1]), "diseases.tsv: column count")
+    rec_by_id = {r[0]: r for r in ja_recs if r[1]}
+    listed = set()
+    for row in rows:
+        for img in row["image_ids"].split(","):
+            listed.add(img)
+            r = rec_by_id.get(img)
+            if not check(r, f"diseases.tsv: {img} not an active record"):
+                continue
+            if img.startswith("exp"):
+                page = r[2][1:]
+                check(row["page_code"] == r[2], f"diseases.tsv: {img} page code")
+                want = (page + ".htm", page + "e.htm") if row["local_page"] == "1" else ("", "")
+            else:
+                base = img if r[3] == "000" else "p" + r[3]
+                check(row["text_id"] == r[3] and row["ja_name"] == r[4], f"diseases.tsv: {img} text id or name")
+                want = (base + ".txt" if row["needs_ja_text"] == "1" else "",
+                        base + "e.txt" if row["needs_en_text"] == "1" else "")
+            check((row["text_file_ja"], row["text_file_en"]) == want,
+                  f"diseases.tsv: {img} text files {row['text_file_ja']!r} {row['text_file_en']!r}")
+    check(listed == set(rec_by_id), "diseases.tsv: image ids differ from the active records")
+    check(all(r["needs_ja_text"] == "1" and r["needs_en_text"] == "1"
+              for r in rows if r["text_id"] != "-"), "a disease lacks its text in one language")
+
+    for lang in ("ja", "en"):
+        p, d, e, off = counts[lang]
+        print(f"{lang}: {p} active photo records, {d} diseases, {e} explanation records, "
+              f"{off} switched off")
+    print(f"master table: {len(rows)} rows; keyword lists: "
+          + ", ".join(f"{s}={len(lists[(s, 'ja')])}/{len(lists[(s, 'en')])}" for s in SIZES))
+    if failures:
+        print(f"{len(failures)} FAILURE(S):")
+        for f in failures:
+            print("  " + f)
+        return 1
+    print("all checks passed")
+    return 0
+
+
+
 def write_lines(path, lines):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8", newline="\n") as f:
@@ -651,10 +1258,7 @@ def main():
     write_lines(os.path.join(HERE, "diseases.tsv"), ["\t".join(r) for r in master_rows()])
 
     if "--no-verify" not in sys.argv:
-        sys.path.insert(0, HERE)
-        sys.dont_write_bytecode = True
-        import verify_records
-        return verify_records.main()
+        return verify()
     return 0
 
 
