@@ -1,14 +1,17 @@
 // The pure text helpers against simple reference forms written from their descriptions: the fields of a
 // record line, fu_kakko, fu_spcut, the start flag of the settings file, and the query normalisation,
-// which a second run leaves as it is.
+// which a second run leaves as it is. A remote explanation address keeps the page name inside one path
+// segment under "/hp/".
 
 #include "app/settings_file.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
 #include "keywords/keywords.h"
+#include "screens/web_links.h"
 #include "search/search.h"
 
 #include <QStringList>
+#include <QUrl>
 
 #include <limits>
 
@@ -136,6 +139,54 @@ void checkNormalisation(const QString& query)
     }
 }
 
+bool isHexDigit(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+}
+
+// Only unreserved characters and "%" escapes.
+bool isUnreservedOrEscape(QStringView segment)
+{
+    for (qsizetype i = 0; i < segment.size(); ++i) {
+        const QChar c = segment[i];
+        if (c == u'%') {
+            if (i + 2 >= segment.size() || !isHexDigit(segment[i + 1]) || !isHexDigit(segment[i + 2])) {
+                return false;
+            }
+            i += 2;
+            continue;
+        }
+        const bool unreserved = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
+                                (c >= u'0' && c <= u'9') || c == u'-' || c == u'.' || c == u'_' || c == u'~';
+        if (!unreserved) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void checkRemotePage(const QString& name)
+{
+    const std::optional<QString> url = orv::remotePageUrl(name);
+    if (name.isEmpty() || name == u"." || name == u"..") {
+        ORV_FUZZ_CHECK(!url.has_value());
+        return;
+    }
+    ORV_FUZZ_CHECK(url.has_value());
+    const QString prefix = QString::fromLatin1(orv::kMakerSiteAddress) + QStringLiteral("/hp/");
+    ORV_FUZZ_CHECK(url->startsWith(prefix));
+    const QString segment = url->mid(prefix.size());
+    ORV_FUZZ_CHECK(isUnreservedOrEscape(segment));
+    ORV_FUZZ_CHECK(segment != u"." && segment != u"..");
+    const QUrl parsed(*url, QUrl::StrictMode);
+    ORV_FUZZ_CHECK(parsed.isValid() && parsed.host() == QUrl(prefix).host());
+    ORV_FUZZ_CHECK(parsed.path(QUrl::FullyEncoded) == QStringLiteral("/hp/") + segment);
+    // Decoded, the segment is the name again (for names that UTF-8 can carry).
+    if (QString::fromUtf8(name.toUtf8()) == name) {
+        ORV_FUZZ_CHECK(QUrl::fromPercentEncoding(segment.toLatin1()) == name);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -151,5 +202,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkSpcut(text);
     checkStartFlag(text, flag);
     checkNormalisation(text);
+    checkRemotePage(text);
     return 0;
 }
