@@ -10,8 +10,10 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 "$root/scripts/install-deps.sh"
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DORV_BUILD_FUZZ=ON -DORV_BUILD_BENCH=OFF
+  # Unoptimised with line tables only: half the build time of an optimised build, and the tests run
+  # quickly either way. Fuzzing for long is better done in an optimised build (tests/fuzz/README.md).
+  CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DORV_BUILD_FUZZ=ON -DORV_BUILD_BENCH=OFF
 fi
 cmake --build "$build" --parallel "$jobs"
 
