@@ -163,6 +163,12 @@ std::vector<Case> cases()
          [](const Installation& g) {
              g.rewriteTexts([](const QByteArray& b) { return QByteArray(1'000'000, 'x') + "\n" + b; });
          }},
+        // Shown at start: before long lines were cut for display this froze start-up for many minutes.
+        {"WarningTextsOfOneTenMegabyteLine",
+         [](const Installation& g) {
+             g.write("warning_ja.txt", QByteArray(10'000'000, 'x'));
+             g.write("warning_en.txt", QByteArray(10'000'000, 'x'));
+         }},
         {"TextFilesWithCarriageReturnsOnly",
          [](const Installation& g) { g.rewriteTexts([](QByteArray b) { return b.replace('\n', '\r'); }); }},
         {"TextFilesWithAByteOrderMark",
