@@ -1,6 +1,7 @@
 #include "app/dump.h"
 
 #include "app/orv.h"
+#include "screens/accessible_texts.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -122,7 +123,11 @@ QJsonObject dumpControls(const Orv& o)
 {
     QJsonObject controls;
     for (const Control* c : o.controls()) {
-        controls[c->name] = dumpControl(*c);
+        QJsonObject j = dumpControl(*c);
+        const AccessibleText spoken = accessibleText(o, c->id);
+        j["accessibleName"] = spoken.name;
+        j["accessibleDescription"] = spoken.description;
+        controls[c->name] = j;
     }
     return controls;
 }

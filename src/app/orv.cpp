@@ -73,6 +73,32 @@ const TapRoute kTapRoutes[] = {
     {ControlId::RadioButton2, &Orv::RadioButton2_clickHandler},
 };
 
+using PinchHandler = void (Orv::*)(const PinchReport&);
+
+struct PinchRoute {
+    ControlId control;
+    PinchHandler handler;
+};
+
+// Which handler a pinch on each control runs. Controls not listed ignore pinches.
+const PinchRoute kPinchRoutes[] = {
+    {ControlId::ImageMain, &Orv::ImageMain_pinchHandler},
+    {ControlId::ImageBig, &Orv::ImageBig_pinchHandler},
+    {ControlId::ImageExBig, &Orv::ImageExBig_pinchHandler},
+    {ControlId::TextAreaMain, &Orv::TextAreaMain_pinchHandler},
+    {ControlId::TextAreaHelp, &Orv::TextAreaHelp_pinchHandler},
+};
+
+PinchHandler findPinchHandler(ControlId id)
+{
+    for (const auto& route : kPinchRoutes) {
+        if (route.control == id) {
+            return route.handler;
+        }
+    }
+    return nullptr;
+}
+
 TapHandler findTapHandler(ControlId id)
 {
     for (const auto& route : kTapRoutes) {
@@ -226,13 +252,32 @@ bool Orv::typeText(const QString& name, const QString& text)
     return true;
 }
 
+bool Orv::hasPinchHandler(ControlId id) const
+{
+    return findPinchHandler(id) != nullptr;
+}
+
+bool Orv::hasPinchHandler(const QString& name) const
+{
+    const std::optional<ControlId> id = controlIdFromName(name);
+    return id && hasPinchHandler(*id);
+}
+
+void Orv::pinch(ControlId id, const PinchReport& report)
+{
+    if (PinchHandler handler = findPinchHandler(id)) {
+        (this->*handler)(report);
+    }
+}
+
 bool Orv::pinch(const QString& name, PinchPhase phase, double scaleX, double scaleY)
 {
-    Q_UNUSED(phase);
-    Q_UNUSED(scaleX);
-    Q_UNUSED(scaleY);
-    // No control reacts to a pinch yet; the enlarged views and the text zoom hook in here.
-    return control(name) != nullptr;
+    const std::optional<ControlId> id = controlIdFromName(name);
+    if (!id) {
+        return false;
+    }
+    pinch(*id, PinchReport{phase, scaleX, scaleY});
+    return true;
 }
 
 void Orv::applyPlacement(std::span<const Placement> rows)

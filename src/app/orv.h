@@ -5,6 +5,7 @@
 #include "model/control_list.h"
 #include "platform/platform.h"
 #include "search/search.h"
+#include "viewer/pinch_zoom.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,8 +17,6 @@
 #include <vector>
 
 namespace orv {
-
-enum class PinchPhase { Begin, Update, End };
 
 // The application object: the whole state record, every panel and control, and all behaviour.
 // Handlers only write the model; the front end mirrors it.
@@ -135,7 +134,12 @@ public:
     bool tap(const QString& name);
     // The text input now holds the text, as if typed.
     bool typeText(const QString& name, const QString& text);
+    // Runs the control's pinch handler with the report; controls without one ignore pinches.
+    void pinch(ControlId id, const PinchReport& report);
+    // By name; false when the name is unknown.
     bool pinch(const QString& name, PinchPhase phase, double scaleX, double scaleY);
+    [[nodiscard]] bool hasPinchHandler(ControlId id) const;
+    [[nodiscard]] bool hasPinchHandler(const QString& name) const;
     [[nodiscard]] bool hasTapHandler(ControlId id) const;
     [[nodiscard]] bool hasTapHandler(const QString& name) const;
 
@@ -223,6 +227,13 @@ public:
     void ButtonClear_clickHandler();
     void ImageMain_clickHandler();
     void ImageBig_clickHandler();
+
+    // ---- Enlarged views and pinch zoom -------------------------------------------------------------
+    void ImageMain_pinchHandler(const PinchReport& report);
+    void ImageBig_pinchHandler(const PinchReport& report);
+    void ImageExBig_pinchHandler(const PinchReport& report);
+    void TextAreaMain_pinchHandler(const PinchReport& report);
+    void TextAreaHelp_pinchHandler(const PinchReport& report);
 
     // ---- Keyword screen and designs ----------------------------------------------------------------
     void Keyword1Set();

@@ -17,7 +17,7 @@ struct DesignRow {
     bool hidden;
 };
 
-constexpr const char* kMainButtonFace = "#2F7F8F";
+constexpr const char* kMainButtonFace = "#236B78";
 constexpr const char* kLightText = palette::kLightText;
 constexpr const char* kDarkText = "#1E2A32";
 constexpr const char* kKeywordFace = palette::kKeywordFace;
@@ -57,8 +57,7 @@ constexpr DesignRow kScreenDesign[] = {
     {ControlId::ButtonGoogle, u"ウェブ検索\nWeb search", nullptr, kMainButtonFace, kLightText, nullptr,
      false},
     {ControlId::ButtonHelp, u"ヘルプ\nHelp", nullptr, kMainButtonFace, kLightText, nullptr, false},
-    {ControlId::ButtonCopyright, u"アプリについて\nAbout", nullptr, kMainButtonFace, kLightText, nullptr,
-     false},
+    {ControlId::ButtonCopyright, u"アプリ情報\nAbout", nullptr, kMainButtonFace, kLightText, nullptr, false},
     {ControlId::RadioButton1, u"日本語", nullptr, nullptr, kDarkText, kLabelPlate, true},
     {ControlId::RadioButton2, u"English", nullptr, nullptr, kDarkText, kLabelPlate, true},
 
@@ -107,8 +106,8 @@ constexpr DesignRow kScreenDesign[] = {
     // no-result panel
     {ControlId::ImageBackNoImage, nullptr, "ImageBackNoImage1.jpg", nullptr, nullptr, nullptr, false},
     {ControlId::ImageNoImage, nullptr, "ImageNoImage1.jpg", nullptr, nullptr, nullptr, false},
-    {ControlId::LabelNoImage, u"該当する写真は見つかりませんでした\nNo matching photos were found", nullptr,
-     nullptr, kDarkText, nullptr, false},
+    // Two short lines: the layouts give the notice a large size on the picture.
+    {ControlId::LabelNoImage, u"見つかりません\nNo results", nullptr, nullptr, kDarkText, nullptr, false},
     {ControlId::ButtonNoImage, u"OK", nullptr, kMainButtonFace, kLightText, nullptr, false},
 
     // copyright panel

@@ -6,9 +6,13 @@
 #include "ui/front_end.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QEventLoop>
 #include <QPixmap>
 #include <QTimer>
+#include <QWheelEvent>
+#include <QWidget>
 
 namespace orv {
 
@@ -88,6 +92,9 @@ bool Driver::runLine(const QString& rawLine)
     if (verb == QLatin1String("pinch")) {
         return doPinch(args);
     }
+    if (verb == QLatin1String("wheel")) {
+        return doWheel(args);
+    }
     if (verb == QLatin1String("orient")) {
         return doOrient(args);
     }
@@ -100,6 +107,9 @@ bool Driver::runLine(const QString& rawLine)
     }
     if (verb == QLatin1String("shot")) {
         return doShot(args);
+    }
+    if (verb == QLatin1String("key")) {
+        return doKey(args);
     }
     return fail(QStringLiteral("unknown action: %1").arg(line));
 }
@@ -160,6 +170,29 @@ bool Driver::doPinch(const QString& args)
     return true;
 }
 
+// "wheel NAME ANGLE [ctrl]": a mouse wheel turn over the middle of the control's widget, in eighths of a
+// degree (120 is one notch away from the user), with Ctrl held when asked.
+bool Driver::doWheel(const QString& args)
+{
+    const QStringList parts = args.split(QChar(u' '), Qt::SkipEmptyParts);
+    bool ok = false;
+    const int angle = parts.size() >= 2 ? parts[1].toInt(&ok) : 0;
+    const bool ctrl = parts.size() == 3 && parts[2] == QLatin1String("ctrl");
+    if (!ok || parts.size() > 3 || (parts.size() == 3 && !ctrl)) {
+        return fail(QStringLiteral("wheel: expected NAME ANGLE [ctrl]"));
+    }
+    QWidget* widget = frontEnd_.widget(parts[0]);
+    if (widget == nullptr || !widget->isVisible()) {
+        return fail(QStringLiteral("wheel: %1 cannot be reached (hidden or unknown)").arg(parts[0]));
+    }
+    const QPointF middle(widget->width() / 2.0, widget->height() / 2.0);
+    QWheelEvent wheel(middle, widget->mapToGlobal(middle), QPoint(), QPoint(0, angle), Qt::NoButton,
+                      ctrl ? Qt::ControlModifier : Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(widget, &wheel);
+    frontEnd_.mirror();
+    return true;
+}
+
 bool Driver::doOrient(const QString& args)
 {
     for (const OrientationName& o : kOrientations) {
@@ -196,6 +229,35 @@ bool Driver::doShot(const QString& args)
     if (!picture.save(file, "PNG")) {
         return fail(QStringLiteral("shot: cannot write %1").arg(file));
     }
+    return true;
+}
+
+// "key SEQUENCE": one key with its modifiers in Qt's key-sequence names ("Tab", "Shift+Tab", "Return",
+// "Escape", "Right", "Ctrl++"), pressed and released on the focused widget.
+bool Driver::doKey(const QString& args)
+{
+    const QKeySequence sequence = QKeySequence::fromString(args.trimmed(), QKeySequence::PortableText);
+    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) {
+        return fail(QStringLiteral("key: not one key: %1").arg(args));
+    }
+    const QKeyCombination combination = sequence[0];
+    const Qt::Key key = combination.key();
+    const Qt::KeyboardModifiers modifiers = combination.keyboardModifiers();
+    QString text;
+    if (key == Qt::Key_Space) {
+        text = QStringLiteral(" ");
+    } else if (key < Qt::Key_Escape && !(modifiers & (Qt::ControlModifier | Qt::AltModifier))) {
+        const QChar c(static_cast<char16_t>(key));
+        text = modifiers & Qt::ShiftModifier ? QString(c) : QString(c).toLower();
+    }
+    QWidget* target = frontEnd_.window()->focusWidget();
+    if (target == nullptr) {
+        target = frontEnd_.window();
+    }
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(target, &release);
     return true;
 }
 

@@ -10,8 +10,9 @@ namespace ui {
 class FrontEnd;
 }
 
-// Runs a script of actions against the started program: taps, typing, pinches, orientation notices,
-// waits, dumps of the model and screenshots. Returns the exit code: 0, or 1 when an action failed.
+// Runs a script of actions against the started program: taps, typing, keys, pinches, mouse wheel turns,
+// orientation notices, waits, dumps of the model and screenshots. Returns the exit code: 0, or 1 when an
+// action failed.
 class Driver {
 public:
     Driver(Orv& orv, QtPlatform& platform, ui::FrontEnd& frontEnd, QTextStream& out, QTextStream& err);
@@ -26,9 +27,11 @@ private:
     bool doTap(const QString& args);
     bool doType(const QString& args);
     bool doPinch(const QString& args);
+    bool doWheel(const QString& args);
     bool doOrient(const QString& args);
     bool doWait(const QString& args);
     bool doShot(const QString& args);
+    bool doKey(const QString& args);
 
     Orv& orv_;
     QtPlatform& platform_;

@@ -73,6 +73,11 @@ inline constexpr std::array<ControlId, kResultSlots> kDiseaseLabelIds{
     return static_cast<ControlId>(static_cast<int>(ControlId::BK01) + number - 1);
 }
 static_assert(keywordButtonId(24) == ControlId::BK24);
+
+[[nodiscard]] constexpr bool isKeywordButton(ControlId id)
+{
+    return id >= ControlId::BK01 && id <= ControlId::BK24;
+}
 static_assert(static_cast<int>(ControlId::ImageS5) - static_cast<int>(ControlId::ImageS1) == 4);
 
 }  // namespace orv

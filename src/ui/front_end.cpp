@@ -1,8 +1,14 @@
 #include "ui/front_end.h"
 
+#include "screens/accessible_texts.h"
+#include "ui/keyboard.h"
 #include "ui/text_display.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QGestureEvent>
+#include <QKeyEvent>
+#include <QNativeGestureEvent>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,10 +58,32 @@ Qt::Alignment labelAlignment(ControlId id)
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-// Controls on which a pinch (or Ctrl + wheel on a desktop) is reported.
-bool reportsPinch(ControlKind kind)
+// The factors a desktop pinch stands for: one wheel notch or one key press away from the user enlarges
+// by a quarter, toward the user shrinks by a fifth.
+constexpr double kStepOutFactor = 1.25;
+constexpr double kStepInFactor = 0.8;
+// One notch of a standard mouse wheel in eighths of a degree.
+constexpr int kWheelNotch = 120;
+
+// Ctrl + plus (or Ctrl + =, plus without Shift on most keyboards) enlarges, Ctrl + minus shrinks, as do
+// the platform's own zoom keys.
+std::optional<PinchDirection> zoomKeyDirection(const QKeyEvent* key)
 {
-    return kind == ControlKind::Image || kind == ControlKind::TextArea;
+    if (key->matches(QKeySequence::ZoomIn)) {
+        return PinchDirection::Out;
+    }
+    if (key->matches(QKeySequence::ZoomOut)) {
+        return PinchDirection::In;
+    }
+    if (!(key->modifiers() & Qt::ControlModifier)) {
+        return std::nullopt;
+    }
+    switch (key->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: return PinchDirection::Out;
+    case Qt::Key_Minus: return PinchDirection::In;
+    default: return std::nullopt;
+    }
 }
 
 QString colourStyle(const Control& c, const char* widgetClass)
@@ -92,6 +120,19 @@ void setFontIfChanged(QWidget* widget, const QFont& font)
     }
 }
 
+// The screen reader's name and description follow the model, which may change them without changing
+// the control itself (a language switch, a new entry on view).
+void mirrorAccessibleText(const Orv& orv, ControlId id, QWidget* widget)
+{
+    const AccessibleText spoken = accessibleText(orv, id);
+    if (widget->accessibleName() != spoken.name) {
+        widget->setAccessibleName(spoken.name);
+    }
+    if (widget->accessibleDescription() != spoken.description) {
+        widget->setAccessibleDescription(spoken.description);
+    }
+}
+
 void setOpacity(QWidget* widget, double opacity)
 {
     if (opacity >= 1.0) {
@@ -121,7 +162,10 @@ FrontEnd::FrontEnd(Orv& orv, const QString& installDir) : orv_(orv), pictures_(i
     window_->setPalette(palette);
     window_->setAutoFillBackground(true);
     canvas_ = new QWidget(window_);
+    // Zoom keys that no control took arrive here; they act on the control under the pointer.
+    window_->installEventFilter(this);
     createWidgets();
+    keyboard_ = std::make_unique<KeyboardInput>(orv_, *this);
     orv_.onModelChanged = [this] { mirror(); };
     setScale(1.0);
 }
@@ -129,6 +173,7 @@ FrontEnd::FrontEnd(Orv& orv, const QString& installDir) : orv_(orv), pictures_(i
 FrontEnd::~FrontEnd()
 {
     orv_.onModelChanged = nullptr;
+    keyboard_.reset();
     delete window_;
 }
 
@@ -163,12 +208,14 @@ void FrontEnd::createWidgets()
         QWidget* w = createWidget(*c, parent);
         w->setProperty(kControlProperty, c->name);
         w->setObjectName(c->name);
-        w->setAccessibleName(c->name);
         if (c->kind == ControlKind::Panel) {
             panelWidgets.insert(c->name, w);
         }
         widgets_.insert(c->name, w);
     }
+    // The text zoom grows the explanation text up and to the left over the buttons beside it: it reads on
+    // top of them.
+    widgets_.value(QString::fromLatin1(controlName(ControlId::TextAreaMain).data()))->raise();
 }
 
 QWidget* FrontEnd::createWidget(Control& c, QWidget* parent)
@@ -182,6 +229,7 @@ QWidget* FrontEnd::createWidget(Control& c, QWidget* parent)
     }
     case ControlKind::Button: {
         auto* button = new ButtonWidget(parent);
+        button->setFocusPolicy(Qt::TabFocus);
         connect(button, &QAbstractButton::clicked, this, [this, name] { tap(name); });
         return button;
     }
@@ -211,19 +259,25 @@ QWidget* FrontEnd::createWidget(Control& c, QWidget* parent)
         area->setFrameShape(QFrame::NoFrame);
         area->viewport()->installEventFilter(this);
         area->viewport()->setProperty(kControlProperty, name);
-        area->grabGesture(Qt::PinchGesture);
+        if (orv_.hasPinchHandler(c.id)) {
+            area->grabGesture(Qt::PinchGesture);
+        }
         area->installEventFilter(this);
         return area;
     }
     case ControlKind::Image: {
         auto* image = new ImageWidget(pictures_, parent);
+        image->setFocusPolicy(Qt::TabFocus);
         connect(image, &ImageWidget::tapped, this, [this, name] { tap(name); });
-        image->grabGesture(Qt::PinchGesture);
+        if (orv_.hasPinchHandler(c.id)) {
+            image->grabGesture(Qt::PinchGesture);
+        }
         image->installEventFilter(this);
         return image;
     }
     case ControlKind::RadioButton: {
         auto* radio = new QRadioButton(parent);
+        radio->setFocusPolicy(Qt::TabFocus);
         radio->setAutoExclusive(false);  // the handlers decide which one is selected
         connect(radio, &QRadioButton::clicked, this, [this, name] { tap(name); });
         return radio;
@@ -241,8 +295,10 @@ void FrontEnd::mirror()
     for (const Control* c : orv_.controls()) {
         if (QWidget* w = widgets_.value(c->name)) {
             mirrorControl(*c, w);
+            mirrorAccessibleText(orv_, c->id, w);
         }
     }
+    keyboard_->followModel();
     mirroring_ = false;
 }
 
@@ -314,6 +370,11 @@ void FrontEnd::afterInput()
     showNewMessages(true);
 }
 
+bool FrontEnd::pinchIn(const QString& controlName)
+{
+    return pinchStep(controlName, kStepInFactor);
+}
+
 void FrontEnd::showNewMessages(bool asDialog)
 {
     while (shownMessages_ < orv_.messages.size()) {
@@ -328,29 +389,144 @@ void FrontEnd::showNewMessages(bool asDialog)
     }
 }
 
+void FrontEnd::deliverPinch(const QString& controlName, PinchPhase phase, double factor)
+{
+    if (!orv_.canTap(controlName)) {
+        return;
+    }
+    orv_.pinch(controlName, phase, factor, factor);
+    afterInput();
+}
+
+bool FrontEnd::pinchStep(const QString& controlName, double factor)
+{
+    if (!orv_.canTap(controlName)) {
+        return false;
+    }
+    orv_.pinch(controlName, PinchPhase::Begin, 1.0, 1.0);
+    orv_.pinch(controlName, PinchPhase::Update, factor, factor);
+    orv_.pinch(controlName, PinchPhase::End, factor, factor);
+    afterInput();
+    return true;
+}
+
+QString FrontEnd::pinchControlOf(QWidget* widget) const
+{
+    for (; widget != nullptr && widget != window_; widget = widget->parentWidget()) {
+        const QString name = widget->property(kControlProperty).toString();
+        if (!name.isEmpty()) {
+            return orv_.hasPinchHandler(name) ? name : QString();
+        }
+    }
+    return QString();
+}
+
+// A touch pinch stays with the widget it began on. Each report carries the scale since the fingers came
+// down, so a spread that relaxes a little before the fingers lift, or a jittering finger, still reads as
+// the pinch-out the user made. Updates that only turn or move the fingers do not change the scale and
+// are not reported: their factor would count as a pinch-in.
 bool FrontEnd::handlePinch(const QString& controlName, QGestureEvent* event)
 {
     auto* pinch = static_cast<QPinchGesture*>(event->gesture(Qt::PinchGesture));
     if (pinch == nullptr) {
         return false;
     }
-    PinchPhase phase = PinchPhase::Update;
-    if (pinch->state() == Qt::GestureStarted) {
-        phase = PinchPhase::Begin;
-    } else if (pinch->state() == Qt::GestureFinished || pinch->state() == Qt::GestureCanceled) {
-        phase = PinchPhase::End;
-    }
-    const double factor = pinch->scaleFactor();
-    if (orv_.canTap(controlName)) {
-        orv_.pinch(controlName, phase, factor, factor);
-        afterInput();
-    }
     event->accept(pinch);
+    switch (pinch->state()) {
+    case Qt::GestureStarted: deliverPinch(controlName, PinchPhase::Begin, pinch->totalScaleFactor()); break;
+    case Qt::GestureUpdated:
+        if (pinch->changeFlags() & QPinchGesture::ScaleFactorChanged) {
+            deliverPinch(controlName, PinchPhase::Update, pinch->totalScaleFactor());
+        }
+        break;
+    case Qt::GestureFinished:
+    case Qt::GestureCanceled: deliverPinch(controlName, PinchPhase::End, pinch->totalScaleFactor()); break;
+    case Qt::NoGesture: break;
+    }
+    return true;
+}
+
+// Trackpad pinches report the change of scale since the last event (0.05 is five per cent larger); the
+// reports carry the product since the gesture began, as a touch pinch's do.
+bool FrontEnd::handleNativeGesture(const QString& controlName, QNativeGestureEvent* event)
+{
+    switch (event->gestureType()) {
+    case Qt::BeginNativeGesture:
+        nativeGestureControl_ = controlName;
+        nativeGestureScale_ = 1.0;
+        deliverPinch(controlName, PinchPhase::Begin, nativeGestureScale_);
+        return true;
+    case Qt::ZoomNativeGesture: {
+        const QString target = nativeGestureControl_.isEmpty() ? controlName : nativeGestureControl_;
+        if (event->value() != 0) {
+            nativeGestureScale_ *= 1.0 + event->value();
+            deliverPinch(target, PinchPhase::Update, nativeGestureScale_);
+        }
+        return true;
+    }
+    case Qt::EndNativeGesture: {
+        const QString target = nativeGestureControl_.isEmpty() ? controlName : nativeGestureControl_;
+        nativeGestureControl_.clear();
+        deliverPinch(target, PinchPhase::End, nativeGestureScale_);
+        nativeGestureScale_ = 1.0;
+        return true;
+    }
+    default: return false;
+    }
+}
+
+// Ctrl + wheel: each whole notch away from the user is one pinch-out, toward the user one pinch-in.
+bool FrontEnd::handleWheel(const QString& controlName, QWheelEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        return false;
+    }
+    const int angle = event->angleDelta().y();
+    if (controlName != wheelControl_ || (angle > 0) != (wheelAngle_ > 0)) {
+        wheelControl_ = controlName;
+        wheelAngle_ = 0;
+    }
+    wheelAngle_ += angle;
+    if (std::abs(wheelAngle_) >= kWheelNotch) {
+        const double factor = wheelAngle_ > 0 ? kStepOutFactor : kStepInFactor;
+        wheelAngle_ = 0;
+        pinchStep(controlName, factor);
+    }
+    event->accept();
+    return true;  // the text areas do not zoom on their own
+}
+
+// Ctrl + plus / minus act on the control that took the key (a text area with focus), else on the control
+// under the pointer.
+bool FrontEnd::handleZoomKey(const QString& controlName, QKeyEvent* event)
+{
+    const std::optional<PinchDirection> direction = zoomKeyDirection(event);
+    if (!direction) {
+        return false;
+    }
+    QString target = controlName;
+    if (target.isEmpty()) {
+        target = pinchControlOf(window_->childAt(window_->mapFromGlobal(QCursor::pos())));
+    }
+    if (target.isEmpty()) {
+        return false;
+    }
+    pinchStep(target, *direction == PinchDirection::Out ? kStepOutFactor : kStepInFactor);
+    event->accept();
     return true;
 }
 
 bool FrontEnd::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        const QString target = widget == window_ ? QString() : pinchControlOf(widget);
+        if ((widget == window_ || !target.isEmpty()) &&
+            handleZoomKey(target, static_cast<QKeyEvent*>(event))) {
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
     const QString name = watched->property(kControlProperty).toString();
     if (name.isEmpty()) {
         return QObject::eventFilter(watched, event);
@@ -359,20 +535,26 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event)
     if (c == nullptr) {
         return QObject::eventFilter(watched, event);
     }
+    const bool pinches = orv_.hasPinchHandler(c->id);
     switch (event->type()) {
     case QEvent::Gesture:
-        if (reportsPinch(c->kind)) {
+        if (pinches) {
             return handlePinch(name, static_cast<QGestureEvent*>(event));
         }
         break;
+    case QEvent::NativeGesture:
+        if (pinches) {
+            return handleNativeGesture(name, static_cast<QNativeGestureEvent*>(event));
+        }
+        break;
     case QEvent::Wheel: {
-        // On a desktop Ctrl + wheel stands for a pinch: away from the user is a pinch-out.
         auto* wheel = static_cast<QWheelEvent*>(event);
-        if (reportsPinch(c->kind) && (wheel->modifiers() & Qt::ControlModifier) && orv_.canTap(name)) {
-            const double factor = wheel->angleDelta().y() > 0 ? 1.25 : 0.8;
-            orv_.pinch(name, PinchPhase::Update, factor, factor);
-            afterInput();
-            return true;
+        if (pinches) {
+            if (handleWheel(name, wheel)) {
+                return true;
+            }
+        } else if (c->kind == ControlKind::TextArea && (wheel->modifiers() & Qt::ControlModifier)) {
+            return true;  // a text area's own zoom would drift from its font size in the model
         }
         break;
     }

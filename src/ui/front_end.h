@@ -7,9 +7,16 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 class QGestureEvent;
+class QKeyEvent;
+class QNativeGestureEvent;
+class QWheelEvent;
 
 namespace orv::ui {
+
+class KeyboardInput;
 
 // The Qt Widgets front end: one widget per control, mirrored from the model after every handler.
 // Taps, typing and pinches go back to the application object.
@@ -33,6 +40,8 @@ public:
     void mirror();
     // A user's tap on the control; false when it cannot be reached.
     bool tap(const QString& controlName);
+    // A whole pinch-in on the control (begin, one inward update, end); false when it cannot be reached.
+    bool pinchIn(const QString& controlName);
     // Whether start-up or a handler left messages the user has not seen yet; shows them once.
     void showNewMessages(bool asDialog);
 
@@ -44,16 +53,35 @@ private:
     QWidget* createWidget(Control& control, QWidget* parent);
     void mirrorControl(const Control& control, QWidget* widget);
     void afterInput();
+    // Pinch reports from touch screens, trackpads, Ctrl + wheel and Ctrl + plus / minus.
     bool handlePinch(const QString& controlName, QGestureEvent* event);
+    bool handleNativeGesture(const QString& controlName, QNativeGestureEvent* event);
+    bool handleWheel(const QString& controlName, QWheelEvent* event);
+    bool handleZoomKey(const QString& controlName, QKeyEvent* event);
+    // One whole pinch (begin, update, end) with the factor, as a wheel notch or a key press gives it;
+    // false when the control cannot be reached.
+    bool pinchStep(const QString& controlName, double factor);
+    // Hands one report to the control's pinch handler while a user could reach the control.
+    void deliverPinch(const QString& controlName, PinchPhase phase, double factor);
+    // The control with a pinch handler that `widget` shows (or lies in), or "".
+    [[nodiscard]] QString pinchControlOf(QWidget* widget) const;
 
     Orv& orv_;
     PictureCache pictures_;
+    std::unique_ptr<KeyboardInput> keyboard_;
     QWidget* window_ = nullptr;
     QWidget* canvas_ = nullptr;
     QHash<QString, QWidget*> widgets_;
     double scale_ = 1.0;
     int shownMessages_ = 0;
     bool mirroring_ = false;
+    // A trackpad gesture stays with the control it began on, so one pinch moves one stage.
+    QString nativeGestureControl_;
+    double nativeGestureScale_ = 1.0;
+    // Wheel movement toward the next notch, per control: high-resolution wheels and trackpads report
+    // fractions of a notch.
+    QString wheelControl_;
+    int wheelAngle_ = 0;
 };
 
 }  // namespace orv::ui

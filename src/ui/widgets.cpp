@@ -22,6 +22,44 @@ QRectF textRect(const QRect& r)
     return QRectF(r).adjusted(4, 2, -4, -2);
 }
 
+// The standard look's face runs from a lighter top to the face colour at the bottom.
+constexpr int kFaceTopLightness = 115;
+// The contrast text needs on its face to be read easily (WCAG AA for body text).
+constexpr double kReadableContrast = 4.5;
+
+double relativeLuminance(const QColor& c)
+{
+    const auto linear = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The lower contrast of the text on the two ends of the face's gradient.
+double contrastOnFace(const QColor& text, const QColor& face)
+{
+    return std::min(contrastRatio(text, face), contrastRatio(text, face.lighter(kFaceTopLightness)));
+}
+
+// The declared text colour where it reads well on the face, else black or white, whichever reads better:
+// a face colour given without a matching text colour must not make the caption unreadable.
+QColor readableText(const QColor& declared, const QColor& face)
+{
+    if (contrastOnFace(declared, face) >= kReadableContrast) {
+        return declared;
+    }
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return contrastOnFace(black, face) >= contrastOnFace(white, face) ? black : white;
+}
+
 }  // namespace
 
 const QPixmap& PictureCache::picture(const QString& path)
@@ -184,12 +222,12 @@ void ButtonWidget::paintStandard(QPainter& painter)
     }
     const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
     QLinearGradient gradient(r.topLeft(), r.bottomLeft());
-    gradient.setColorAt(0, face.lighter(isDown() ? 100 : 115));
+    gradient.setColorAt(0, face.lighter(isDown() ? 100 : kFaceTopLightness));
     gradient.setColorAt(1, face);
     painter.setPen(QPen(face.darker(150), 1));
     painter.setBrush(gradient);
     painter.drawRoundedRect(r, kCornerRadius, kCornerRadius);
-    painter.setPen(isEnabled() ? text_ : QColor(Qt::gray));
+    painter.setPen(isEnabled() ? readableText(text_, face) : QColor(Qt::gray));
     painter.setFont(font());
     painter.drawText(textRect(rect()), Qt::AlignCenter | Qt::TextWordWrap, text());
 }

@@ -306,6 +306,14 @@ const std::vector<BrokenCase>& brokenCases()
          "data/pm81.txt", 5, 1, "photo data/d03a.jpg is missing", 2},
         {"PhotoNotAJpeg", [](Content& c) { c.files[QStringLiteral("data/d02a.jpg")] = "GIF89a"; },
          Severity::Error, "data/pm81e.txt", 2, 1, "photo data/d02a.jpg is not a JPEG file", 2},
+        // The variant is looked up up to the first "." of the name, as the program does.
+        {"ImageIdWithADot",
+         [](Content& c) {
+             c.ja[2] = jaLine("d0.2a", "00000", "000", QStringLiteral("水虫"), 24, terms("感", 24));
+             c.files[QStringLiteral("data/d0.2a.jpg")] = "\xFF\xD8\xFF";
+         },
+         Severity::Warning, "data/pm81.txt", 3, 1, "its high-resolution variant is looked up as d0bbb.jpg",
+         0},
         {"VariantNotAJpeg", [](Content& c) { c.files[QStringLiteral("data/d01abbb.jpg")] = "\x89PNG"; },
          Severity::Error, "data/pm81.txt", 2, 1, "high-resolution variant data/d01abbb.jpg is not a JPEG", 2},
         {"ExplanationTextMissing", [](Content& c) { c.files.remove(QStringLiteral("data/d02a.txt")); },

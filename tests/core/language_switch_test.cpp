@@ -110,9 +110,15 @@ TEST(LanguageSwitch, EmptiesStripViewAndBoxAndKeepsEverythingOfTheSystemLanguage
         EXPECT_EQ(app.TextAreaHelp.text, u(c.help));
         EXPECT_EQ(app.PB_SEARCH, query);
         EXPECT_EQ(app.PB_IMAGE, photos);
+        // The Clear inside the switch puts the text area of class 0 back in its own place.
+        EXPECT_EQ((Look{app.TextAreaMain.x, app.TextAreaMain.y, app.TextAreaMain.width,
+                        app.TextAreaMain.height, app.TextAreaMain.fontSize, app.TextAreaMain.fontFamily}),
+                  (Look{765, 494, 485, 227, 17, before.value(QStringLiteral("TextAreaMain")).fontFamily}));
         const auto after = looks(app);
         for (auto it = before.cbegin(); it != before.cend(); ++it) {
-            EXPECT_TRUE(after.value(it.key()) == it.value()) << it.key().toStdString();
+            if (it.key() != QStringLiteral("TextAreaMain")) {
+                EXPECT_TRUE(after.value(it.key()) == it.value()) << it.key().toStdString();
+            }
         }
         EXPECT_TRUE(app.messages.isEmpty());
     }

@@ -145,6 +145,11 @@ struct Case {
     bool needsUnprivileged = false;  // permissions that root ignores
 };
 
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 std::vector<Case> cases()
 {
     return {

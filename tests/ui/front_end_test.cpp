@@ -42,7 +42,7 @@ TEST(FrontEnd, WidgetShowsItsControlsTextAndGeometry)
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), QStringLiteral("探す"));
     EXPECT_EQ(button->geometry(), QRect(50, 25, 100, 40));
-    EXPECT_EQ(button->accessibleName(), "ButtonSearch");
+    EXPECT_EQ(button->accessibleName(), QStringLiteral("探す")) << "a button is called what it says";
     EXPECT_EQ(qobject_cast<QLabel*>(s.frontEnd->widget("Disease2"))->text(), "Herpes zoster");
     EXPECT_EQ(qobject_cast<QPlainTextEdit*>(s.frontEnd->widget("TextAreaMain"))->toPlainText(),
               "line one\nline two");
@@ -53,13 +53,13 @@ TEST(FrontEnd, WidgetShowsItsControlsTextAndGeometry)
     EXPECT_FALSE(button->isVisible());
 }
 
-TEST(FrontEnd, EveryControlHasAWidgetWithAnAccessibleName)
+TEST(FrontEnd, EveryControlHasAWidgetNamedAfterIt)
 {
     Started s;
     for (const orv::Control* c : s.app->controls()) {
         QWidget* w = s.frontEnd->widget(c->name);
         ASSERT_NE(w, nullptr) << c->name.toStdString();
-        EXPECT_EQ(w->accessibleName(), c->name);
+        EXPECT_EQ(w->objectName(), c->name);
     }
 }
 
@@ -238,4 +238,95 @@ TEST(FrontEnd, EnterInASearchBoxActsLikeItsSearchButton)
     EXPECT_FALSE(s.app->GroupKeyword.visible);
     EXPECT_EQ(s.app->PB_SEARCH, QStringLiteral("nothing-matches"));
     EXPECT_TRUE(s.app->GroupNoImage.visible);
+}
+
+// The driver's wheel action goes through the widgets as a user's wheel would: Ctrl + one notch on the
+// main picture of a big-mode-0 screen opens the large view, and back again; without Ctrl, over a hidden
+// control or with a bad angle nothing moves.
+TEST(Driver, WheelActionTurnsTheWheelOverTheWidget)
+{
+    QTemporaryDir storage;
+    const ProgramRun run = runProgram(
+        {"--device", "1920x1200@240", "--lang", "en", "--storage", storage.path()},
+        "tap ButtonWarningAgree\ntap ButtonDesign2\ntype TextInputMain itchy\ntap ButtonSearch\n"
+        "tap ImageS1\nwheel ImageMain 120\ndump\nwheel ImageMain 120 ctrl\ndump\nwheel ImageMain 120 ctrl\n"
+        "wheel ImageBig notch ctrl\nwheel ImageBig 120 shift\nwheel ImageBig -120 ctrl\ndump\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("wheel: ImageMain cannot be reached")) << run.err.toStdString();
+    EXPECT_EQ(run.err.count("wheel: expected NAME ANGLE [ctrl]"), 2) << run.err.toStdString();
+    const QList<QByteArray> dumps = run.out.trimmed().split('\n');
+    ASSERT_EQ(dumps.size(), 3);
+    const auto controls = [&](int i) {
+        return QJsonDocument::fromJson(dumps[i]).object()["controls"].toObject();
+    };
+    const auto visible = [&](int i, const char* name) {
+        return controls(i)[name].toObject()["visible"].toBool();
+    };
+
+    EXPECT_TRUE(visible(0, "GroupMain")) << "a wheel turn without Ctrl is no pinch";
+    EXPECT_FALSE(visible(0, "GroupBig"));
+    EXPECT_FALSE(visible(1, "GroupMain"));
+    EXPECT_TRUE(visible(1, "GroupBig"));
+    const QJsonObject state = QJsonDocument::fromJson(dumps[1]).object()["state"].toObject();
+    const QString photo = state["PB_TAB_BIG2"].toArray().first().toString();
+    ASSERT_FALSE(photo.isEmpty());
+    EXPECT_EQ(controls(1)["ImageBig"].toObject()["image"].toString(), "data/" + photo);
+    EXPECT_TRUE(visible(2, "GroupMain"));
+    EXPECT_FALSE(visible(2, "GroupBig"));
+}
+
+// With the mouse alone, main screen to the enlarged views and back on a screen of each big mode; the
+// full-screen view shows the high-resolution variant only when reached from the large view.
+TEST(Driver, CtrlWheelWalksTheEnlargedViewsInBothBigModes)
+{
+    struct Step {
+        const char* action;
+        bool main, big, exBig;
+    };
+    struct Way {
+        const char* device;
+        std::vector<Step> steps;
+        const char* exBigPicture;  // after the step that opens the full-screen view
+    };
+    const Way ways[] = {
+        {"1920x1200@240",
+         {{"wheel ImageMain 120 ctrl", false, true, false},
+          {"wheel ImageBig 120 ctrl", false, false, true},
+          {"wheel ImageExBig -120 ctrl", false, true, false},
+          {"wheel ImageBig -120 ctrl", true, false, false}},
+         "data/d01bbbb.jpg"},
+        {"1920x1080@320",
+         {{"wheel ImageMain 120 ctrl", true, false, true},
+          {"wheel ImageExBig -120 ctrl", true, false, false}},
+         "data/d01b.jpg"},
+    };
+    for (const Way& way : ways) {
+        QTemporaryDir storage;
+        // The second thumbnail of the search is d01b, which has a variant.
+        QByteArray script =
+            "tap ButtonWarningAgree\ntap ButtonDesign2\ntype TextInputMain itchy\n"
+            "tap ButtonSearch\ntap ImageS2\n";
+        for (const Step& step : way.steps) {
+            script += QByteArray(step.action) + "\ndump\n";
+        }
+        const ProgramRun run =
+            runProgram({"--device", way.device, "--lang", "en", "--storage", storage.path()}, script);
+        ASSERT_EQ(run.exitCode, 0) << way.device << run.err.toStdString();
+        const QList<QByteArray> dumps = run.out.trimmed().split('\n');
+        ASSERT_EQ(dumps.size(), static_cast<qsizetype>(way.steps.size())) << way.device;
+        for (std::size_t i = 0; i < way.steps.size(); ++i) {
+            const QJsonObject controls = QJsonDocument::fromJson(dumps[i]).object()["controls"].toObject();
+            const auto visible = [&](const char* name) {
+                return controls[name].toObject()["visible"].toBool();
+            };
+            const Step& step = way.steps[i];
+            EXPECT_EQ(visible("GroupMain"), step.main) << way.device << " " << step.action;
+            EXPECT_EQ(visible("GroupBig"), step.big) << way.device << " " << step.action;
+            EXPECT_EQ(visible("GroupExBig"), step.exBig) << way.device << " " << step.action;
+            if (step.exBig) {
+                EXPECT_EQ(controls["ImageExBig"].toObject()["image"].toString(), way.exBigPicture)
+                    << way.device;
+            }
+        }
+    }
 }

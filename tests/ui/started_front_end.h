@@ -11,8 +11,12 @@ namespace orv::testing {
 
 // The application on the minimal content with its real widgets, started and shown offscreen.
 struct StartedFrontEnd {
-    explicit StartedFrontEnd(const std::function<void(Orv&)>& afterStartup = {})
+    explicit StartedFrontEnd(const std::function<void(Orv&)>& afterStartup = {},
+                             const QString& language = QStringLiteral("ja"),
+                             const ScreenMetrics& screen = {1280, 800, 160})
     {
+        platform.language = language;
+        platform.metrics = screen;
         addMinimalContent(platform);
         app = std::make_unique<Orv>(platform);
         frontEnd = std::make_unique<ui::FrontEnd>(*app, QStringLiteral(ORV_SOURCE_CONTENT_DIR));

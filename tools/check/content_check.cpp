@@ -5,6 +5,7 @@
 #include "model/look.h"
 #include "platform/directory_platform.h"
 #include "search/search.h"
+#include "viewer/pinch_zoom.h"
 
 #include <QHash>
 #include <QSet>
@@ -117,13 +118,6 @@ bool isLowerCase(const QString& text)
 QString quoted(const QString& text)
 {
     return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
-// The name of a photo's high-resolution variant: the name up to its first "." and "bbb.jpg".
-QString variantName(const QString& photo)
-{
-    const qsizetype dot = photo.indexOf(QLatin1Char('.'));
-    return (dot < 0 ? photo : photo.left(dot)) + QLatin1String("bbb.jpg");
 }
 
 bool looksLikeJpeg(const QByteArray& bytes)
@@ -557,7 +551,7 @@ private:
     {
         checkPicture(QLatin1String("data/") + photo, record.file, record.number, QStringLiteral("photo"),
                      true);
-        const QString variant = variantName(photo);
+        const QString variant = fu_bbb_set(photo);
         const QStringView imageId = QStringView(photo).chopped(4);  // without ".jpg"
         if (imageId.contains(QLatin1Char('.'))) {
             add(record, Severity::Warning, kImageIdStart,

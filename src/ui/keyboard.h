@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+class QKeyEvent;
+
+namespace orv {
+class Orv;
+}
+
+namespace orv::ui {
+
+class FrontEnd;
+
+// Keyboard use on desktops: Tab and Shift+Tab walk the controls of the shown screen in reading order,
+// Enter or Space activates the focused control, Escape closes the side panels and steps back from the
+// enlarged views, Left and Right turn result pages while no text box has focus. Once a key has been
+// pressed, a ring shows where the focus is.
+class KeyboardInput : public QObject {
+    Q_OBJECT
+public:
+    KeyboardInput(Orv& orv, FrontEnd& frontEnd);
+
+    // After every change of the model: the focus leaves controls that are no longer reachable for the
+    // screen now shown, the ring follows.
+    void followModel();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool handleKey(QKeyEvent* event);
+    void moveFocus(bool forward);
+    bool activateFocused();
+    bool escape();
+    bool turnPage(bool forward);
+    [[nodiscard]] QWidget* focusedWidget() const;
+    [[nodiscard]] QString focusedControl() const;
+    [[nodiscard]] QList<QWidget*> reachableWidgets() const;
+    void placeRing();
+
+    Orv& orv_;
+    FrontEnd& frontEnd_;
+    QPointer<QWidget> ring_;
+    // The ring shows from the first key on: a tablet used by touch alone never sees it.
+    bool keyboardUsed_ = false;
+};
+
+}  // namespace orv::ui

@@ -1,0 +1,107 @@
+#include "app/orv.h"
+#include "fake_platform.h"
+#include "ui/front_end.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using orv::Orv;
+
+namespace {
+
+// Seven English records of one disease: two pages of results.
+QByteArray sevenEczemaRecords()
+{
+    QByteArray records;
+    for (int i = 1; i <= 7; ++i) {
+        records += QByteArray("d0") + QByteArray::number(i) + "a  001 d0" + QByteArray::number(i) +
+                   " eczema                                itchy,red\n";
+    }
+    return records;
+}
+
+// The application driven by the keyboard alone, through the real widgets.
+struct KeyboardApp {
+    KeyboardApp()
+    {
+        platform.language = QStringLiteral("en");
+        orv::testing::addMinimalContent(platform);
+        platform.addFile(QStringLiteral("data/pm81e.txt"), sevenEczemaRecords());
+        app = std::make_unique<Orv>(platform);
+        frontEnd = std::make_unique<orv::ui::FrontEnd>(*app, QStringLiteral(ORV_SOURCE_CONTENT_DIR));
+        app->startup();
+        frontEnd->mirror();
+        frontEnd->window()->show();
+    }
+
+    QWidget* focused() const { return frontEnd->window()->focusWidget(); }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(focused() != nullptr ? focused() : frontEnd->window(), key, modifiers);
+    }
+    // Tabs until the control has the focus; false when a whole round never reaches it.
+    bool tabTo(const char* control)
+    {
+        QWidget* target = frontEnd->widget(QString::fromLatin1(control));
+        for (int i = 0; i < 60 && focused() != target; ++i) {
+            press(Qt::Key_Tab);
+        }
+        return focused() == target;
+    }
+    bool panelShown(const orv::Control& panel) const { return panel.visible; }
+
+    orv::testing::FakePlatform platform;
+    std::unique_ptr<Orv> app;
+    std::unique_ptr<orv::ui::FrontEnd> frontEnd;
+};
+
+}  // namespace
+
+TEST(Keyboard, AWalkFromConsentThroughTheEnlargedViewsToHelpNeedsNoPointer)
+{
+    KeyboardApp k;
+    Orv& app = *k.app;
+
+    ASSERT_TRUE(k.tabTo("ButtonWarningAgree"));
+    k.press(Qt::Key_Return);
+    ASSERT_TRUE(k.tabTo("ButtonDesign1"));
+    k.press(Qt::Key_Space);
+    ASSERT_TRUE(app.GroupMain.visible);
+    EXPECT_EQ(k.focused(), k.frontEnd->widget("TextInputMain")) << "a new screen starts in its text box";
+
+    QTest::keyClicks(k.focused(), QStringLiteral("eczema"));
+    k.press(Qt::Key_Return);
+    EXPECT_EQ(app.PB_RESULT, 7);
+    k.press(Qt::Key_Right);
+    EXPECT_EQ(app.PB_PAGE, 1) << "in the text box the arrows move the cursor";
+
+    ASSERT_TRUE(k.tabTo("ImageS1"));
+    k.press(Qt::Key_Right);
+    EXPECT_EQ(app.PB_PAGE, 2);
+    k.press(Qt::Key_Left);
+    EXPECT_EQ(app.PB_PAGE, 1);
+    k.press(Qt::Key_Return);
+    EXPECT_TRUE(app.PB_TAB[0]) << "Enter on a thumbnail opens its entry";
+
+    // Ctrl + plus stands for a pinch-out on the focused picture; Escape steps back one stage at a time.
+    ASSERT_TRUE(k.tabTo("ImageMain"));
+    k.press(Qt::Key_Plus, Qt::ControlModifier);
+    ASSERT_TRUE(app.GroupBig.visible || app.GroupExBig.visible);
+    k.press(Qt::Key_Escape);
+    if (app.GroupBig.visible) {
+        k.press(Qt::Key_Escape);
+    }
+    EXPECT_FALSE(app.GroupBig.visible || app.GroupExBig.visible);
+    EXPECT_TRUE(app.GroupMain.visible);
+
+    ASSERT_TRUE(k.tabTo("ButtonHelp"));
+    k.press(Qt::Key_Space);
+    ASSERT_TRUE(app.GroupHelp.visible);
+    EXPECT_FALSE(k.tabTo("ButtonSearch")) << "Tab stays on the shown panel";
+    k.press(Qt::Key_Escape);
+    EXPECT_FALSE(app.GroupHelp.visible);
+}

@@ -1,0 +1,101 @@
+#include "app/orv.h"
+#include "layout/proportional.h"
+#include "started_front_end.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+// Every caption of the proportional layouts fits its control on the screens at both ends of each class and
+// on each class's canvas: a label's text needs no more lines than its height holds, a button's text fits
+// inside the face it is drawn on.
+
+namespace {
+
+using Started = orv::testing::StartedFrontEnd;
+
+struct Screen {
+    int width;
+    int height;
+    int dpi;
+};
+
+constexpr Screen kScreens[] = {
+    {1920, 1128, 240}, {1600, 1200, 240}, {1280, 721, 160},  {2560, 1515, 300},  // class 12
+    {1920, 1080, 320}, {1024, 600, 213},  {1024, 547, 200},  {2569, 1449, 560},  // class 17
+    {1794, 1080, 480}, {1280, 768, 200},  {2560, 1523, 300}, {2569, 1291, 560},  // class 15
+    {2048, 1536, 264}, {2048, 1431, 264},                                        // class 19
+};
+
+// The inset of the text on a button face, as the skins draw it.
+constexpr int kFaceInsetX = 4;
+constexpr int kFaceInsetY = 2;
+
+std::set<orv::ControlId> laidOut(const orv::Orv& orv)
+{
+    std::set<orv::ControlId> ids;
+    const auto layout = orv::proportionalLayout({orv.PB_HARD_TYPE, orv.PB_WIDTH, orv.PB_HEIGHT,
+                                                 orv.PB_WIDTH_BASE, orv.PB_HEIGHT_BASE, orv.PB_LANGUAGE});
+    if (layout) {
+        for (const orv::Placement& p : layout->placements) {
+            ids.insert(p.control);
+        }
+    }
+    return ids;
+}
+
+// Empty when the text fits, else what does not.
+std::string misfit(const orv::Control& c, QWidget* w)
+{
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        const int needed = label->heightForWidth(label->width());
+        if (needed > label->height() + 1) {
+            return "needs " + std::to_string(needed) + " of " + std::to_string(label->height()) +
+                   " px high, " + std::to_string(label->sizeHint().width()) + " of " +
+                   std::to_string(label->width()) + " px wide";
+        }
+        return {};
+    }
+    const QRect face = w->rect().adjusted(kFaceInsetX, kFaceInsetY, -kFaceInsetX, -kFaceInsetY);
+    const QRect needed =
+        QFontMetrics(w->font()).boundingRect(face, Qt::AlignCenter | Qt::TextWordWrap, c.text);
+    if (needed.height() > face.height() || needed.width() > face.width()) {
+        return "needs " + std::to_string(needed.width()) + " x " + std::to_string(needed.height()) + " of " +
+               std::to_string(face.width()) + " x " + std::to_string(face.height()) + " px";
+    }
+    return {};
+}
+
+TEST(TextFit, EveryCaptionFitsItsControlOnTheProportionalScreens)
+{
+    for (const Screen& screen : kScreens) {
+        for (const char* language : {"ja", "en"}) {
+            // After Agree the design buttons carry their captions of the language.
+            Started s([](orv::Orv& orv) { orv.ButtonWarningAgree_clickHandler(); },
+                      QString::fromLatin1(language),
+                      {static_cast<double>(screen.width), static_cast<double>(screen.height),
+                       static_cast<double>(screen.dpi)});
+            const std::set<orv::ControlId> ids = laidOut(*s.app);
+            ASSERT_FALSE(ids.empty()) << screen.width << " x " << screen.height;
+            for (const orv::Control* c : s.app->controls()) {
+                const bool captioned =
+                    c->kind == orv::ControlKind::Label || c->kind == orv::ControlKind::Button;
+                if (!captioned || c->text.trimmed().isEmpty() || !ids.contains(c->id)) {
+                    continue;
+                }
+                const std::string problem = misfit(*c, s.frontEnd->widget(c->name));
+                EXPECT_TRUE(problem.empty())
+                    << c->name.toStdString() << " \"" << c->text.toStdString() << "\" on " << screen.width
+                    << " x " << screen.height << " (class " << s.app->PB_HARD_TYPE << ", " << language
+                    << "): " << problem;
+            }
+        }
+    }
+}
+
+}  // namespace
