@@ -3,7 +3,7 @@
 # Without root and without sudo it names the packages and stops.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts-ipafont-gothic clang-format desktop-file-utils appstream clang libclang-rt-dev)
+packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts-ipafont-gothic clang-format desktop-file-utils appstream clang libclang-rt-dev strace)
 
 missing=()
 for p in "${packages[@]}"; do

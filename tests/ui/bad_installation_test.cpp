@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -269,3 +270,67 @@ INSTANTIATE_TEST_SUITE_P(Broken, BadInstallation, ::testing::ValuesIn(cases()),
                          });
 
 }  // namespace
+
+// The paths the traced program asked the system about (opened, tested or listed), made clean.
+QStringList tracedPaths(const QString& traceFile)
+{
+    QFile file(traceFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QStringList paths;
+    static const QRegularExpression quoted(QStringLiteral("\"((?:[^\"\\\\]|\\\\.)*)\""));
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        auto it = quoted.globalMatch(QString::fromUtf8(line));
+        while (it.hasNext()) {
+            paths << QDir::cleanPath(it.next().captured(1));
+        }
+    }
+    return paths;
+}
+
+// Records that name ../, absolute paths and backslashes are searched and opened under strace: no file
+// beside the installation and storage directories, and none at the absolute places, is asked for.
+TEST(BadInstallation, RecordFieldsReachNothingOutsideTheInstallation)
+{
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty()) {
+        GTEST_SKIP() << "strace is not installed";
+    }
+    Installation given;
+    addHostileRecords(given);
+    const QString trace = given.root.filePath("trace");
+    for (const char* language : {"en", "ja"}) {
+        SCOPED_TRACE(language);
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(env);
+        process.start(strace, {"-f", "-qq", "-e", "trace=%file", "-o", trace, QStringLiteral(ORV_PROGRAM),
+                               "--device", "1280x800@160", "--lang", language, "--content",
+                               given.content().path(), "--storage", given.storage().path(), "--script", "-"});
+        process.write(
+            "tap ButtonWarningAgree\ntap ButtonDesign1\ntype TextInputMain hostile\ntap ButtonSearch\n"
+            "tap ImageS1\ntap ButtonClear\ntap ImageS2\ntap ButtonClear\ntap ImageS3\ndump\n");
+        process.closeWriteChannel();
+        ASSERT_TRUE(process.waitForFinished(120000));
+        const QJsonObject dump =
+            QJsonDocument::fromJson(process.readAllStandardOutput().trimmed().split('\n').last()).object();
+        ASSERT_GE(dump["state"]["PB_RESULT"].toInt(), 2) << "the hostile records were not found";
+
+        const QStringList paths = tracedPaths(trace);
+        ASSERT_FALSE(paths.isEmpty());
+        const QString root = QDir::cleanPath(given.root.path());
+        for (const QString& path : paths) {
+            const bool inRoot = path.startsWith(root + "/");
+            const bool allowed = path == given.content().path() ||
+                                 path.startsWith(given.content().path() + "/") ||
+                                 path == given.storage().path() ||
+                                 path.startsWith(given.storage().path() + "/") || path == trace;
+            EXPECT_FALSE(inRoot && !allowed) << path.toStdString();
+            EXPECT_FALSE(path.startsWith("/etc") &&
+                         (path.endsWith(".jpg") || path.endsWith(".htm") || path.endsWith(".txt")))
+                << path.toStdString();
+        }
+    }
+}
