@@ -1,7 +1,7 @@
 // The whole application on the fake platform: fuzzed record files, keyword lists and settings file, a
 // fuzzed screen and language, then a fuzzed script of taps, typing, pinches, orientation changes, fade
-// ends and searches. Every search's hit count and result slots are checked against a naive scan of the
-// record lines.
+// ends and searches. Every search, called directly or made by a tap, has its hit count and result slots
+// checked against a naive scan of the record lines.
 
 #include "app/dump.h"
 #include "app/orv.h"
@@ -19,6 +19,7 @@ using orv::Orv;
 using orv::fuzz::FuzzInput;
 
 constexpr int kMaxActions = 48;
+const QString kNotSearched = QStringLiteral("\uFFFFnot searched");
 
 // Accepted screens and a few that are refused; any other size now and then.
 constexpr orv::ScreenMetrics kScreens[] = {
@@ -39,13 +40,9 @@ QByteArray recordFile(FuzzInput& input)
     return text.toUtf8();
 }
 
-void checkSearch(Orv& app, int language, int page)
+// The hit count and the five slots of the page are those of a naive scan for the current terms.
+void checkResults(const Orv& app, int language, int page)
 {
-    const QString query = app.PB_SEARCH;
-    app.search_main(language, page);
-    ORV_FUZZ_CHECK(app.PB_SEARCH == orv::normalizeQuery(query));
-    ORV_FUZZ_CHECK(app.PB_SEARCH_DATA == orv::queryTerms(app.PB_SEARCH));
-
     const orv::RecordColumns& columns = orv::recordColumns(language);
     const QStringList& lines = language == 0 ? app.PB_DATA : app.PB_DATA2;
     const int termCount = orv::searchTermCount(app.PB_SEARCH_DATA);
@@ -83,21 +80,42 @@ void checkSearch(Orv& app, int language, int page)
     }
 }
 
+void checkSearch(Orv& app, int language, int page)
+{
+    const QString query = app.PB_SEARCH;
+    app.search_main(language, page);
+    ORV_FUZZ_CHECK(app.PB_SEARCH == orv::normalizeQuery(query));
+    ORV_FUZZ_CHECK(app.PB_SEARCH_DATA == orv::queryTerms(app.PB_SEARCH));
+    checkResults(app, language, page);
+}
+
 void runAction(FuzzInput& input, Orv& app, orv::testing::FakePlatform& platform)
 {
     switch (input.below(7)) {
     case 0: {
         const auto id = static_cast<ControlId>(input.below(static_cast<int>(orv::kControlCount)));
         if (app.canTap(id)) {
+            // Every search sets the terms first and nothing else reads them, so a marker left in their
+            // place tells whether the tap searched.
+            const QStringList terms = app.PB_SEARCH_DATA;
+            app.PB_SEARCH_DATA = QStringList{kNotSearched};
             app.tap(id);
+            if (app.PB_SEARCH_DATA == QStringList{kNotSearched}) {
+                app.PB_SEARCH_DATA = terms;
+            } else {
+                checkResults(app, app.PB_LANGUAGE == 0 ? 0 : 1, app.PB_PAGE);
+            }
         }
         break;
     }
-    case 1:
-        (void)app.typeText(
-            input.below(2) == 0 ? QStringLiteral("TextInputMain") : QStringLiteral("TextInputKeyword"),
-            input.text(24));
+    case 1: {
+        // One statement per value: the order in which arguments are evaluated is not fixed.
+        const QString name =
+            input.below(2) == 0 ? QStringLiteral("TextInputMain") : QStringLiteral("TextInputKeyword");
+        const QString text = input.text(24);
+        (void)app.typeText(name, text);
         break;
+    }
     case 2: {
         const auto id = static_cast<ControlId>(input.below(static_cast<int>(orv::kControlCount)));
         const auto phase = static_cast<orv::PinchPhase>(input.below(3));
