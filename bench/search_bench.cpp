@@ -1,11 +1,20 @@
-// The keyword search over the shipped record files and over a generated record file of about 50 MB,
-// with one, two and three terms. Afterwards the three-term search on the large files is timed against
-// `grep -F -c` of its rarest term on the same file, and the ratio printed.
+// The keyword search measured against peers in the same run.
 //
-//   orv_bench [--benchmark_filter=...]      (build type Release for meaningful figures)
+// First Google Benchmark times search_main on the shipped record files and on a generated file of about
+// 50 MB, with one, two and three terms. Then, on generated files of 5, 50 and 200 MB in both languages,
+// every query is timed against
+//   - a `grep -F` pipeline and an `rg -F` pipeline (ripgrep, when installed) that give the same hits: one
+//     stage per term, the rarest first, and a last stage that drops the comment lines;
+//   - `rg -F -c` of the rarest term alone;
+//   - one memchr pass over the same bytes, the limit of any scan;
+// and loading the 50 MB files is timed against reading their bytes. Each ratio is peer time / own time
+// (above 1: the search is faster), a median of several runs.
+//
+//   orv_bench [--benchmark_filter=...] [--sizes=5,50,200]    (build type Release for meaningful figures)
 
 #include "app/orv.h"
 #include "platform/directory_platform.h"
+#include "search/search.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +30,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -29,8 +39,7 @@ namespace {
 using orv::DirectoryPlatform;
 using orv::Orv;
 
-constexpr qint64 kLargeFileBytes = 50'000'000;
-constexpr int kComparisonRuns = 11;
+constexpr qint64 kMegabyte = 1'000'000;
 
 struct Query {
     const char* label;
@@ -47,12 +56,13 @@ constexpr Query kQueries[] = {
 
 const char* const kRecordFiles[] = {"data/pm81.txt", "data/pm81e.txt"};
 const char* const kFixtureFiles[] = {"search_pm81.txt", "search_pm81e.txt"};
+const char* const kLanguageNames[] = {"ja", "en"};
 
 // One record file, loaded into an application's line list as start-up loads it.
 struct Corpus {
     std::string name;
     int language = 0;
-    QString path;  // the file on disk, for grep
+    QString path;  // the file on disk, for the peers
     qint64 bytes = 0;
     std::unique_ptr<DirectoryPlatform> platform;
     std::unique_ptr<Orv> app;
@@ -63,6 +73,17 @@ QTemporaryDir& scratch()
 {
     static QTemporaryDir dir;
     return dir;
+}
+
+double msSince(const QElapsedTimer& timer)
+{
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 void load(Corpus& corpus, const QString& installDir, int language)
@@ -78,7 +99,7 @@ void load(Corpus& corpus, const QString& installDir, int language)
     corpus.platform = std::make_unique<DirectoryPlatform>(installDir, scratch().filePath("storage"));
     corpus.app = std::make_unique<Orv>(*corpus.platform);
     (language == 0 ? corpus.app->PB_DATA : corpus.app->PB_DATA2) =
-        corpus.app->fu_read_lines(QString::fromLatin1(kRecordFiles[language]));
+        corpus.app->fu_read_records(QString::fromLatin1(kRecordFiles[language]));
 }
 
 // The record lines of the shipped file, or of the test fixture when the shipped one is absent; the
@@ -101,21 +122,22 @@ QByteArrayList sourceRecords(int language)
     return lines;
 }
 
-// Writes <dir>/data/<record file> of at least kLargeFileBytes: the ruler, then the records repeated.
-QString generateLargeInstall(int language)
+// Writes <dir>/data/<record file> of at least `bytes`: the ruler, then the records repeated.
+QString generateInstall(int language, qint64 bytes)
 {
-    const QString dir = scratch().filePath(language == 0 ? "large-ja" : "large-en");
+    const QString dir =
+        scratch().filePath(QStringLiteral("%1MB-%2").arg(bytes / kMegabyte).arg(kLanguageNames[language]));
     QDir().mkpath(dir + "/data");
     const QByteArrayList records = sourceRecords(language);
     if (records.isEmpty()) {
         return QString();
     }
     QByteArray text;
-    text.reserve(kLargeFileBytes + 64 * 1024);
+    text.reserve(bytes + 64 * 1024);
     if (language == 0) {
         text += "**    7         17                          45\n";
     }
-    while (text.size() < kLargeFileBytes) {
+    while (text.size() < bytes) {
         for (const QByteArray& line : records) {
             text += line;
             text += '\n';
@@ -128,23 +150,17 @@ QString generateLargeInstall(int language)
     return dir;
 }
 
-std::vector<std::unique_ptr<Corpus>>& corpora()
-{
-    static std::vector<std::unique_ptr<Corpus>> all;
-    return all;
-}
-
-void addCorpus(const std::string& name, const QString& installDir, int language)
+std::unique_ptr<Corpus> makeCorpus(const std::string& name, const QString& installDir, int language)
 {
     auto corpus = std::make_unique<Corpus>();
     corpus->name = name;
+    corpus->language = language;
     if (installDir.isEmpty()) {
-        corpus->language = language;
         corpus->error = "could not generate the record file";
     } else {
         load(*corpus, installDir, language);
     }
-    corpora().push_back(std::move(corpus));
+    return corpus;
 }
 
 QString queryText(const Query& query, int language)
@@ -170,93 +186,181 @@ void searchBenchmark(benchmark::State& state, Corpus* corpus, const Query* query
         runSearch(app, text, corpus->language);
         benchmark::DoNotOptimize(app.PB_RESULT);
     }
-    // UTF-8 bytes of the record file, as grep reads it.
+    // UTF-8 bytes of the record file, as the peers read it.
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * corpus->bytes);
-    const QStringList& lines = corpus->language == 0 ? app.PB_DATA : app.PB_DATA2;
+    const auto& lines = corpus->language == 0 ? app.PB_DATA : app.PB_DATA2;
     state.counters["lines"] = static_cast<double>(lines.size());
     state.counters["hits"] = app.PB_RESULT;
 }
 
-// ---- Comparison with grep ---------------------------------------------------------------------------
+// ---- Peers ------------------------------------------------------------------------------------------
 
-struct GrepRun {
+struct PeerRun {
     bool ok = false;
-    int count = 0;
+    qint64 count = 0;
     double ms = 0;
 };
 
-GrepRun grepCount(const QString& grep, const QString& term, const QString& file)
+// Runs a shell pipeline in the C locale (grep's fastest path); its output, one count, goes to a pipe.
+PeerRun runPipeline(const QString& pipeline)
 {
     QProcess process;
-    // The C locale is grep's fastest path; output goes to a pipe, since grep stops early when it
-    // writes to /dev/null.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("LC_ALL", "C");
     process.setProcessEnvironment(env);
     QElapsedTimer timer;
     timer.start();
-    process.start(grep, {"-F", "-c", "--", term, file});
-    const bool finished = process.waitForFinished(60'000);
+    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), pipeline});
+    const bool finished = process.waitForFinished(300'000);
     const QByteArray out = process.readAllStandardOutput();
-    GrepRun run;
-    run.ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    PeerRun run;
+    run.ms = msSince(timer);
     run.ok = finished && process.exitStatus() == QProcess::NormalExit;
-    run.count = out.trimmed().toInt();
+    run.count = out.trimmed().toLongLong();
     return run;
 }
 
-double median(std::vector<double> values)
+QString shellQuoted(const QString& text)
 {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    QString quoted = text;
+    quoted.replace(QLatin1String("'"), QLatin1String("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
-void compareWithGrep(Corpus& corpus, const Query& query)
+// One stage per term, the first reading the file; the last stage counts the lines that are not
+// comments (the Japanese ruler is one), which is what the search counts as hits.
+QString filterPipeline(const QString& tool, const QStringList& terms, const QString& file)
 {
-    const QString grep = QStandardPaths::findExecutable("grep");
-    if (!corpus.error.empty() || grep.isEmpty()) {
-        std::printf("%s: comparison skipped (%s)\n", corpus.name.c_str(),
-                    grep.isEmpty() ? "no grep" : corpus.error.c_str());
-        return;
+    QStringList stages;
+    for (qsizetype i = 0; i < terms.size(); ++i) {
+        QString stage = tool + QLatin1String(" -F -- ") + shellQuoted(terms[i]);
+        if (i == 0) {
+            stage += QLatin1Char(' ') + shellQuoted(file);
+        }
+        stages << stage;
     }
+    stages << tool + QLatin1String(" -c -v '^[*]'");
+    return stages.join(QLatin1String(" | "));
+}
+
+QString countPipeline(const QString& tool, const QString& term, const QString& file)
+{
+    return tool + QLatin1String(" -F -c -- ") + shellQuoted(term) + QLatin1Char(' ') + shellQuoted(file);
+}
+
+struct Peers {
+    QString grep = QStandardPaths::findExecutable("grep");
+    QString rg = QStandardPaths::findExecutable("rg");
+};
+
+// The terms of the query as the search uses them (after normalising and the synonyms), the rarest
+// first by grep's count.
+QStringList termsRarestFirst(Orv& app, const Peers& peers, const Corpus& corpus)
+{
+    QStringList terms = app.PB_SEARCH_DATA.mid(0, orv::searchTermCount(app.PB_SEARCH_DATA));
+    std::vector<std::pair<qint64, QString>> counted;
+    for (const QString& term : terms) {
+        counted.emplace_back(runPipeline(countPipeline(peers.grep, term, corpus.path)).count, term);
+    }
+    std::stable_sort(counted.begin(), counted.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    terms.clear();
+    for (const auto& [count, term] : counted) {
+        terms << term;
+    }
+    return terms;
+}
+
+// One memchr pass over the bytes, looking for a byte that a text file does not hold.
+double memchrScanMs(const QByteArray& bytes)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const void* found = std::memchr(bytes.constData(), 0, static_cast<std::size_t>(bytes.size()));
+    benchmark::DoNotOptimize(found);
+    return msSince(timer);
+}
+
+struct Timings {
+    std::vector<double> search, grep, rg, rgRarest, memchrScan;
+    PeerRun grepRun, rgRun;
+};
+
+void compareQuery(Corpus& corpus, const Query& query, const Peers& peers, int runs)
+{
     Orv& app = *corpus.app;
     const QString text = queryText(query, corpus.language);
     runSearch(app, text, corpus.language);
     const int hits = app.PB_RESULT;
-    const QStringList terms = app.PB_SEARCH_DATA.mid(0, orv::searchTermCount(app.PB_SEARCH_DATA));
+    const QStringList terms = termsRarestFirst(app, peers, corpus);
+    QFile file(corpus.path);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 
-    QString rarest;
-    int rarestCount = -1;
-    for (const QString& term : terms) {
-        const GrepRun run = grepCount(grep, term, corpus.path);
-        if (run.ok && (rarestCount < 0 || run.count < rarestCount)) {
-            rarest = term;
-            rarestCount = run.count;
-        }
-    }
-    if (rarestCount < 0) {
-        std::printf("%s: comparison skipped (grep failed)\n", corpus.name.c_str());
-        return;
-    }
-
-    std::vector<double> searchMs;
-    std::vector<double> grepMs;
-    for (int i = 0; i < kComparisonRuns; ++i) {
+    Timings t;
+    for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;
         timer.start();
         runSearch(app, text, corpus.language);
-        searchMs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-        grepMs.push_back(grepCount(grep, rarest, corpus.path).ms);
+        t.search.push_back(msSince(timer));
+        t.grepRun = runPipeline(filterPipeline(peers.grep, terms, corpus.path));
+        t.grep.push_back(t.grepRun.ms);
+        if (!peers.rg.isEmpty()) {
+            t.rgRun = runPipeline(filterPipeline(peers.rg, terms, corpus.path));
+            t.rg.push_back(t.rgRun.ms);
+            t.rgRarest.push_back(runPipeline(countPipeline(peers.rg, terms.front(), corpus.path)).ms);
+        }
+        t.memchrScan.push_back(memchrScanMs(bytes));
     }
-    const double search = median(searchMs);
-    const double grepTime = median(grepMs);
-    const double mb = static_cast<double>(corpus.bytes) / 1e6;
-    std::printf(
-        "%s, query \"%s\" (%d hits): search_main %.2f ms (%.0f MB/s); grep -F -c \"%s\" (%d lines) "
-        "%.2f ms (%.0f MB/s); grep time / search time = %.2f (medians of %d runs)\n",
-        corpus.name.c_str(), text.toUtf8().constData(), hits, search, mb / (search / 1e3),
-        rarest.toUtf8().constData(), rarestCount, grepTime, mb / (grepTime / 1e3), grepTime / search,
-        kComparisonRuns);
+    const double search = median(t.search);
+    const double mbPerS = static_cast<double>(corpus.bytes) / kMegabyte / (search / 1e3);
+    std::printf("%-9s %-7s %7d hits  search %8.2f ms %6.0f MB/s | grep-F pipeline %5.2fx%s",
+                corpus.name.c_str(), query.label, hits, search, mbPerS, median(t.grep) / search,
+                t.grepRun.count == hits ? "" : " (other hits!)");
+    if (!peers.rg.isEmpty()) {
+        std::printf(" | rg-F pipeline %5.2fx%s | rg-F rarest %5.2fx", median(t.rg) / search,
+                    t.rgRun.count == hits ? "" : " (other hits!)", median(t.rgRarest) / search);
+    }
+    std::printf(" | memchr %5.2fx\n", median(t.memchrScan) / search);
+}
+
+// Loading a record file as start-up does against reading its bytes.
+void compareLoading(Corpus& corpus, int runs)
+{
+    std::vector<double> loadMs;
+    std::vector<double> readMs;
+    const QString relative = QString::fromLatin1(kRecordFiles[corpus.language]);
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        auto lines = corpus.app->fu_read_records(relative);
+        loadMs.push_back(msSince(timer));
+        benchmark::DoNotOptimize(lines.size());
+        timer.restart();
+        QFile file(corpus.path);
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        readMs.push_back(msSince(timer));
+        benchmark::DoNotOptimize(bytes.size());
+    }
+    std::printf("%-9s load %.1f ms, read the bytes %.1f ms: load / read = %.2f (goal <= 2)\n",
+                corpus.name.c_str(), median(loadMs), median(readMs), median(loadMs) / median(readMs));
+}
+
+std::vector<qint64> sizesFrom(int& argc, char** argv)
+{
+    std::vector<qint64> sizes{5, 50, 200};
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg.startsWith("--sizes=")) {
+            sizes.clear();
+            for (const QByteArray& size : arg.mid(8).split(',')) {
+                sizes.push_back(size.toLongLong());
+            }
+            std::copy(argv + i + 1, argv + argc, argv + i);
+            --argc;
+            break;
+        }
+    }
+    return sizes;
 }
 
 }  // namespace
@@ -264,6 +368,7 @@ void compareWithGrep(Corpus& corpus, const Query& query)
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);  // for QProcess
+    const std::vector<qint64> sizes = sizesFrom(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
@@ -273,12 +378,12 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    addCorpus("shipped-ja", QStringLiteral(ORV_SOURCE_CONTENT_DIR), 0);
-    addCorpus("shipped-en", QStringLiteral(ORV_SOURCE_CONTENT_DIR), 1);
-    addCorpus("50MB-ja", generateLargeInstall(0), 0);
-    addCorpus("50MB-en", generateLargeInstall(1), 1);
-
-    for (const auto& corpus : corpora()) {
+    std::vector<std::unique_ptr<Corpus>> micro;
+    micro.push_back(makeCorpus("shipped-ja", QStringLiteral(ORV_SOURCE_CONTENT_DIR), 0));
+    micro.push_back(makeCorpus("shipped-en", QStringLiteral(ORV_SOURCE_CONTENT_DIR), 1));
+    micro.push_back(makeCorpus("50MB-ja", generateInstall(0, 50 * kMegabyte), 0));
+    micro.push_back(makeCorpus("50MB-en", generateInstall(1, 50 * kMegabyte), 1));
+    for (const auto& corpus : micro) {
         for (const Query& query : kQueries) {
             benchmark::RegisterBenchmark(("search_main/" + corpus->name + "/" + query.label).c_str(),
                                          searchBenchmark, corpus.get(), &query)
@@ -287,10 +392,29 @@ int main(int argc, char** argv)
     }
     benchmark::RunSpecifiedBenchmarks();
 
-    std::printf("\nThree-term search against grep of its rarest term, same file, UTF-8:\n");
-    for (const auto& corpus : corpora()) {
-        if (corpus->name.rfind("50MB", 0) == 0) {
-            compareWithGrep(*corpus, kQueries[2]);
+    const Peers peers;
+    if (peers.grep.isEmpty()) {
+        std::printf("no grep: the comparisons are skipped\n");
+        return 0;
+    }
+    std::printf("\nPeer time / search time, same file, UTF-8, medians (above 1: the search is faster)%s:\n",
+                peers.rg.isEmpty() ? "; rg not installed (Debian package ripgrep)" : "");
+    for (const qint64 size : sizes) {
+        for (int language = 0; language < 2; ++language) {
+            const std::string name = std::to_string(size) + "MB-" + kLanguageNames[language];
+            std::unique_ptr<Corpus> corpus =
+                makeCorpus(name, generateInstall(language, size * kMegabyte), language);
+            if (!corpus->error.empty()) {
+                std::printf("%s: skipped (%s)\n", name.c_str(), corpus->error.c_str());
+                continue;
+            }
+            const int runs = size >= 200 ? 5 : 9;
+            for (const Query& query : kQueries) {
+                compareQuery(*corpus, query, peers, runs);
+            }
+            if (size == 50) {
+                compareLoading(*corpus, runs);
+            }
         }
     }
     benchmark::Shutdown();

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian or Ubuntu packages the atlas needs to build, run and test, where they are missing.
-# Without root and without sudo it names the packages and stops.
+# Without root and without sudo it names the packages and stops. Further packages may be named as
+# arguments (scripts/bench.sh adds the benchmarks' peers this way).
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts-ipafont-gothic clang-format desktop-file-utils appstream clang libclang-rt-dev strace)
+packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts-ipafont-gothic clang-format desktop-file-utils appstream clang libclang-rt-dev strace "$@")
 
 missing=()
 for p in "${packages[@]}"; do

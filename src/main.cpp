@@ -13,6 +13,10 @@
 
 #include <cstdio>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 void placeWindow(orv::ui::FrontEnd& frontEnd, const orv::Orv& app)
@@ -39,6 +43,12 @@ void placeWindow(orv::ui::FrontEnd& frontEnd, const orv::Orv& app)
 
 int main(int argc, char* argv[])
 {
+#if defined(__GLIBC__)
+    // Pictures come and go in blocks of megabytes. With a fixed threshold each such block is mapped on
+    // its own and given back when freed; glibc would otherwise raise the threshold after the first free
+    // and keep the freed blocks in its heaps for good.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     {
         // Help and a bad command line are answered before a display is needed.
         QStringList arguments;

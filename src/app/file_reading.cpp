@@ -26,6 +26,16 @@ QStringList Orv::fu_read_lines(const QString& path)
     return fu_read_text(path).split(QChar(u'\n'));
 }
 
+RecordLines Orv::fu_read_records(const QString& path)
+{
+    std::optional<QByteArray> bytes = platform_.readInstallFile(path);
+    if (!bytes) {
+        noteMissingFile(path);
+        return RecordLines::fromFileBytes(QByteArray());
+    }
+    return RecordLines::fromFileBytes(std::move(*bytes));
+}
+
 void Orv::noteMissingFile(const QString& path)
 {
     if (!missingFiles_.contains(path)) {

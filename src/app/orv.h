@@ -4,6 +4,7 @@
 #include "model/control.h"
 #include "model/control_list.h"
 #include "platform/platform.h"
+#include "search/record_lines.h"
 #include "search/search.h"
 #include "viewer/pinch_zoom.h"
 
@@ -34,8 +35,8 @@ public:
     QString PB_LANGUAGE_CODE = QStringLiteral("ja");
 
     // Search and results
-    QStringList PB_DATA;
-    QStringList PB_DATA2;
+    RecordLines PB_DATA;  // held as UTF-8 bytes, read as a list of lines
+    RecordLines PB_DATA2;
     QString PB_SEARCH;
     QStringList PB_SEARCH_DATA{QString(), QString(), QString()};
     int PB_RESULT = 0;
@@ -160,6 +161,8 @@ public:
     void startup();
     [[nodiscard]] QString fu_read_text(const QString& path);
     [[nodiscard]] QStringList fu_read_lines(const QString& path);
+    // fu_read_lines of a record file, held as its UTF-8 bytes.
+    [[nodiscard]] RecordLines fu_read_records(const QString& path);
     void JapaneseSet2();
     void EnglishSet2();
 
@@ -272,6 +275,7 @@ private:
     void registerControl(Control& c, ControlId id, ControlKind kind, ControlId panel);
     void noteMissingFile(const QString& path);
     void reportMissingFiles();
+    void scanUtf8(const RecordLines& lines, qsizetype first, qsizetype end, int termCount);
 
     Platform& platform_;
     std::vector<Control*> panels_;

@@ -98,8 +98,8 @@ void Orv::startup()
         RadioButton2.selected = true;
     }
 
-    PB_DATA = fu_read_lines(QStringLiteral("data/pm81.txt"));
-    PB_DATA2 = fu_read_lines(QStringLiteral("data/pm81e.txt"));
+    PB_DATA = fu_read_records(QStringLiteral("data/pm81.txt"));
+    PB_DATA2 = fu_read_records(QStringLiteral("data/pm81e.txt"));
 
     for (const auto& list : kKeywordListFiles) {
         this->*list.field = fu_read_lines(QString::fromLatin1(list.path));

@@ -14,6 +14,8 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+#include <chrono>
+
 namespace orv {
 
 namespace {
@@ -110,6 +112,13 @@ bool Driver::runLine(const QString& rawLine)
     }
     if (verb == QLatin1String("key")) {
         return doKey(args);
+    }
+    if (verb == QLatin1String("clock")) {
+        // The monotonic clock, for benchmarks that time the program from outside.
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        out_ << "clock " << QString::number(std::chrono::duration<double, std::milli>(now).count(), 'f', 3)
+             << Qt::endl;
+        return true;
     }
     return fail(QStringLiteral("unknown action: %1").arg(line));
 }

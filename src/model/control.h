@@ -39,6 +39,8 @@ struct Control {
     std::optional<QString> skin;
     std::optional<bool> selected;  // radio buttons only
 
+    bool operator==(const Control&) const = default;
+
     void setGeometry(double nx, double ny, double nw, double nh)
     {
         x = nx;

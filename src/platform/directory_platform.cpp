@@ -1,5 +1,6 @@
 #include "platform/directory_platform.h"
 
+#include "platform/safe_path.h"
 #include "platform/whole_file.h"
 
 #include <QDir>
@@ -34,20 +35,6 @@ private:
 DirectoryPlatform::DirectoryPlatform(QString installDir, QString storageDir)
     : installDir_(std::move(installDir)), storageDir_(std::move(storageDir))
 {
-}
-
-bool DirectoryPlatform::isSafeRelativePath(const QString& path)
-{
-    if (path.isEmpty() || QDir::isAbsolutePath(path) || path.contains(QChar(u'\\'))) {
-        return false;
-    }
-    const QStringList parts = path.split(QChar(u'/'));
-    for (const QString& part : parts) {
-        if (part == QLatin1String("..")) {
-            return false;
-        }
-    }
-    return true;
 }
 
 QString DirectoryPlatform::installPath(const QString& path) const

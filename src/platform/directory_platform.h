@@ -31,10 +31,8 @@ public:
     void installOrientationFilter(std::function<bool(Orientation)> filter) override;
     [[nodiscard]] bool naturalOrientationIsLandscape() const override { return true; }
 
-    // Only plain relative paths below the directory are served: no absolute paths, no "..".
-    [[nodiscard]] static bool isSafeRelativePath(const QString& path);
-
 protected:
+    // Only safe relative paths (platform/safe_path.h) below the directory are served; others give "".
     [[nodiscard]] QString installPath(const QString& path) const;
     [[nodiscard]] QString storagePath(const QString& name) const;
 

@@ -1,5 +1,6 @@
 #include "search/search.h"
 #include "app/orv.h"
+#include "search/utf8_scan.h"
 
 namespace orv {
 
@@ -25,12 +26,23 @@ void fillSlot(Orv& orv, int slot, QStringView line)
     orv.PB_EXP[slot] = explanationPageFileName(line, orv.PB_LANGUAGE);
 }
 
+// Moves the cursor past one hit.
+void countHit(Orv& orv)
+{
+    ++orv.ser_hit;
+    ++orv.ser_t_hit;
+    if (orv.ser_hit == kSlotsPerPage) {
+        orv.ser_hit = 0;
+        ++orv.ser_page;
+    }
+}
+
 }  // namespace
 
 void Orv::search_main(int language, int page)
 {
     const RecordColumns& columns = recordColumns(language);
-    const QStringList& lines = language == 0 ? PB_DATA : PB_DATA2;
+    const RecordLines& lines = language == 0 ? PB_DATA : PB_DATA2;
     ser_ds = columns.diseaseStart;
     ser_dc = columns.diseaseLength;
     ser_ts = columns.textIdStart;
@@ -48,16 +60,39 @@ void Orv::search_main(int language, int page)
 
     // The element after the last line feed is never examined.
     const qsizetype end = lines.size() - 1;
-    ser_terms.prepare(PB_SEARCH_DATA, termCount, lines, columns.firstLine, end);
-    for (qsizetype i = columns.firstLine; i < end; ++i) {
-        const QString& line = lines[i];
-        if (isSearchedLine(line)) {
-            searh_m2(termCount, line);
+    if (lines.storage() == RecordLines::Storage::Utf8) {
+        scanUtf8(lines, columns.firstLine, end, termCount);
+    } else {
+        const QStringList& text = lines.text();
+        ser_terms.prepare(PB_SEARCH_DATA, termCount, text, columns.firstLine, end);
+        for (qsizetype i = columns.firstLine; i < end; ++i) {
+            const QString& line = text[i];
+            if (isSearchedLine(line)) {
+                searh_m2(termCount, line);
+            }
         }
     }
 
     PB_RESULT = ser_t_hit;
     PB_PAGE = page;
+}
+
+void Orv::scanUtf8(const RecordLines& lines, qsizetype first, qsizetype end, int termCount)
+{
+    if (end <= first) {
+        return;
+    }
+    const Utf8Scan scan(lines, PB_SEARCH_DATA, termCount);
+    if (scan.matchesNothing()) {
+        return;
+    }
+    const auto hit = [this](QByteArrayView line) {
+        if (ser_page == ser_setpage) {
+            fillSlot(*this, ser_hit, decodeRecordLine(line));
+        }
+        countHit(*this);
+    };
+    scan.run(lines, first, end, hit);
 }
 
 void Orv::searh_m2(int termCount, const QString& line)
@@ -71,12 +106,7 @@ void Orv::searh_m2(int termCount, const QString& line)
     if (ser_page == ser_setpage) {
         fillSlot(*this, ser_hit, line);
     }
-    ++ser_hit;
-    ++ser_t_hit;
-    if (ser_hit == kSlotsPerPage) {
-        ser_hit = 0;
-        ++ser_page;
-    }
+    countHit(*this);
 }
 
 }  // namespace orv

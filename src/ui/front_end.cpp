@@ -149,7 +149,21 @@ void setOpacity(QWidget* widget, double opacity)
     effect->setOpacity(opacity);
 }
 
+// The enlarged views may show a high-resolution variant; it is decoded off the interface thread while
+// the entry's ordinary picture stands in.
+constexpr ControlId kEnlargedPhotos[] = {ControlId::ImageBig, ControlId::ImageExBig};
+
 }  // namespace
+
+std::optional<QString> FrontEnd::standInFor(const Control& c) const
+{
+    const QString& photo = orv_.PB_TAB_BIG2[0];
+    if (photo.isEmpty() || std::find(std::begin(kEnlargedPhotos), std::end(kEnlargedPhotos), c.id) ==
+                               std::end(kEnlargedPhotos)) {
+        return std::nullopt;
+    }
+    return QStringLiteral("data/") + photo;
+}
 
 FrontEnd::FrontEnd(Orv& orv, const QString& installDir) : orv_(orv), pictures_(installDir)
 {
@@ -292,11 +306,30 @@ void FrontEnd::mirror()
         return;
     }
     mirroring_ = true;
-    for (const Control* c : orv_.controls()) {
-        if (QWidget* w = widgets_.value(c->name)) {
-            mirrorControl(*c, w);
-            mirrorAccessibleText(orv_, c->id, w);
+    // Only controls whose model changed since they were last mirrored are touched; radio buttons check
+    // themselves when clicked, so they are always set back to the model. The spoken texts also follow
+    // state outside the controls; they are compared, not set, when unchanged.
+    const std::vector<Control*>& controls = orv_.controls();
+    const bool rescaled = mirroredScale_ != scale_;
+    mirroredScale_ = scale_;
+    mirrored_.resize(controls.size());
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Control& c = *controls[i];
+        std::optional<Control>& last = mirrored_[i];
+        QWidget* w = widgets_.value(c.name);
+        if (w == nullptr) {
+            continue;
         }
+        if (!rescaled && c.kind != ControlKind::RadioButton && last && *last == c) {
+            if (c.kind == ControlKind::Image) {
+                // The stand-in follows the viewer tab, which is not part of the control.
+                static_cast<ImageWidget*>(w)->setPicture(c.image, standInFor(c));
+            }
+        } else {
+            mirrorControl(c, w);
+            last = c;
+        }
+        mirrorAccessibleText(orv_, c.id, w);
     }
     keyboard_->followModel();
     mirroring_ = false;
@@ -341,7 +374,7 @@ void FrontEnd::mirrorControl(const Control& c, QWidget* w)
         setStyleIfChanged(area, colourStyle(c, "QPlainTextEdit"));
         break;
     }
-    case ControlKind::Image: static_cast<ImageWidget*>(w)->setPicture(c.image); break;
+    case ControlKind::Image: static_cast<ImageWidget*>(w)->setPicture(c.image, standInFor(c)); break;
     case ControlKind::RadioButton: {
         auto* radio = static_cast<QRadioButton*>(w);
         radio->setText(c.text);

@@ -8,6 +8,8 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QGestureEvent;
 class QKeyEvent;
@@ -52,6 +54,7 @@ private:
     void createWidgets();
     QWidget* createWidget(Control& control, QWidget* parent);
     void mirrorControl(const Control& control, QWidget* widget);
+    [[nodiscard]] std::optional<QString> standInFor(const Control& control) const;
     void afterInput();
     // Pinch reports from touch screens, trackpads, Ctrl + wheel and Ctrl + plus / minus.
     bool handlePinch(const QString& controlName, QGestureEvent* event);
@@ -72,6 +75,8 @@ private:
     QWidget* window_ = nullptr;
     QWidget* canvas_ = nullptr;
     QHash<QString, QWidget*> widgets_;
+    std::vector<std::optional<Control>> mirrored_;  // each control as last mirrored, by registry order
+    double mirroredScale_ = 0;
     double scale_ = 1.0;
     int shownMessages_ = 0;
     bool mirroring_ = false;

@@ -1,9 +1,13 @@
 #include "ui/widgets.h"
 
+#include "platform/safe_path.h"
 #include "ui/skins.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFutureWatcher>
+#include <QImageReader>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -62,22 +66,166 @@ QColor readableText(const QColor& declared, const QColor& face)
 
 }  // namespace
 
-const QPixmap& PictureCache::picture(const QString& path)
+PictureCache::PictureCache(QString installDir, qint64 photoBytes, qint64 designBytes)
+    : installDir_(std::move(installDir))
 {
-    auto it = pictures_.find(path);
-    if (it == pictures_.end()) {
-        QPixmap pixmap;
-        // Only plain relative paths inside the installation directory are shown.
-        if (!path.isEmpty() && !QDir::isAbsolutePath(path) &&
-            !path.split(QChar(u'/')).contains(QStringLiteral(".."))) {
-            const QString full = QDir(installDir_).filePath(path);
-            if (QFileInfo(full).isFile()) {
-                pixmap.load(full);
-            }
+    // One decoder thread: pictures come one after the other, in the order asked for, and only one
+    // full-size decode is held in memory at a time.
+    decoder_.setMaxThreadCount(1);
+    // QCache counts in its own units; kilobytes keep the costs within an int.
+    photos_.setMaxCost(std::max<qint64>(1, photoBytes / 1024));
+    design_.setMaxCost(std::max<qint64>(1, designBytes / 1024));
+}
+
+QString PictureCache::filePath(const QString& path) const
+{
+    // Only plain relative paths inside the installation directory are shown.
+    if (!isSafeRelativePath(path)) {
+        return QString();
+    }
+    return QDir(installDir_).filePath(path);
+}
+
+bool PictureCache::isPicture(const QString& path)
+{
+    auto it = isPicture_.find(path);
+    if (it == isPicture_.end()) {
+        const QString file = filePath(path);
+        bool picture = false;
+        if (!file.isEmpty() && QFileInfo(file).isFile()) {
+            QImageReader reader(file);
+            picture = reader.canRead() && reader.size().isValid();
         }
-        it = pictures_.insert(path, pixmap);
+        it = isPicture_.insert(path, picture);
     }
     return *it;
+}
+
+int PictureCache::reductionShift(const QSize& source, const QSize& least)
+{
+    int shift = 0;
+    while (shift < 3 && (source.width() >> (shift + 1)) >= least.width() &&
+           (source.height() >> (shift + 1)) >= least.height()) {
+        ++shift;
+    }
+    return shift;
+}
+
+QImage PictureCache::decode(const QString& file, const QSize& size)
+{
+    QImageReader reader(file);
+    const bool scaled = size.isValid() && !size.isEmpty();
+    if (scaled && reader.supportsOption(QImageIOHandler::ScaledSize)) {
+        // The JPEG decoder reduces while it decodes, so the full-size picture is never held.
+        reader.setScaledSize(size);
+    }
+    QImage image = reader.read();
+    if (!image.isNull() && scaled && image.size() != size) {
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return image;
+}
+
+namespace {
+
+QString cacheKey(const QString& path, const QSize& size)
+{
+    return QStringLiteral("%1@%2x%3").arg(path).arg(size.width()).arg(size.height());
+}
+
+int costOf(const QPixmap& pixmap)
+{
+    const qint64 bytes =
+        static_cast<qint64>(pixmap.width()) * pixmap.height() * std::max(1, pixmap.depth() / 8);
+    return static_cast<int>(std::max<qint64>(1, bytes / 1024));
+}
+
+}  // namespace
+
+QCache<QString, QPixmap>& PictureCache::cacheFor(const QString& path)
+{
+    return path.startsWith(QLatin1String("data/")) ? photos_ : design_;
+}
+
+const QCache<QString, QPixmap>& PictureCache::cacheFor(const QString& path) const
+{
+    return path.startsWith(QLatin1String("data/")) ? photos_ : design_;
+}
+
+std::optional<QPixmap> PictureCache::cached(const QString& path, const QSize& size) const
+{
+    if (const QPixmap* hit = cacheFor(path).object(cacheKey(path, size))) {
+        return *hit;
+    }
+    return std::nullopt;
+}
+
+void PictureCache::store(const QString& path, const QSize& size, const QPixmap& pixmap)
+{
+    if (!pixmap.isNull()) {
+        cacheFor(path).insert(cacheKey(path, size), new QPixmap(pixmap), costOf(pixmap));
+    }
+}
+
+QPixmap PictureCache::picture(const QString& path, const QSize& size)
+{
+    if (!isPicture(path)) {
+        return QPixmap();
+    }
+    if (std::optional<QPixmap> hit = cached(path, size)) {
+        return *hit;
+    }
+    const QPixmap pixmap = QPixmap::fromImage(decode(filePath(path), size));
+    store(path, size, pixmap);
+    return pixmap;
+}
+
+QPixmap PictureCache::quickPicture(const QString& path, const QSize& size)
+{
+    const QString file = filePath(path);
+    QImageReader reader(file);
+    const QSize source = reader.size();
+    if (!size.isValid() || size.isEmpty() || !source.isValid()) {
+        return QPixmap();
+    }
+    // Worth it only where the full decode reads many pixels and a further reduction by a power of two
+    // still keeps at least half the shown size: the decoder skips most of its work there, and one smooth
+    // scaling brings it to the size shown.
+    const int full = reductionShift(source, size);
+    const int shift = reductionShift(source, QSize((size.width() + 1) / 2, (size.height() + 1) / 2));
+    const qint64 fullPixels = static_cast<qint64>(source.width() >> full) * (source.height() >> full);
+    if (fullPixels < kQuickDecodePixels || shift <= full) {
+        return QPixmap();
+    }
+    reader.setScaledSize(QSize(source.width() >> shift, source.height() >> shift));
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        return QPixmap();
+    }
+    return QPixmap::fromImage(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+void PictureCache::decodeInBackground(const QString& path, const QSize& size, QObject* context,
+                                      std::function<void(const QPixmap&)> done)
+{
+    if (std::optional<QPixmap> hit = cached(path, size)) {
+        done(*hit);
+        return;
+    }
+    // The watcher belongs to the context: when the context goes first, no result is delivered.
+    auto* watcher = new QFutureWatcher<QImage>(context);
+    QObject::connect(watcher, &QFutureWatcher<QImage>::finished, context, [this, watcher, path, size, done] {
+        const QPixmap pixmap = QPixmap::fromImage(watcher->result());
+        watcher->deleteLater();
+        store(path, size, pixmap);
+        done(pixmap);
+    });
+    watcher->setFuture(QtConcurrent::run(&decoder_, &PictureCache::decode, filePath(path), size));
+}
+
+qint64 PictureCache::cachedBytes() const
+{
+    return (static_cast<qint64>(photos_.totalCost()) + design_.totalCost()) * 1024;
 }
 
 QFont controlFont(const Control& control, double scale)
@@ -106,26 +254,132 @@ QColor colourOr(const std::optional<QString>& colour, const QColor& fallback)
 
 ImageWidget::ImageWidget(PictureCache& cache, QWidget* parent) : QWidget(parent), cache_(cache) {}
 
-void ImageWidget::setPicture(const std::optional<QString>& path)
+void ImageWidget::setPicture(const std::optional<QString>& path, const std::optional<QString>& standIn)
 {
-    if (path != path_) {
-        path_ = path;
-        update();
+    if (path == path_ && standIn == standIn_) {
+        return;
     }
+    path_ = path;
+    standIn_ = standIn;
+    if (shownPath_ != path_) {
+        // The old picture is not kept for a widget that shows something else.
+        pixmap_ = QPixmap();
+        shownPath_.reset();
+    }
+    if (isVisible()) {
+        preparePicture();
+    }
+    update();
 }
 
 bool ImageWidget::showsPlaceholder() const
 {
-    return !path_ || cache_.picture(*path_).isNull();
+    return !path_ || !cache_.isPicture(*path_);
+}
+
+QSize ImageWidget::pixelSize() const
+{
+    const double ratio = devicePixelRatioF();
+    return QSize(std::max(1, static_cast<int>(std::lround(width() * ratio))),
+                 std::max(1, static_cast<int>(std::lround(height() * ratio))));
+}
+
+void ImageWidget::hold(const QPixmap& pixmap, const std::optional<QString>& path, const QSize& size,
+                       bool final)
+{
+    pixmap_ = pixmap;
+    shownPath_ = path;
+    pixmapSize_ = size;
+    final_ = final;
+}
+
+void ImageWidget::preparePicture()
+{
+    if (showsPlaceholder()) {
+        ++request_;
+        pending_.reset();
+        hold(QPixmap(), path_, QSize(), true);
+        return;
+    }
+    const QSize size = pixelSize();
+    const Pending wanted{*path_, size};
+    if (shownPath_ == path_ && pixmapSize_ == size && !pixmap_.isNull() && final_) {
+        return;
+    }
+    if (pending_ == wanted) {
+        return;  // already being decoded
+    }
+    if (std::optional<QPixmap> hit = cache_.cached(*path_, size)) {
+        ++request_;
+        pending_.reset();
+        hold(*hit, path_, size, true);
+        return;
+    }
+    const bool slow = standIn_ && *standIn_ != *path_;
+    if (slow) {
+        // Until the slow picture is ready, the stand-in is shown in its place.
+        if (!(shownPath_ == standIn_ && pixmapSize_ == size) && cache_.isPicture(*standIn_)) {
+            hold(cache_.picture(*standIn_, size), standIn_, size, false);
+        }
+    } else {
+        const QPixmap quick = cache_.quickPicture(*path_, size);
+        if (quick.isNull()) {
+            ++request_;
+            pending_.reset();
+            hold(cache_.picture(*path_, size), path_, size, true);
+            return;
+        }
+        // A large picture: a coarse decode now, the full one from a worker thread.
+        hold(quick, path_, size, false);
+    }
+    const quint64 request = ++request_;
+    pending_ = wanted;
+    cache_.decodeInBackground(wanted.path, size, this, [this, request, wanted](const QPixmap& pixmap) {
+        if (request != request_) {
+            return;  // another picture or size was asked for meanwhile
+        }
+        pending_.reset();
+        hold(pixmap, wanted.path, wanted.size, true);
+        update();
+        emit pictureReady();
+    });
+}
+
+void ImageWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (isVisible()) {
+        preparePicture();
+    }
+}
+
+void ImageWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    preparePicture();
+}
+
+void ImageWidget::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // A hidden picture holds no pixels of its own; the cache may still have them for the next show.
+    ++request_;
+    pending_.reset();
+    hold(QPixmap(), std::nullopt, QSize(), false);
 }
 
 void ImageWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect r = rect();
+    if (!pixmap_.isNull()) {
+        // Decoded at the size shown: drawn pixel for pixel.
+        pixmap_.setDevicePixelRatio(devicePixelRatioF());
+        painter.drawPixmap(r, pixmap_);
+        return;
+    }
     if (!showsPlaceholder()) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(r, cache_.picture(*path_));
+        painter.fillRect(r, Qt::black);  // a picture still being decoded
         return;
     }
     // Neutral placeholder: a soft grey tile with a faint picture frame.

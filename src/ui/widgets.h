@@ -3,45 +3,117 @@
 #include "model/control.h"
 
 #include <QAbstractButton>
+#include <QCache>
 #include <QHash>
 #include <QPixmap>
+#include <QThreadPool>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace orv::ui {
 
-// Loads pictures of the installation directory once and keeps them for the run.
+// Pictures of the installation directory, decoded at the size they are shown and kept in a small cache
+// bounded in bytes. Photos (under data/) come and go with the searches; design pictures (the
+// backgrounds and the empty-slot pictures) are few, so they are kept in a cache of their own and are
+// decoded once per size.
 class PictureCache {
 public:
-    explicit PictureCache(QString installDir) : installDir_(std::move(installDir)) {}
-    // A null pixmap when the file is missing or not a picture.
-    [[nodiscard]] const QPixmap& picture(const QString& path);
+    explicit PictureCache(QString installDir, qint64 photoBytes = kDefaultPhotoBytes,
+                          qint64 designBytes = kDefaultDesignBytes);
+
+    // The file of a plain relative path inside the installation directory; empty for any other path.
+    [[nodiscard]] QString filePath(const QString& path) const;
+    // Whether the path names a picture that can be shown (decided by its header, remembered).
+    [[nodiscard]] bool isPicture(const QString& path);
+    // The picture decoded to exactly this size; a null pixmap when it cannot be shown.
+    [[nodiscard]] QPixmap picture(const QString& path, const QSize& size);
+    // The picture of this size when it is in the cache.
+    [[nodiscard]] std::optional<QPixmap> cached(const QString& path, const QSize& size) const;
+    // A coarse decode of a large picture, for showing at once while the full decode runs on a worker
+    // thread; a null pixmap when the picture is small enough to decode in full at once.
+    [[nodiscard]] QPixmap quickPicture(const QString& path, const QSize& size);
+    // Decodes the picture on a worker thread; done(pixmap) runs on the thread of context, unless
+    // context is gone by then.
+    void decodeInBackground(const QString& path, const QSize& size, QObject* context,
+                            std::function<void(const QPixmap&)> done);
+    // The bytes the cached pictures hold.
+    [[nodiscard]] qint64 cachedBytes() const;
+
+    // Decodes a picture file at the given size on any thread: a scaled decode for JPEG, smooth scaling
+    // otherwise. A null image when the file is not a picture.
+    [[nodiscard]] static QImage decode(const QString& file, const QSize& size);
+    // The largest reduction of the source by a power of two (as a shift, at most 3: an eighth) that still
+    // holds the least size.
+    [[nodiscard]] static int reductionShift(const QSize& source, const QSize& least);
+
+    static constexpr qint64 kDefaultPhotoBytes = 4 * 1024 * 1024;
+    static constexpr qint64 kDefaultDesignBytes = 8 * 1024 * 1024;
+    // Pictures whose full decode reads at least this many pixels are shown from a coarse decode first.
+    static constexpr qint64 kQuickDecodePixels = 1'000'000;
 
 private:
+    void store(const QString& path, const QSize& size, const QPixmap& pixmap);
+    [[nodiscard]] QCache<QString, QPixmap>& cacheFor(const QString& path);
+    [[nodiscard]] const QCache<QString, QPixmap>& cacheFor(const QString& path) const;
+
     QString installDir_;
-    QHash<QString, QPixmap> pictures_;
+    QThreadPool decoder_;
+    QHash<QString, bool> isPicture_;
+    QCache<QString, QPixmap> photos_;
+    QCache<QString, QPixmap> design_;
 };
 
-// Shows a picture scaled to the control; a neutral placeholder where the picture is missing.
+// Shows a picture at the size of the control; a neutral placeholder where the picture is missing. The
+// picture is decoded when it is set, shown or resized, never while painting. A picture marked slow (a
+// high-resolution variant) is decoded on a worker thread; meanwhile the stand-in is shown in its place.
+// A large picture is shown from a coarse decode until a worker thread has decoded it in full.
 class ImageWidget : public QWidget {
     Q_OBJECT
 public:
     ImageWidget(PictureCache& cache, QWidget* parent);
-    void setPicture(const std::optional<QString>& path);
+    void setPicture(const std::optional<QString>& path, const std::optional<QString>& standIn = std::nullopt);
     [[nodiscard]] const std::optional<QString>& picturePath() const { return path_; }
     [[nodiscard]] bool showsPlaceholder() const;
+    // The picture whose pixels are held: the path's, the stand-in's, or none.
+    [[nodiscard]] const std::optional<QString>& heldPicture() const { return shownPath_; }
+    // Whether the picture of the path is drawn (not the stand-in, nor a decode still running).
+    [[nodiscard]] bool showsDecodedPicture() const
+    {
+        return shownPath_ == path_ && !pixmap_.isNull() && final_;
+    }
 
 signals:
     void tapped();
+    void pictureReady();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    struct Pending {
+        QString path;
+        QSize size;
+        bool operator==(const Pending&) const = default;
+    };
+    void preparePicture();
+    void hold(const QPixmap& pixmap, const std::optional<QString>& path, const QSize& size, bool final);
+    [[nodiscard]] QSize pixelSize() const;
+
     PictureCache& cache_;
     std::optional<QString> path_;
+    std::optional<QString> standIn_;
+    std::optional<QString> shownPath_;  // what pixmap_ holds
+    QPixmap pixmap_;
+    QSize pixmapSize_;
+    bool final_ = false;              // pixmap_ is the picture itself, fully decoded
+    std::optional<Pending> pending_;  // the decode under way on a worker thread
+    quint64 request_ = 0;             // the decode that may still set pixmap_
 };
 
 // A button in the standard look tinted by its face colour, or drawn by its skin.

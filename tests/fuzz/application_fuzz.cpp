@@ -44,11 +44,11 @@ QByteArray recordFile(FuzzInput& input)
 void checkResults(const Orv& app, int language, int page)
 {
     const orv::RecordColumns& columns = orv::recordColumns(language);
-    const QStringList& lines = language == 0 ? app.PB_DATA : app.PB_DATA2;
+    const auto& lines = language == 0 ? app.PB_DATA : app.PB_DATA2;
     const int termCount = orv::searchTermCount(app.PB_SEARCH_DATA);
     QStringList hits;
     for (qsizetype i = columns.firstLine; i < lines.size() - 1; ++i) {
-        const QString& line = lines[i];
+        const QString line = lines.at(i);
         if (line.size() < 2 || line.startsWith(u'*')) {
             continue;
         }

@@ -201,9 +201,14 @@ TEST(FrontEnd, MissingOrOutsidePicturesShowThePlaceholder)
         bool placeholder;
     };
     const Case cases[] = {
-        {QStringLiteral("Back2.jpg"), false}, {QStringLiteral("data/nosuchphoto.jpg"), true},
-        {QStringLiteral("ReadMe.txt"), true}, {QStringLiteral("../content/Back2.jpg"), true},
-        {QStringLiteral(""), true},           {std::nullopt, true},
+        {QStringLiteral("Back2.jpg"), false},
+        {QStringLiteral("data/nosuchphoto.jpg"), true},
+        {QStringLiteral("ReadMe.txt"), true},
+        {QStringLiteral("../content/Back2.jpg"), true},
+        {QStringLiteral(""), true},
+        {std::nullopt, true},
+        // an existing picture named by its absolute path is still outside the rule
+        {QStringLiteral(ORV_SOURCE_CONTENT_DIR "/Back2.jpg"), true},
     };
     for (const Case& c : cases) {
         s.app->ImageMain.image = c.path;

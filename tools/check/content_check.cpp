@@ -49,7 +49,7 @@ struct Separator {
 struct RecordFormat {
     const char* file;
     int language;  // 0 Japanese, 1 English
-    QStringList Orv::*lines;
+    RecordLines Orv::*lines;
     std::array<Separator, 3> separators;
     int keywordPosition;  // Japanese: the earliest; English: the fixed one
 };
@@ -255,7 +255,7 @@ private:
         loadedLanguages_.insert(format.language);
         // The lines exactly as start-up reads them, so that the keyword terms search the same list.
         const QStringList lines = app_.fu_read_lines(file);
-        app_.*format.lines = lines;
+        app_.*format.lines = app_.fu_read_records(file);
         const RecordColumns& columns = recordColumns(format.language);
 
         missingTexts_.clear();

@@ -1,0 +1,175 @@
+#include "app/orv.h"
+#include "started_front_end.h"
+#include "ui/front_end.h"
+#include "ui/widgets.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using orv::Orv;
+using orv::ui::ImageWidget;
+using orv::ui::PictureCache;
+
+namespace {
+
+using Started = orv::testing::StartedFrontEnd;
+
+const QString kContent = QStringLiteral(ORV_SOURCE_CONTENT_DIR);
+
+// Photos of the shipped content (470 x 326) and its large design pictures (1920 x 1200, 1500 x 1000).
+const QString kPhotos[] = {"data/d01a.jpg", "data/d02a.jpg", "data/d03a.jpg", "data/d04a.jpg",
+                           "data/d05a.jpg", "data/d06a.jpg", "data/d07a.jpg", "data/d08a.jpg"};
+const QString kLargeBackground = QStringLiteral("ImageBackWarning1.jpg");
+
+ImageWidget* imageWidget(const Started& s, const char* name)
+{
+    return qobject_cast<ImageWidget*>(s.frontEnd->widget(QString::fromLatin1(name)));
+}
+
+}  // namespace
+
+TEST(PictureCache, DecodesAtTheSizeAskedForAndKeepsEachSize)
+{
+    PictureCache cache(kContent);
+    struct Case {
+        QSize size;
+    };
+    const Case cases[] = {{QSize(170, 118)}, {QSize(710, 492)}, {QSize(47, 33)}, {QSize(1000, 100)}};
+    for (const Case& c : cases) {
+        const QPixmap picture = cache.picture(kPhotos[0], c.size);
+        EXPECT_EQ(picture.size(), c.size);
+        const std::optional<QPixmap> again = cache.cached(kPhotos[0], c.size);
+        ASSERT_TRUE(again.has_value());
+        EXPECT_EQ(again->cacheKey(), picture.cacheKey()) << "decoded once per size";
+    }
+    EXPECT_FALSE(cache.cached(kPhotos[0], QSize(171, 118)).has_value());
+    EXPECT_TRUE(cache.picture(QStringLiteral("data/nosuchphoto.jpg"), QSize(10, 10)).isNull());
+    EXPECT_TRUE(cache.picture(QStringLiteral("../content/Back2.jpg"), QSize(10, 10)).isNull());
+}
+
+TEST(PictureCache, PhotosStayWithinTheirBoundAndLeaveTheDesignPicturesAlone)
+{
+    // 100 x 100 at four bytes a pixel is about 40 KB: the bound holds three photos.
+    constexpr qint64 kBound = 120 * 1024;
+    PictureCache cache(kContent, kBound, 1024 * 1024);
+    const QSize size(100, 100);
+    ASSERT_FALSE(cache.picture(QStringLiteral("Back2.jpg"), size).isNull());
+    for (const QString& photo : kPhotos) {
+        ASSERT_FALSE(cache.picture(photo, size).isNull()) << photo.toStdString();
+        EXPECT_LE(cache.cachedBytes(), kBound + 1024 * 1024);
+    }
+    EXPECT_FALSE(cache.cached(kPhotos[0], size).has_value()) << "the oldest photo is gone";
+    EXPECT_TRUE(cache.cached(std::end(kPhotos)[-1], size).has_value()) << "the newest photo is kept";
+    EXPECT_TRUE(cache.cached(QStringLiteral("Back2.jpg"), size).has_value()) << "photos evict only photos";
+}
+
+TEST(PictureCache, OnlyLargePicturesGetACoarseDecodeFirst)
+{
+    PictureCache cache(kContent);
+    struct Case {
+        QString path;
+        QSize size;
+        bool coarse;
+    };
+    const Case cases[] = {
+        {kLargeBackground, QSize(1280, 800), true},  // a full decode of 1920 x 1200
+        {kLargeBackground, QSize(240, 150), false},  // read at an eighth anyway
+        {kPhotos[0], QSize(710, 492), false},        // small enough to decode at once
+        {QStringLiteral("data/nosuchphoto.jpg"), QSize(10, 10), false},
+    };
+    for (const Case& c : cases) {
+        const QPixmap quick = cache.quickPicture(c.path, c.size);
+        EXPECT_EQ(!quick.isNull(), c.coarse) << c.path.toStdString();
+        if (c.coarse) {
+            EXPECT_EQ(quick.size(), c.size);
+        }
+    }
+}
+
+TEST(ImageWidget, HoldsItsPictureBeforeAnyPaintAndReleasesItWhenHidden)
+{
+    Started s;
+    s.app->GroupMain.visible = true;
+    s.app->ImageMain.image = kPhotos[1];
+    s.frontEnd->mirror();
+    ImageWidget* image = imageWidget(s, "ImageMain");
+    ASSERT_NE(image, nullptr);
+    ASSERT_TRUE(image->isVisible());
+    // Mirrored, not yet painted: the picture is already decoded for the paint to draw.
+    EXPECT_TRUE(image->showsDecodedPicture());
+
+    s.app->GroupMain.visible = false;
+    s.frontEnd->mirror();
+    EXPECT_FALSE(image->heldPicture().has_value());
+    s.app->GroupMain.visible = true;
+    s.frontEnd->mirror();
+    EXPECT_TRUE(image->showsDecodedPicture()) << "shown again from the cache";
+}
+
+TEST(ImageWidget, LargePictureShowsACoarseDecodeUntilTheWorkerHasTheFullOne)
+{
+    Started s;
+    s.app->GroupWarning.visible = true;
+    s.app->ImageBackWarning.setGeometry(0, 0, 1280, 800);
+    s.app->ImageBackWarning.image = kLargeBackground;
+    s.frontEnd->mirror();
+    ImageWidget* image = imageWidget(s, "ImageBackWarning");
+    ASSERT_NE(image, nullptr);
+    ASSERT_TRUE(image->isVisible());
+    QSignalSpy ready(image, &ImageWidget::pictureReady);
+    EXPECT_EQ(image->heldPicture(), kLargeBackground);
+    EXPECT_FALSE(image->showsDecodedPicture());
+    EXPECT_FALSE(image->grab().isNull());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return image->showsDecodedPicture(); }, 10000));
+    EXPECT_EQ(ready.count(), 1);
+}
+
+TEST(ImageWidget, VariantOfTheEnlargedViewIsDecodedOffTheInterfaceThread)
+{
+    Started s;
+    s.app->PB_TAB_BIG2[0] = QStringLiteral("d48a.jpg");
+    s.app->GroupExBig.visible = true;
+    s.app->ImageExBig.setGeometry(0, 0, 1154, 800);
+    s.app->ImageExBig.image = QStringLiteral("data/d48abbb.jpg");
+    s.frontEnd->mirror();
+    ImageWidget* image = imageWidget(s, "ImageExBig");
+    ASSERT_NE(image, nullptr);
+    ASSERT_TRUE(image->isVisible());
+    // Until the variant is ready the entry's ordinary picture stands in, scaled to the same place.
+    EXPECT_EQ(image->heldPicture(), QStringLiteral("data/d48a.jpg"));
+    EXPECT_FALSE(image->showsDecodedPicture());
+    EXPECT_FALSE(image->showsPlaceholder());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return image->showsDecodedPicture(); }, 10000));
+    EXPECT_EQ(image->heldPicture(), QStringLiteral("data/d48abbb.jpg"));
+
+    // The ordinary picture in the same place needs no stand-in.
+    s.app->ImageExBig.image = QStringLiteral("data/d48a.jpg");
+    s.frontEnd->mirror();
+    EXPECT_TRUE(image->showsDecodedPicture());
+}
+
+TEST(FrontEnd, MirrorTouchesOnlyControlsWhoseModelChanged)
+{
+    Started s;
+    s.app->GroupMain.visible = true;
+    s.app->Disease1.text = QStringLiteral("Herpes zoster");
+    s.frontEnd->mirror();
+    auto* label = qobject_cast<QLabel*>(s.frontEnd->widget("Disease1"));
+    auto* other = qobject_cast<QLabel*>(s.frontEnd->widget("Disease2"));
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(other, nullptr);
+    // Marks on the widgets that a mirror of their control would overwrite.
+    label->setText(QStringLiteral("mark"));
+    other->setText(QStringLiteral("mark"));
+
+    s.app->Disease2.text = QStringLiteral("Acne");
+    s.frontEnd->mirror();
+    EXPECT_EQ(label->text(), QStringLiteral("mark")) << "an unchanged control is left alone";
+    EXPECT_EQ(other->text(), QStringLiteral("Acne"));
+
+    s.frontEnd->setScale(0.5);
+    EXPECT_EQ(label->text(), QStringLiteral("Herpes zoster")) << "a new scale mirrors everything";
+}
