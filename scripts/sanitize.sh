@@ -15,13 +15,28 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DORV_BUILD_FUZZ=ON -DORV_BUILD_BENCH=OFF
 fi
-cmake --build "$build" --parallel "$jobs"
+# ORV_SANITIZE_SCOPE=core (CI on small machines) builds and runs only the core tests and the fuzz
+# targets' corpora; the default is every test.
+scope=${ORV_SANITIZE_SCOPE:-all}
+if [ "$scope" = core ]; then
+  cmake --build "$build" --parallel "$jobs" --target orv_core_tests fuzz_term_match fuzz_text_fields \
+    fuzz_application fuzz_text_display
+else
+  cmake --build "$build" --parallel "$jobs"
+fi
 
 # Any report ends the program with a failure; leaks are reported too, and none is suppressed.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 cd "$build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs" --timeout 600
+if [ "$scope" = core ]; then
+  ./tests/orv_core_tests --gtest_brief=1
+  for target in term_match text_fields application text_display; do
+    "./tests/fuzz/fuzz_$target" -runs=0 "$root/tests/fuzz/corpus/$target"
+  done
+else
+  QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs" --timeout 600
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
