@@ -9,4 +9,5 @@ build=${ORV_BENCH_DIR:-$root/build-bench}
 ORV_BUILD_DIR="$build" ORV_BUILD_TYPE=Release "$root/scripts/build.sh"
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 "$build/bench/orv_screen_bench"
+"$build/bench/orv_text_bench"
 "$build/bench/orv_bench" "$@"

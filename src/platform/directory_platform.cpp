@@ -1,11 +1,11 @@
 #include "platform/directory_platform.h"
 
 #include "platform/safe_path.h"
+#include "platform/whole_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace orv {
@@ -96,16 +96,8 @@ bool DirectoryPlatform::writeStorageFile(const QString& name, const QByteArray& 
     if (full.isEmpty() || !QDir().mkpath(storageDir_)) {
         return false;
     }
-    // Written whole to a temporary file and renamed, so a failed write never leaves half a file.
-    QSaveFile file(full);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    // Written whole to a temporary file, synced and renamed, so a failed write keeps the old file.
+    return replaceFileWhole(full, bytes);
 }
 
 bool DirectoryPlatform::openUrl(const QString& url, bool newWindow)

@@ -107,7 +107,7 @@ struct Checker {
         previous = input;
     }
 
-    __attribute__((target("ssse3"))) [[nodiscard]] bool finish()
+    [[nodiscard]] __attribute__((target("ssse3"))) bool finish()
     {
         error = _mm_or_si128(error, previousIncomplete);
         return _mm_movemask_epi8(_mm_cmpeq_epi8(error, _mm_setzero_si128())) == 0xFFFF;

@@ -2,6 +2,7 @@
 
 #include "screens/accessible_texts.h"
 #include "ui/keyboard.h"
+#include "ui/text_display.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -17,7 +18,6 @@
 #include <QPinchGesture>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QThreadPool>
 #include <QWheelEvent>
 
@@ -302,6 +302,8 @@ QWidget* FrontEnd::createWidget(Control& c, QWidget* parent)
     }
     case ControlKind::Label: {
         auto* label = new QLabel(parent);
+        // Content is shown as it stands: no markup, so no picture is loaded from anywhere.
+        label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setAlignment(labelAlignment(c.id));
         return label;
@@ -466,8 +468,7 @@ void FrontEnd::mirrorControl(const Control& c, QWidget* w)
         auto* area = static_cast<QPlainTextEdit*>(w);
         if (area->property(kMirroredTextProperty).toString() != c.text) {
             area->setProperty(kMirroredTextProperty, c.text);
-            area->setPlainText(c.text);
-            area->verticalScrollBar()->setValue(0);
+            showPlainText(*area, c.text);
         }
         setFontIfChanged(area, controlFont(c, scale_));
         setStyleIfChanged(area, colourStyle(c, "QPlainTextEdit"));
@@ -514,6 +515,7 @@ void FrontEnd::showNewMessages(bool asDialog)
         if (asDialog) {
             auto* box = new QMessageBox(QMessageBox::Warning, window_->windowTitle(), message,
                                         QMessageBox::Ok, window_);
+            box->setTextFormat(Qt::PlainText);  // messages name content files
             box->setAttribute(Qt::WA_DeleteOnClose);
             box->open();
         }

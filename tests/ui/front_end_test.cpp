@@ -1,5 +1,6 @@
 #include "app/orv.h"
 #include "fake_platform.h"
+#include "program_run.h"
 #include "started_front_end.h"
 #include "ui/front_end.h"
 
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,25 +23,8 @@ namespace {
 
 using Started = orv::testing::StartedFrontEnd;
 
-struct ProgramRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-ProgramRun runProgram(const QStringList& arguments, const QByteArray& script)
-{
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(ORV_PROGRAM),
-                  arguments + QStringList{QStringLiteral("--script"), QStringLiteral("-")});
-    process.write(script);
-    process.closeWriteChannel();
-    process.waitForFinished(60000);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
+using orv::testing::ProgramRun;
+using orv::testing::runProgram;
 
 }  // namespace
 

@@ -1,0 +1,115 @@
+#include "ui/text_display.h"
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+
+namespace orv::ui {
+
+namespace {
+
+// How far back from the limit a cut looks for a break opportunity before it cuts anywhere.
+constexpr qsizetype kBreakSearch = 256;
+
+constexpr QChar kParagraphBreak{u'\n'};
+constexpr QChar kLineSeparator{QChar::LineSeparator};
+
+bool endsLine(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator;
+}
+
+qsizetype lineEnd(QStringView text, qsizetype from)
+{
+    while (from < text.size() && !endsLine(text[from])) {
+        ++from;
+    }
+    return from;
+}
+
+// Where a line longer than the limit is cut: after its last break opportunity in the stretch before the
+// limit, else at the limit itself, never between the two halves of a surrogate pair.
+qsizetype cutPosition(QStringView line, qsizetype limit)
+{
+    const qsizetype start = limit - kBreakSearch;
+    // One character past the limit, so that a break right at the limit is seen.
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, line.sliced(start, kBreakSearch + 1));
+    finder.toEnd();
+    const qsizetype found = finder.toPreviousBoundary();
+    if (found > 0) {
+        return start + found;
+    }
+    return line[limit - 1].isHighSurrogate() && line[limit].isLowSurrogate() ? limit - 1 : limit;
+}
+
+struct LineCount {
+    qsizetype lines = 1;
+    qsizetype longest = 0;
+};
+
+LineCount countLines(QStringView text)
+{
+    LineCount count;
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype end = lineEnd(text, from);
+        count.longest = std::max(count.longest, end - from);
+        if (end == text.size()) {
+            return count;
+        }
+        ++count.lines;
+        from = end + 1;
+    }
+}
+
+}  // namespace
+
+QString displayedText(QStringView text)
+{
+    const LineCount count = countLines(text);
+    if (count.longest <= kDisplayedParagraphLimit && count.lines <= kDisplayedParagraphsAsIs) {
+        return text.toString();
+    }
+    const bool group = count.lines > kDisplayedParagraphsAsIs;
+    QString shown;
+    shown.reserve(text.size() + text.size() / kDisplayedParagraphLimit + 1);
+    qsizetype paragraph = 0;  // characters in the paragraph being built
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype end = lineEnd(text, from);
+        QStringView line = text.sliced(from, end - from);
+        if (from > 0) {
+            if (group && paragraph + 1 + line.size() <= kDisplayedParagraphLimit) {
+                shown.append(kLineSeparator);
+                ++paragraph;
+            } else {
+                shown.append(kParagraphBreak);
+                paragraph = 0;
+            }
+        }
+        // Here a line longer than the limit always begins a paragraph of its own.
+        while (line.size() > kDisplayedParagraphLimit) {
+            const qsizetype cut = cutPosition(line, kDisplayedParagraphLimit);
+            shown.append(line.first(cut));
+            shown.append(kParagraphBreak);
+            line = line.sliced(cut);
+        }
+        shown.append(line);
+        paragraph += line.size();
+        if (end == text.size()) {
+            return shown;
+        }
+        from = end + 1;
+    }
+}
+
+void showPlainText(QPlainTextEdit& area, const QString& text)
+{
+    area.document()->setUndoRedoEnabled(false);
+    area.setPlainText(displayedText(text));
+    area.verticalScrollBar()->setValue(0);
+}
+
+}  // namespace orv::ui

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+class QPlainTextEdit;
+
+namespace orv::ui {
+
+// Qt lays out a paragraph as a whole, in time that grows faster than its length when it has no break
+// opportunity, and it spends a few microseconds on each paragraph of a document. A text area therefore
+// gets its text in a displayed form with few, bounded paragraphs:
+// - a line longer than the limit is cut at its last break opportunity before the limit (or at the
+//   limit when it has none), the only change that can be seen;
+// - a text of more lines than kDisplayedParagraphsAsIs gets them grouped into paragraphs of at most the
+//   limit, joined by line separators, which break the line exactly as a line feed does.
+// Any other text is shown exactly as it stands.
+inline constexpr qsizetype kDisplayedParagraphLimit = 8192;
+inline constexpr qsizetype kDisplayedParagraphsAsIs = 2000;
+
+// The text in that form. Line feeds, carriage returns and paragraph separators all end a line, as in
+// QPlainTextEdit::setPlainText.
+[[nodiscard]] QString displayedText(QStringView text);
+
+// Shows the text in the area, scrolled to its start.
+void showPlainText(QPlainTextEdit& area, const QString& text);
+
+}  // namespace orv::ui

@@ -1,0 +1,173 @@
+// The whole application on the fake platform: fuzzed record files, keyword lists and settings file, a
+// fuzzed screen and language, then a fuzzed script of taps, typing, pinches, orientation changes, fade
+// ends and searches. Every search, called directly or made by a tap, has its hit count and result slots
+// checked against a naive scan of the record lines.
+
+#include "app/dump.h"
+#include "app/orv.h"
+#include "fake_platform.h"
+#include "fuzz_check.h"
+#include "fuzz_input.h"
+#include "search/search.h"
+
+#include <memory>
+
+namespace {
+
+using orv::ControlId;
+using orv::Orv;
+using orv::fuzz::FuzzInput;
+
+constexpr int kMaxActions = 48;
+const QString kNotSearched = QStringLiteral("\uFFFFnot searched");
+
+// Accepted screens and a few that are refused; any other size now and then.
+constexpr orv::ScreenMetrics kScreens[] = {
+    {1280, 800, 160}, {1920, 1200, 240}, {2560, 1600, 320}, {1024, 600, 170}, {800, 480, 240}, {640, 480, 96},
+};
+
+// A record file: short lines, mostly in the column form, sometimes raw bytes.
+QByteArray recordFile(FuzzInput& input)
+{
+    if (input.below(8) == 0) {
+        return input.bytes(400);
+    }
+    const int lines = input.below(12);
+    QString text;
+    for (int i = 0; i < lines; ++i) {
+        text += input.text(60) + u'\n';
+    }
+    return text.toUtf8();
+}
+
+// The hit count and the five slots of the page are those of a naive scan for the current terms.
+void checkResults(const Orv& app, int language, int page)
+{
+    const orv::RecordColumns& columns = orv::recordColumns(language);
+    const auto& lines = language == 0 ? app.PB_DATA : app.PB_DATA2;
+    const int termCount = orv::searchTermCount(app.PB_SEARCH_DATA);
+    QStringList hits;
+    for (qsizetype i = columns.firstLine; i < lines.size() - 1; ++i) {
+        const QString line = lines.at(i);
+        if (line.size() < 2 || line.startsWith(u'*')) {
+            continue;
+        }
+        bool all = true;
+        for (int t = 0; t < termCount; ++t) {
+            all = all && line.contains(app.PB_SEARCH_DATA[t]);
+        }
+        if (all) {
+            hits << line;
+        }
+    }
+    ORV_FUZZ_CHECK(app.PB_RESULT == hits.size());
+    ORV_FUZZ_CHECK(app.PB_PAGE == page);
+    // The columns follow the searched file; the file-name suffixes follow the content language.
+    const orv::RecordColumns slotColumns{columns.diseaseStart, columns.diseaseLength, columns.textIdStart, 0};
+    for (int slot = 0; slot < orv::kSlotsPerPage; ++slot) {
+        const qsizetype hit = qsizetype(page - 1) * orv::kSlotsPerPage + slot;
+        if (page >= 1 && hit < hits.size()) {
+            const QString& line = hits[hit];
+            ORV_FUZZ_CHECK(app.PB_DISEASE[slot] == orv::diseaseName(line, slotColumns));
+            ORV_FUZZ_CHECK(app.PB_IMAGE[slot] == orv::photoFileName(line));
+            ORV_FUZZ_CHECK(app.PB_TEXT[slot] ==
+                           orv::explanationTextFileName(line, slotColumns, app.PB_LANGUAGE));
+            ORV_FUZZ_CHECK(app.PB_EXP[slot] == orv::explanationPageFileName(line, app.PB_LANGUAGE));
+        } else {
+            ORV_FUZZ_CHECK(app.PB_DISEASE[slot].isEmpty() && app.PB_IMAGE[slot].isEmpty() &&
+                           app.PB_TEXT[slot].isEmpty() && app.PB_EXP[slot].isEmpty());
+        }
+    }
+}
+
+void checkSearch(Orv& app, int language, int page)
+{
+    const QString query = app.PB_SEARCH;
+    app.search_main(language, page);
+    ORV_FUZZ_CHECK(app.PB_SEARCH == orv::normalizeQuery(query));
+    ORV_FUZZ_CHECK(app.PB_SEARCH_DATA == orv::queryTerms(app.PB_SEARCH));
+    checkResults(app, language, page);
+}
+
+void runAction(FuzzInput& input, Orv& app, orv::testing::FakePlatform& platform)
+{
+    switch (input.below(7)) {
+    case 0: {
+        const auto id = static_cast<ControlId>(input.below(static_cast<int>(orv::kControlCount)));
+        if (app.canTap(id)) {
+            // Every search sets the terms first and nothing else reads them, so a marker left in their
+            // place tells whether the tap searched.
+            const QStringList terms = app.PB_SEARCH_DATA;
+            app.PB_SEARCH_DATA = QStringList{kNotSearched};
+            app.tap(id);
+            if (app.PB_SEARCH_DATA == QStringList{kNotSearched}) {
+                app.PB_SEARCH_DATA = terms;
+            } else {
+                checkResults(app, app.PB_LANGUAGE == 0 ? 0 : 1, app.PB_PAGE);
+            }
+        }
+        break;
+    }
+    case 1: {
+        // One statement per value: the order in which arguments are evaluated is not fixed.
+        const QString name =
+            input.below(2) == 0 ? QStringLiteral("TextInputMain") : QStringLiteral("TextInputKeyword");
+        const QString text = input.text(24);
+        (void)app.typeText(name, text);
+        break;
+    }
+    case 2: {
+        const auto id = static_cast<ControlId>(input.below(static_cast<int>(orv::kControlCount)));
+        const auto phase = static_cast<orv::PinchPhase>(input.below(3));
+        const double scaleX = input.below(64) / 16.0;
+        const double scaleY = input.below(64) / 16.0;
+        (void)app.pinch(QString::fromLatin1(orv::kControlNames[orv::indexOf(id)]), phase, scaleX, scaleY);
+        break;
+    }
+    case 3: (void)app.onOrientationChanging(static_cast<orv::Orientation>(input.below(4))); break;
+    case 4:
+        for (orv::testing::FakeFade* fade : platform.fades) {
+            fade->finish();
+        }
+        break;
+    case 5: app.PB_SEARCH = input.text(24); [[fallthrough]];
+    default: checkSearch(app, input.below(2), input.below(6)); break;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzInput input(data, size);
+    orv::testing::FakePlatform platform;
+    orv::testing::addMinimalContent(platform);
+    platform.language = input.below(2) == 0 ? QStringLiteral("ja") : QStringLiteral("en");
+    const int screen = input.below(static_cast<int>(std::size(kScreens)) + 1);
+    platform.metrics = screen < static_cast<int>(std::size(kScreens))
+                           ? kScreens[screen]
+                           : orv::ScreenMetrics{double(input.below(250) * 16), double(input.below(250) * 16),
+                                                double(input.below(250) * 2)};
+    platform.addFile(QStringLiteral("data/pm81.txt"), recordFile(input));
+    platform.addFile(QStringLiteral("data/pm81e.txt"), recordFile(input));
+    if (input.below(2) == 0) {
+        QString list;
+        for (int i = input.below(30); i > 0; --i) {
+            list += input.text(16) + u'\n';
+        }
+        platform.addFile(QStringLiteral("kvt_rb1_ja.txt"), list.toUtf8());
+        platform.addFile(QStringLiteral("kvt_rb1_en.txt"), list.toUtf8());
+    }
+    if (input.below(2) == 0) {
+        platform.storage[QStringLiteral("orv.cus")] = input.bytes(12);
+    }
+    platform.storageWritable = input.below(4) != 0;
+
+    auto app = std::make_unique<Orv>(platform);
+    app->startup();
+    for (int i = 0; i < kMaxActions && !input.atEnd(); ++i) {
+        runAction(input, *app, platform);
+    }
+    ORV_FUZZ_CHECK(!orv::dumpModel(*app, platform.opened).isEmpty());
+    return 0;
+}

@@ -1,0 +1,93 @@
+#include "program_run.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool runQuietly(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+// A file system of one 4 KiB page mounted on a temporary directory, unmounted at the end. Mounting
+// needs privileges that CI may lack; then the test is skipped.
+class FullFileSystem {
+public:
+    FullFileSystem()
+    {
+        mounted_ = dir_.isValid() &&
+                   runQuietly("mount", {"-t", "tmpfs", "-o", "size=4k,mode=0755", "tmpfs", dir_.path()});
+    }
+    ~FullFileSystem()
+    {
+        if (mounted_) {
+            runQuietly("umount", {dir_.path()});
+        }
+    }
+    [[nodiscard]] bool mounted() const { return mounted_; }
+    [[nodiscard]] QString path() const { return dir_.path(); }
+
+    // Writes the file, then fills whatever room is left.
+    bool fillAfter(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(QDir(path()).filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
+            return false;
+        }
+        file.close();
+        QFile filler(QDir(path()).filePath("filler"));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            return true;  // no room even for the name
+        }
+        const QByteArray block(512, 'x');
+        while (filler.write(block) > 0) {
+        }
+        return true;
+    }
+
+private:
+    QTemporaryDir dir_;
+    bool mounted_ = false;
+};
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(FullDisk, KeepsTheSettingsFileAndSaysItCouldNotBeSaved)
+{
+    FullFileSystem storage;
+    if (!storage.mounted()) {
+        GTEST_SKIP() << "cannot mount a tmpfs here (needs root)";
+    }
+    ASSERT_TRUE(storage.fillAfter("orv.cus", "1\n0\n0\n"));
+
+    const orv::testing::ProgramRun run = orv::testing::runProgram(
+        {"--device", "1280x800@160", "--lang", "en", "--storage", storage.path()}, "dump\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(fileBytes(QDir(storage.path()).filePath("orv.cus")), QByteArray("1\n0\n0\n"));
+    EXPECT_FALSE(QFile::exists(QDir(storage.path()).filePath("orv.cus.new")));
+    const QJsonArray messages = QJsonDocument::fromJson(run.out.trimmed()).object()["messages"].toArray();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().toString().contains("could not be saved"));
+    // Still usable: the consent screen answers.
+    const orv::testing::ProgramRun agreed = orv::testing::runProgram(
+        {"--device", "1280x800@160", "--lang", "en", "--storage", storage.path()},
+        "tap ButtonWarningAgree\ntap ButtonDesign1\ntype TextInputMain a\ntap ButtonSearch\n");
+    EXPECT_EQ(agreed.exitCode, 0) << agreed.err.toStdString();
+}
+
+}  // namespace
