@@ -1,30 +1,21 @@
 #include "app/orv.h"
 #include "fake_platform.h"
-#include "program_run.h"
 #include "started_front_end.h"
 #include "ui/front_end.h"
 
 #include <QAbstractButton>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 using orv::Orv;
-using orv::testing::FakePlatform;
 
 namespace {
 
 using Started = orv::testing::StartedFrontEnd;
-
-using orv::testing::ProgramRun;
-using orv::testing::runProgram;
 
 }  // namespace
 
@@ -104,21 +95,6 @@ TEST(FrontEnd, ClickOnAScaledDownWindowLandsOnTheControlUnderIt)
     EXPECT_TRUE(s.app->ButtonDesign1.visible);
 }
 
-TEST(Driver, FailedActionsGiveExitCodeOneAndTheRestStillRuns)
-{
-    QTemporaryDir storage;
-    const QString shot = storage.filePath("shot.png");
-    const ProgramRun run = runProgram(
-        {"--device", "1280x800@160", "--lang", "en", "--storage", storage.path()},
-        "tap NoSuchControl\njump\ntap ButtonSearch\nshot " + shot.toUtf8() + "\norient upsidedown\n");
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains("NoSuchControl"));
-    EXPECT_TRUE(run.err.contains("jump"));
-    EXPECT_TRUE(run.err.contains("ButtonSearch")) << "the consent screen covers the main screen";
-    EXPECT_TRUE(QFile::exists(shot));
-    EXPECT_TRUE(run.out.contains("allowed"));
-}
-
 TEST(FrontEnd, CoveredControlsCannotBeTapped)
 {
     Started s;
@@ -144,51 +120,6 @@ TEST(FrontEnd, FitScaleShrinksOnlyWhatDoesNotFit)
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(orv::ui::FrontEnd::fitScale(c.w, c.h, c.availW, c.availH, c.ratio), c.expected);
     }
-}
-
-TEST(Driver, DumpIsOneJsonLineNamingEveryControl)
-{
-    QTemporaryDir storage;
-    const ProgramRun run = runProgram(
-        {"--device", "1280x800@160", "--lang", "ja", "--storage", storage.path()}, "# a comment\n\ndump\n");
-    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    const QList<QByteArray> lines = run.out.trimmed().split('\n');
-    ASSERT_EQ(lines.size(), 1);
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(lines.first(), &error);
-    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
-    const QJsonObject root = doc.object();
-    for (const char* key : {"state", "controls", "fades", "opened", "messages"}) {
-        EXPECT_TRUE(root.contains(key)) << key;
-    }
-    FakePlatform platform;
-    Orv reference(platform);
-    const QJsonObject controls = root["controls"].toObject();
-    EXPECT_EQ(controls.size(), static_cast<qsizetype>(reference.controls().size()));
-    for (const orv::Control* c : reference.controls()) {
-        EXPECT_TRUE(controls.contains(c->name)) << c->name.toStdString();
-    }
-    const QJsonObject search = controls["ButtonSearch"].toObject();
-    EXPECT_EQ(search["text"].toString(), QStringLiteral("検索"));
-    EXPECT_EQ(search["kind"].toString(), "button");
-    EXPECT_EQ(search["panel"].toString(), "GroupMain");
-    EXPECT_EQ(root["state"].toObject()["PB_FONT_SIZE"].toArray().size(), 40);
-    EXPECT_EQ(root["state"].toObject()["PB_WIDTH"].toInt(), 1280);
-    EXPECT_TRUE(root["fades"].toObject()["fadeOutCopyright"].isObject());
-}
-
-TEST(Driver, MissingContentIsReportedNotFatal)
-{
-    QTemporaryDir empty;
-    QTemporaryDir storage;
-    const ProgramRun run = runProgram(
-        {"--device", "1280x800@160", "--content", empty.path(), "--storage", storage.path()}, "dump\n");
-    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    const QJsonObject root = QJsonDocument::fromJson(run.out.trimmed()).object();
-    const QJsonArray messages = root["messages"].toArray();
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages.first().toString().contains("data/pm81.txt"));
-    EXPECT_TRUE(messages.first().toString().contains("kvt_rb4_en.txt"));
 }
 
 TEST(FrontEnd, MissingOrOutsidePicturesShowThePlaceholder)
@@ -248,90 +179,3 @@ TEST(FrontEnd, EnterInASearchBoxActsLikeItsSearchButton)
 // The driver's wheel action goes through the widgets as a user's wheel would: Ctrl + one notch on the
 // main picture of a big-mode-0 screen opens the large view, and back again; without Ctrl, over a hidden
 // control or with a bad angle nothing moves.
-TEST(Driver, WheelActionTurnsTheWheelOverTheWidget)
-{
-    QTemporaryDir storage;
-    const ProgramRun run = runProgram(
-        {"--device", "1920x1200@240", "--lang", "en", "--storage", storage.path()},
-        "tap ButtonWarningAgree\ntap ButtonDesign2\ntype TextInputMain itchy\ntap ButtonSearch\n"
-        "tap ImageS1\nwheel ImageMain 120\ndump\nwheel ImageMain 120 ctrl\ndump\nwheel ImageMain 120 ctrl\n"
-        "wheel ImageBig notch ctrl\nwheel ImageBig 120 shift\nwheel ImageBig -120 ctrl\ndump\n");
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains("wheel: ImageMain cannot be reached")) << run.err.toStdString();
-    EXPECT_EQ(run.err.count("wheel: expected NAME ANGLE [ctrl]"), 2) << run.err.toStdString();
-    const QList<QByteArray> dumps = run.out.trimmed().split('\n');
-    ASSERT_EQ(dumps.size(), 3);
-    const auto controls = [&](int i) {
-        return QJsonDocument::fromJson(dumps[i]).object()["controls"].toObject();
-    };
-    const auto visible = [&](int i, const char* name) {
-        return controls(i)[name].toObject()["visible"].toBool();
-    };
-
-    EXPECT_TRUE(visible(0, "GroupMain")) << "a wheel turn without Ctrl is no pinch";
-    EXPECT_FALSE(visible(0, "GroupBig"));
-    EXPECT_FALSE(visible(1, "GroupMain"));
-    EXPECT_TRUE(visible(1, "GroupBig"));
-    const QJsonObject state = QJsonDocument::fromJson(dumps[1]).object()["state"].toObject();
-    const QString photo = state["PB_TAB_BIG2"].toArray().first().toString();
-    ASSERT_FALSE(photo.isEmpty());
-    EXPECT_EQ(controls(1)["ImageBig"].toObject()["image"].toString(), "data/" + photo);
-    EXPECT_TRUE(visible(2, "GroupMain"));
-    EXPECT_FALSE(visible(2, "GroupBig"));
-}
-
-// With the mouse alone, main screen to the enlarged views and back on a screen of each big mode; the
-// full-screen view shows the high-resolution variant only when reached from the large view.
-TEST(Driver, CtrlWheelWalksTheEnlargedViewsInBothBigModes)
-{
-    struct Step {
-        const char* action;
-        bool main, big, exBig;
-    };
-    struct Way {
-        const char* device;
-        std::vector<Step> steps;
-        const char* exBigPicture;  // after the step that opens the full-screen view
-    };
-    const Way ways[] = {
-        {"1920x1200@240",
-         {{"wheel ImageMain 120 ctrl", false, true, false},
-          {"wheel ImageBig 120 ctrl", false, false, true},
-          {"wheel ImageExBig -120 ctrl", false, true, false},
-          {"wheel ImageBig -120 ctrl", true, false, false}},
-         "data/d01bbbb.jpg"},
-        {"1920x1080@320",
-         {{"wheel ImageMain 120 ctrl", true, false, true},
-          {"wheel ImageExBig -120 ctrl", true, false, false}},
-         "data/d01b.jpg"},
-    };
-    for (const Way& way : ways) {
-        QTemporaryDir storage;
-        // The second thumbnail of the search is d01b, which has a variant.
-        QByteArray script =
-            "tap ButtonWarningAgree\ntap ButtonDesign2\ntype TextInputMain itchy\n"
-            "tap ButtonSearch\ntap ImageS2\n";
-        for (const Step& step : way.steps) {
-            script += QByteArray(step.action) + "\ndump\n";
-        }
-        const ProgramRun run =
-            runProgram({"--device", way.device, "--lang", "en", "--storage", storage.path()}, script);
-        ASSERT_EQ(run.exitCode, 0) << way.device << run.err.toStdString();
-        const QList<QByteArray> dumps = run.out.trimmed().split('\n');
-        ASSERT_EQ(dumps.size(), static_cast<qsizetype>(way.steps.size())) << way.device;
-        for (std::size_t i = 0; i < way.steps.size(); ++i) {
-            const QJsonObject controls = QJsonDocument::fromJson(dumps[i]).object()["controls"].toObject();
-            const auto visible = [&](const char* name) {
-                return controls[name].toObject()["visible"].toBool();
-            };
-            const Step& step = way.steps[i];
-            EXPECT_EQ(visible("GroupMain"), step.main) << way.device << " " << step.action;
-            EXPECT_EQ(visible("GroupBig"), step.big) << way.device << " " << step.action;
-            EXPECT_EQ(visible("GroupExBig"), step.exBig) << way.device << " " << step.action;
-            if (step.exBig) {
-                EXPECT_EQ(controls["ImageExBig"].toObject()["image"].toString(), way.exBigPicture)
-                    << way.device;
-            }
-        }
-    }
-}
