@@ -4,8 +4,11 @@
 #include "app/dump.h"
 #include "platform/qt_platform.h"
 #include "ui/front_end.h"
+#include "ui/widgets.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QEventLoop>
@@ -227,13 +230,34 @@ bool Driver::doWait(const QString& args)
     return true;
 }
 
+// A screenshot shows the screen as the user sees it once it has settled: the pictures still being
+// decoded on worker threads (shown meanwhile from a coarse decode or a stand-in) are waited for, up to a
+// bound.
+void Driver::waitForPictures()
+{
+    constexpr int kMaxWaitMs = 5000;
+    const auto settled = [this] {
+        const QList<ui::ImageWidget*> images = frontEnd_.window()->findChildren<ui::ImageWidget*>();
+        return std::all_of(images.begin(), images.end(), [](const ui::ImageWidget* w) {
+            return !w->isVisible() || !w->picturePath() || w->showsPlaceholder() || w->showsDecodedPicture();
+        });
+    };
+    QElapsedTimer waited;
+    waited.start();
+    QCoreApplication::processEvents();
+    while (!settled() && waited.elapsed() < kMaxWaitMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+}
+
 bool Driver::doShot(const QString& args)
 {
     const QString file = args.trimmed();
     if (file.isEmpty()) {
         return fail(QStringLiteral("shot: no file name"));
     }
-    QCoreApplication::processEvents();
+    waitForPictures();
     const QPixmap picture = frontEnd_.window()->grab();
     if (!picture.save(file, "PNG")) {
         return fail(QStringLiteral("shot: cannot write %1").arg(file));

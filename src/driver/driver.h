@@ -31,6 +31,7 @@ private:
     bool doOrient(const QString& args);
     bool doWait(const QString& args);
     bool doShot(const QString& args);
+    void waitForPictures();
     bool doKey(const QString& args);
 
     Orv& orv_;
