@@ -10,9 +10,6 @@ namespace orv::ui {
 
 namespace {
 
-// How far back from the limit a cut looks for a break opportunity before it cuts anywhere.
-constexpr qsizetype kBreakSearch = 256;
-
 constexpr QChar kParagraphBreak{u'\n'};
 constexpr QChar kLineSeparator{QChar::LineSeparator};
 
@@ -31,11 +28,11 @@ qsizetype lineEnd(QStringView text, qsizetype from)
 
 // Where a line longer than the limit is cut: after its last break opportunity in the stretch before the
 // limit, else at the limit itself, never between the two halves of a surrogate pair.
-qsizetype cutPosition(QStringView line, qsizetype limit)
+qsizetype cutPosition(QStringView line, qsizetype limit, qsizetype breakSearch)
 {
-    const qsizetype start = limit - kBreakSearch;
+    const qsizetype start = limit - breakSearch;
     // One character past the limit, so that a break right at the limit is seen.
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, line.sliced(start, kBreakSearch + 1));
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, line.sliced(start, breakSearch + 1));
     finder.toEnd();
     const qsizetype found = finder.toPreviousBoundary();
     if (found > 0) {
@@ -66,22 +63,23 @@ LineCount countLines(QStringView text)
 
 }  // namespace
 
-QString displayedText(QStringView text)
+QString displayedText(QStringView text, const DisplayLimits& limits)
 {
+    const qsizetype limit = limits.paragraph;
     const LineCount count = countLines(text);
-    if (count.longest <= kDisplayedParagraphLimit && count.lines <= kDisplayedParagraphsAsIs) {
+    if (count.longest <= limit && count.lines <= limits.linesAsIs) {
         return text.toString();
     }
-    const bool group = count.lines > kDisplayedParagraphsAsIs;
+    const bool group = count.lines > limits.linesAsIs;
     QString shown;
-    shown.reserve(text.size() + text.size() / kDisplayedParagraphLimit + 1);
+    shown.reserve(text.size() + text.size() / limit + 1);
     qsizetype paragraph = 0;  // characters in the paragraph being built
     qsizetype from = 0;
     while (true) {
         const qsizetype end = lineEnd(text, from);
         QStringView line = text.sliced(from, end - from);
         if (from > 0) {
-            if (group && paragraph + 1 + line.size() <= kDisplayedParagraphLimit) {
+            if (group && paragraph + 1 + line.size() <= limit) {
                 shown.append(kLineSeparator);
                 ++paragraph;
             } else {
@@ -90,8 +88,8 @@ QString displayedText(QStringView text)
             }
         }
         // Here a line longer than the limit always begins a paragraph of its own.
-        while (line.size() > kDisplayedParagraphLimit) {
-            const qsizetype cut = cutPosition(line, kDisplayedParagraphLimit);
+        while (line.size() > limit) {
+            const qsizetype cut = cutPosition(line, limit, limits.breakSearch);
             shown.append(line.first(cut));
             shown.append(kParagraphBreak);
             line = line.sliced(cut);

@@ -18,9 +18,17 @@ namespace orv::ui {
 inline constexpr qsizetype kDisplayedParagraphLimit = 8192;
 inline constexpr qsizetype kDisplayedParagraphsAsIs = 2000;
 
+// The bounds of the displayed form; the defaults are what every text area uses (smaller ones let the
+// rule be exercised on small texts).
+struct DisplayLimits {
+    qsizetype paragraph = kDisplayedParagraphLimit;  // characters in one paragraph at most
+    qsizetype linesAsIs = kDisplayedParagraphsAsIs;  // lines a text may have before they are grouped
+    qsizetype breakSearch = 256;                     // how far back a cut looks for a break opportunity
+};
+
 // The text in that form. Line feeds, carriage returns and paragraph separators all end a line, as in
-// QPlainTextEdit::setPlainText.
-[[nodiscard]] QString displayedText(QStringView text);
+// QPlainTextEdit::setPlainText. breakSearch must be below paragraph.
+[[nodiscard]] QString displayedText(QStringView text, const DisplayLimits& limits = {});
 
 // Shows the text in the area, scrolled to its start.
 void showPlainText(QPlainTextEdit& area, const QString& text);

@@ -1,6 +1,7 @@
 // The display form of text areas: every character kept, line ends kept, paragraphs within the limit, a
 // cut only inside a line longer than the limit and never inside a surrogate pair, and an ordinary text
-// unchanged. A short piece of the input is repeated, so that lines far beyond the limit are reached.
+// unchanged. The limits are drawn small from the input, and a short piece of the input is repeated, so
+// that lines far beyond the limit and texts of many lines are met by small, quick inputs.
 
 #include "fuzz_check.h"
 #include "fuzz_input.h"
@@ -9,8 +10,7 @@
 #include <QStringList>
 
 using orv::ui::displayedText;
-using orv::ui::kDisplayedParagraphLimit;
-using orv::ui::kDisplayedParagraphsAsIs;
+using orv::ui::DisplayLimits;
 
 namespace {
 
@@ -24,15 +24,19 @@ bool endsLine(QChar c)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     orv::fuzz::FuzzInput input(data, size);
-    const int repeats = 1 + input.below(64) * input.below(64) * 4;
+    DisplayLimits limits;
+    limits.paragraph = 2 + input.below(254);
+    limits.breakSearch = 1 + input.below(static_cast<int>(limits.paragraph) - 1);
+    limits.linesAsIs = 1 + input.below(64);
+    const int repeats = 1 + input.below(16) * input.below(16);
     QString text = input.text(64).repeated(repeats) + input.rest();
     // Line ends of each kind Qt knows, so that each is met.
-    for (qsizetype i = 0; i + 1 < text.size(); i += 997) {
+    for (qsizetype i = 0; i + 1 < text.size(); i += 97) {
         if (text.at(i) == u'*') {
-            text[i] = (i / 997) % 2 == 0 ? QChar(u'\r') : QChar(QChar::ParagraphSeparator);
+            text[i] = (i / 97) % 2 == 0 ? QChar(u'\r') : QChar(QChar::ParagraphSeparator);
         }
     }
-    const QString shown = displayedText(text);
+    const QString shown = displayedText(text, limits);
 
     qsizetype lines = 1;
     qsizetype longest = 0;
@@ -45,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             longest = std::max(longest, ++run);
         }
     }
-    if (longest <= kDisplayedParagraphLimit && lines <= kDisplayedParagraphsAsIs) {
+    if (longest <= limits.paragraph && lines <= limits.linesAsIs) {
         ORV_FUZZ_CHECK(shown == text);
         return 0;
     }
@@ -71,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         ++lineEnd;
                     }
                 }
-                ORV_FUZZ_CHECK(lineEnd - lineStart > kDisplayedParagraphLimit);
+                ORV_FUZZ_CHECK(lineEnd - lineStart > limits.paragraph);
                 ORV_FUZZ_CHECK(!(at > 0 && text.at(at - 1).isHighSurrogate() && at < text.size() &&
                                  text.at(at).isLowSurrogate()));
             }
@@ -80,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         ORV_FUZZ_CHECK(at < text.size() && c == text.at(at));
         ++at;
-        ORV_FUZZ_CHECK(++paragraph <= kDisplayedParagraphLimit);
+        ORV_FUZZ_CHECK(++paragraph <= limits.paragraph);
     }
     ORV_FUZZ_CHECK(at == text.size());
     return 0;
