@@ -62,7 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qsizetype paragraph = 0;
     for (qsizetype k = 0; k < shown.size(); ++k) {
         const QChar c = shown.at(k);
-        if (c == u'\n' || c == QChar::LineSeparator) {
+        // A line separator of the text itself is an ordinary character: it stands as it is.
+        const bool literal = at < text.size() && c == text.at(at) && !endsLine(c);
+        if (!literal && (c == u'\n' || c == QChar::LineSeparator)) {
             if (at < text.size() && endsLine(text.at(at))) {
                 ++at;
                 lineStart = at;
