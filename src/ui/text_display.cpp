@@ -26,8 +26,15 @@ qsizetype lineEnd(QStringView text, qsizetype from)
     return from;
 }
 
+// Whether a cut before position i would split a surrogate pair.
+bool splitsPair(QStringView line, qsizetype i)
+{
+    return i > 0 && i < line.size() && line[i - 1].isHighSurrogate() && line[i].isLowSurrogate();
+}
+
 // Where a line longer than the limit is cut: after its last break opportunity in the stretch before the
-// limit, else at the limit itself, never between the two halves of a surrogate pair.
+// limit, else at the limit itself, never between the two halves of a surrogate pair (the boundary finder
+// may report one there when the stretch begins or ends inside a pair).
 qsizetype cutPosition(QStringView line, qsizetype limit, qsizetype breakSearch)
 {
     const qsizetype start = limit - breakSearch;
@@ -35,10 +42,10 @@ qsizetype cutPosition(QStringView line, qsizetype limit, qsizetype breakSearch)
     QTextBoundaryFinder finder(QTextBoundaryFinder::Line, line.sliced(start, breakSearch + 1));
     finder.toEnd();
     const qsizetype found = finder.toPreviousBoundary();
-    if (found > 0) {
+    if (found > 0 && !splitsPair(line, start + found)) {
         return start + found;
     }
-    return line[limit - 1].isHighSurrogate() && line[limit].isLowSurrogate() ? limit - 1 : limit;
+    return splitsPair(line, limit) ? limit - 1 : limit;
 }
 
 struct LineCount {
