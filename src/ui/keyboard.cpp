@@ -183,17 +183,26 @@ void KeyboardInput::followModel()
         QWidget* next = first ? frontEnd_.widget(QString::fromLatin1(controlName(*first).data())) : nullptr;
         (next != nullptr ? next : frontEnd_.window())->setFocus(Qt::OtherFocusReason);
     }
-    placeRing();
+    placeRing(widgets);
 }
 
 void KeyboardInput::placeRing()
+{
+    if (keyboardUsed_) {
+        placeRing(reachableWidgets());
+    } else if (ring_ != nullptr) {
+        ring_->hide();
+    }
+}
+
+void KeyboardInput::placeRing(const QList<QWidget*>& reachable)
 {
     if (ring_ == nullptr) {
         return;
     }
     QWidget* focused = focusedWidget();
     if (!keyboardUsed_ || focused == nullptr || focused == frontEnd_.window() ||
-        !reachableWidgets().contains(focused)) {
+        !reachable.contains(focused)) {
         ring_->hide();
         return;
     }

@@ -40,6 +40,8 @@ private:
     [[nodiscard]] QString focusedControl() const;
     [[nodiscard]] QList<QWidget*> reachableWidgets() const;
     void placeRing();
+    // The same, with the reachable widgets already at hand.
+    void placeRing(const QList<QWidget*>& reachable);
 
     Orv& orv_;
     FrontEnd& frontEnd_;
