@@ -134,10 +134,11 @@ QByteArray Driver::dump() const
 bool Driver::doTap(const QString& args)
 {
     const QString name = args.trimmed();
-    if (orv_.control(name) == nullptr) {
+    const std::optional<ControlId> id = controlIdFromName(name);
+    if (!id) {
         return fail(QStringLiteral("tap: no control named %1").arg(name));
     }
-    if (!frontEnd_.tap(name)) {
+    if (!frontEnd_.tap(*id)) {
         return fail(QStringLiteral("tap: %1 cannot be reached (hidden or covered)").arg(name));
     }
     return true;
@@ -146,11 +147,10 @@ bool Driver::doTap(const QString& args)
 bool Driver::doType(const QString& args)
 {
     const auto [name, text] = splitFirst(args);
-    const Control* c = orv_.control(name);
-    if (c == nullptr || c->kind != ControlKind::TextInput) {
+    const std::optional<ControlId> id = controlIdFromName(name);
+    if (!id || !orv_.typeText(*id, text)) {
         return fail(QStringLiteral("type: no text input named %1").arg(name));
     }
-    orv_.typeText(name, text);
     frontEnd_.mirror();
     return true;
 }
@@ -193,7 +193,8 @@ bool Driver::doWheel(const QString& args)
     if (!ok || parts.size() > 3 || (parts.size() == 3 && !ctrl)) {
         return fail(QStringLiteral("wheel: expected NAME ANGLE [ctrl]"));
     }
-    QWidget* widget = frontEnd_.widget(parts[0]);
+    const std::optional<ControlId> id = controlIdFromName(parts[0]);
+    QWidget* widget = id ? frontEnd_.widget(*id) : nullptr;
     if (widget == nullptr || !widget->isVisible()) {
         return fail(QStringLiteral("wheel: %1 cannot be reached (hidden or unknown)").arg(parts[0]));
     }

@@ -88,7 +88,7 @@ TEST(ConsentGate, ConsentScreenIsTheOnlyPanelAfterStartupAndOffersAgreeAndDisagr
     KeywordApp fixture("en");
     Orv& app = fixture.start();
     for (const orv::Control* panel : app.panels()) {
-        EXPECT_EQ(panel->visible, panel == &app.GroupWarning) << panel->name.toStdString();
+        EXPECT_EQ(panel->visible, panel == &app.GroupWarning) << orv::nameOf(panel->id).toStdString();
     }
     EXPECT_TRUE(app.canTap("ButtonWarningAgree"));
     EXPECT_TRUE(app.canTap("ButtonWarningDisagree"));
@@ -197,8 +197,8 @@ TEST(ConsentScreen, DisagreeShowsTheNoticeWritesOneAndOffersNoControl)
         EXPECT_TRUE(app.GroupWarning.visible);
         EXPECT_FALSE(app.GroupMain.visible);
         for (const orv::Control* c : app.controls()) {
-            if (app.hasTapHandler(c->name) && c->name != "TextAreaWarning") {
-                EXPECT_FALSE(app.canTap(c->name)) << c->name.toStdString();
+            if (app.hasTapHandler(c->id) && orv::nameOf(c->id) != "TextAreaWarning") {
+                EXPECT_FALSE(app.canTap(c->id)) << orv::nameOf(c->id).toStdString();
             }
         }
 
@@ -225,8 +225,8 @@ TEST(ConsentScreen, PreviousDesignOnlyClosesTheConsentScreen)
     };
     std::vector<Snapshot> before;
     for (const orv::Control* c : app.controls()) {
-        before.push_back({c->name, c->visible, c->text, c->faceColor, c->textColor, c->backgroundColor,
-                          c->image, c->skin});
+        before.push_back({orv::nameOf(c->id), c->visible, c->text, c->faceColor, c->textColor,
+                          c->backgroundColor, c->image, c->skin});
     }
     const int writes = fixture.platform.storageWrites;
 

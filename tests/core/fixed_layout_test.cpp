@@ -325,11 +325,11 @@ TEST(FixedLayout, BaseVariantKeepsEverythingButGridAndTextSizes)
     pristinePlatform.metrics = {1280, 800, 160};
     const Orv pristine(pristinePlatform);
     for (const Control* c : base.app->controls()) {
-        if (c->name.startsWith("BK")) {
+        if (orv::nameOf(c->id).startsWith("BK")) {
             continue;
         }
         const Control& before = pristine.control(c->id);
-        EXPECT_EQ(boxOf(*c), boxOf(before)) << c->name.toStdString();
+        EXPECT_EQ(boxOf(*c), boxOf(before)) << orv::nameOf(c->id).toStdString();
     }
     EXPECT_EQ(base.app->PB_H0_EN_BIG, 26);
     EXPECT_EQ(base.app->BK13.fontSize, 18);
@@ -351,8 +351,8 @@ TEST(FixedLayout, PanelsTakeTheNominalSizeWhateverTheScreen)
         Orv& app = *started.app;
         SCOPED_TRACE(c.screen.width * 10000 + c.screen.height);
         for (const Control* panel : app.panels()) {
-            EXPECT_EQ(panel->width, c.width) << panel->name.toStdString();
-            EXPECT_EQ(panel->height, c.height) << panel->name.toStdString();
+            EXPECT_EQ(panel->width, c.width) << orv::nameOf(panel->id).toStdString();
+            EXPECT_EQ(panel->height, c.height) << orv::nameOf(panel->id).toStdString();
         }
         EXPECT_EQ(boxOf(app.ImageBackMain), (Box{0, 0, c.width, c.height}));
         EXPECT_EQ(boxOf(app.ImageBackWarning), (Box{0, 0, c.width, c.height}));
@@ -427,12 +427,12 @@ TEST(FixedLayout, ClearLaysTheMainScreenOutAgainInClasses1And2)
              {&app.ImageS3, &app.Disease3, &app.ImageMain, &app.ButtonClear, &app.ButtonHelp,
               &app.ButtonCopyright, &app.ButtonGoogle, &app.RadioButton1}) {
             const Control& expected = fresh.control(again->id);
-            EXPECT_EQ(boxOf(*again), boxOf(expected)) << again->name.toStdString();
-            EXPECT_EQ(again->fontSize, expected.fontSize) << again->name.toStdString();
+            EXPECT_EQ(boxOf(*again), boxOf(expected)) << orv::nameOf(again->id).toStdString();
+            EXPECT_EQ(again->fontSize, expected.fontSize) << orv::nameOf(again->id).toStdString();
         }
         for (const Control* searchPart : {&app.TextInputMain, &app.ButtonSearch, &app.ButtonKeyword}) {
             EXPECT_EQ(boxOf(*searchPart) == boxOf(fresh.control(searchPart->id)), c.searchBoxPlacedAgain)
-                << searchPart->name.toStdString();
+                << orv::nameOf(searchPart->id).toStdString();
         }
         EXPECT_FALSE(app.RadioButton1.visible);
         EXPECT_FALSE(app.RadioButton2.visible);
@@ -517,7 +517,7 @@ bool overlapIntended(ControlId a, ControlId b)
 // pixels.
 bool neighbouringDiseaseLabels(const Orv& app, ControlId a, ControlId b)
 {
-    const auto isDisease = [&](ControlId id) { return app.control(id).name.startsWith("Disease"); };
+    const auto isDisease = [&](ControlId id) { return orv::nameOf(id).startsWith("Disease"); };
     return app.PB_HARD_TYPE == 5 && isDisease(a) && isDisease(b) &&
            std::abs(app.control(a).x - app.control(b).x) < app.control(a).width;
 }
@@ -575,12 +575,13 @@ TEST(FixedLayout, NothingOverlapsAndEverythingIsOnTheNominalScreen)
                 // picture to 548
                 const bool fromMetrics = c->id == ControlId::TextAreaHelp || c->id == ControlId::ImageExBig;
                 const double bottomSlack = fromMetrics && app.PB_HARD_TYPE == 1 ? 61 : 0;
-                EXPECT_GE(c->x, 0) << c->name.toStdString();
-                EXPECT_GE(c->y, 0) << c->name.toStdString();
-                EXPECT_LE(c->x + c->width, nominal[i].width) << c->name.toStdString();
-                EXPECT_LE(c->y + c->height, nominal[i].height + bottomSlack) << c->name.toStdString();
-                EXPECT_GT(c->width, 0) << c->name.toStdString();
-                EXPECT_GT(c->height, 0) << c->name.toStdString();
+                EXPECT_GE(c->x, 0) << orv::nameOf(c->id).toStdString();
+                EXPECT_GE(c->y, 0) << orv::nameOf(c->id).toStdString();
+                EXPECT_LE(c->x + c->width, nominal[i].width) << orv::nameOf(c->id).toStdString();
+                EXPECT_LE(c->y + c->height, nominal[i].height + bottomSlack)
+                    << orv::nameOf(c->id).toStdString();
+                EXPECT_GT(c->width, 0) << orv::nameOf(c->id).toStdString();
+                EXPECT_GT(c->height, 0) << orv::nameOf(c->id).toStdString();
             }
             for (std::size_t a = 0; a < placed.size(); ++a) {
                 for (std::size_t b = a + 1; b < placed.size(); ++b) {
@@ -588,7 +589,8 @@ TEST(FixedLayout, NothingOverlapsAndEverythingIsOnTheNominalScreen)
                     const Control& y = *placed[b];
                     if (x.panelId == y.panelId && overlap(x, y) && !overlapIntended(x.id, y.id) &&
                         !neighbouringDiseaseLabels(app, x.id, y.id)) {
-                        ADD_FAILURE() << x.name.toStdString() << " overlaps " << y.name.toStdString();
+                        ADD_FAILURE() << orv::nameOf(x.id).toStdString() << " overlaps "
+                                      << orv::nameOf(y.id).toStdString();
                     }
                 }
             }
