@@ -202,7 +202,7 @@ DISEASES = [
     D("ecz", "d02", "接触皮膚炎", "Contact dermatitis",
       "かゆい 赤い 水ぶくれ じくじく かぶれ=contact-rash 湿疹 皮膚炎 アレルギー うつらない",
       [R("d02a", "手 指 洗剤=detergent"), R("d02b", "顔 まぶた 化粧品=cosmetics"),
-       R("d02c", "首 金属=metal"), R("d02d", "うで 植物=plant", active=False)], head="ecz"),
+       R("d02c", "首 金属=metal"), R("d02d", "うで 植物=plant ウルシかぶれ=poison-ivy うるし=poison-oak ギンナン=ginkgo マンゴー=mango チャドクガ=caterpillar 毛虫=caterpillar-hairs")], head="ecz"),
     D("ecz", "d03", "脂漏性皮膚炎", "Seborrheic dermatitis",
       "かゆい 赤い かさかさ ふけ=dandruff 湿疹 皮膚炎 うつらない",
       [R("d03a", "頭 大人"), R("d03b", "顔 鼻 乳児 小児 乳児脂漏性皮膚炎=cradle-cap")], head="ecz"),
@@ -325,7 +325,9 @@ DISEASES = [
     # ---------------- burns, bites and injuries ----------------
     D("phy", "d27", "熱傷（やけど）", "Burn",
       "やけど いたい 赤い 水ぶくれ ひりひり うつらない",
-      [R("d27a", "手 うで 大人"), R("d27b", "小児 脚")], head="oth"),
+      [R("d27a", "手 うで 大人"), R("d27b", "小児 脚"),
+       # a deep burn: too distressing for browsing, kept off until a milder photo is found
+       R("d27c", "大人 深いやけど=deep-burn", active=False)], head="oth"),
     D("phy", "d42", "日光皮膚炎（日焼け）", "Sunburn",
       "日焼け=sunburn 赤い いたい ひりひり 水ぶくれ 日光 紫外線 やけど 皮膚炎 うつらない",
       [R("d42a", "背中 肩")], head="oth"),
@@ -450,10 +452,10 @@ DISEASES = [
 EXPLANATIONS = [
     ("exp01", "ex01", 1, "スキンケアの基本", "Skin care basics",
      "スキンケア 保湿 乾燥 洗い方=washing 解説"),
-    ("exp02", "ex02", 1, "受診のめやす", "When to see a doctor",
-     "受診のめやす 皮膚科=dermatologist 病院=hospital 相談=advice 解説"),
+    ("exp02", "ex02", 1, "受診の目安", "When to see a doctor",
+     "受診の目安=when-to-see-a-doctor 受診のめやす 皮膚科=dermatologist 病院=hospital 相談=advice 救急=emergency 解説"),
     ("exp03", "ex03", 0, "紫外線と皮膚", "Sunlight and your skin",
-     "スキンケア 紫外線 日焼け止め 日光 受診のめやす 解説"),
+     "スキンケア 紫外線 日焼け止め 日光 受診の目安=when-to-see-a-doctor 受診のめやす 解説"),
 ]
 
 # ---------------------------------------------------------------------------
@@ -591,7 +593,7 @@ KEY4 = [  # symptoms and attributes 1-8, topics 9-10
     ("しこり（できもの）", "Lumps (growths)", "しこり"),
     ("膿（うみ）", "Pus (pustules)", "膿 膿疱"),
     ("小児（子ども）", "Children (kids)", "小児 乳児"),
-    ("受診のめやす", "When to see a doctor", "受診のめやす"),
+    ("受診の目安（めやす）", "When to see a doctor", "受診のめやす"),
 ]
 KEY_LISTS = [("kvt_rb1", KEY1), ("kvt_rb2", KEY2), ("kvt_rb3", KEY3), ("kvt_rb4", KEY4)]
 HEADS = {"kvt_rb1": [1, 9, 14, 18, 24], "kvt_rb2": [1, 10, 15, 23]}
@@ -601,6 +603,7 @@ UNAVOIDABLE = {
     ("kvt_rb2", 9): {"d14a", "d14ab", "d14b", "d14c",  # 麻疹 inside 蕁麻疹
                      "v09a"},  # measles inside german-measles (rubella)
     ("kvt_rb4", 8): {"d41a"},  # pus inside systemic-lupus-erythematosus
+    ("kvt_rb3", 3): {"exp02", "exp03"},  # 目 inside 受診の目安
 }
 
 # ---------------------------------------------------------------------------
@@ -751,9 +754,13 @@ def build_keywords():
     for d in DISEASES:
         by_head.setdefault(d["head"], []).append(d)
 
+    names = {img: (d["ja"], en_record_name(d["en"])) for d in DISEASES for img in disease_records(d)}
+
     def search_kw(img, lang, typed):
+        """Whether the typed word already finds the record, by a keyword or by its name."""
         ja, en, pairs = kw[img]
         words = ja if lang == "ja" else en + [w for p in pairs for w in p]
+        words = words + [names.get(img, ("", ""))[0 if lang == "ja" else 1]]
         terms = typed.lower().split() if lang == "en" else [typed]
         return all(any(t in w for w in words) for t in terms)
 
@@ -776,9 +783,11 @@ def build_keywords():
                         for img in imgs:
                             if not search_kw(img, lang, typed):
                                 add(img, lang, as_keyword(typed, lang))
-    for _stem, entries in KEY_LISTS[2:]:
+    for stem, entries in KEY_LISTS[2:]:
         for ja_label, en_label, words in entries:
             for img, (ja, _en, _pairs) in kw.items():
+                if stem == "kvt_rb3" and img.startswith("exp"):
+                    continue  # a guide page is about no body site, whatever its title holds
                 if any(w in k for w in words.split() for k in ja):
                     add(img, "ja", button_term(ja_label, "ja"))
                     add(img, "en", as_keyword(button_term(en_label, "en"), "en"))
