@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -201,6 +202,19 @@ public:
 
     // ---- Settings file and consent screen ----------------------------------------------------------
     void consentGate();
+    // Called before startup(): the consent gate's write of the settings file waits for
+    // writePendingStartFlag(), so that the program can show its first frame first. Any later write of
+    // the file does the waiting one first, so the file ends the same.
+    void deferStartFlagWrite()
+    {
+        deferStartFlag_ = true;
+    }
+    // Writes the start flag the consent gate left waiting, if any; a failure is told as with any write.
+    void writePendingStartFlag();
+    [[nodiscard]] bool startFlagWritePending() const
+    {
+        return pendingStartFlag_.has_value();
+    }
     void ButtonWarningAgree_clickHandler();
     void ButtonWarningDisagree_clickHandler();
     void ButtonDesign1_clickHandler();
@@ -283,6 +297,8 @@ private:
     std::vector<Control*> controls_;
     QStringList missingFiles_;
     bool collectMissing_ = false;
+    bool deferStartFlag_ = false;
+    std::optional<int> pendingStartFlag_;
     SearchTerms ser_terms;  // the current query's matchers, prepared once per search
 };
 

@@ -88,6 +88,15 @@ bool Driver::runLine(const QString& rawLine)
         return true;
     }
     const auto [verb, args] = splitFirst(line);
+    if (verb == QLatin1String("clock")) {
+        // The monotonic clock, for benchmarks that time the program from outside.
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        out_ << "clock " << QString::number(std::chrono::duration<double, std::milli>(now).count(), 'f', 3)
+             << Qt::endl;
+        return true;
+    }
+    // Every other action sees the program as it is once start-up is complete.
+    settle();
     if (verb == QLatin1String("tap")) {
         return doTap(args);
     }
@@ -116,14 +125,19 @@ bool Driver::runLine(const QString& rawLine)
     if (verb == QLatin1String("key")) {
         return doKey(args);
     }
-    if (verb == QLatin1String("clock")) {
-        // The monotonic clock, for benchmarks that time the program from outside.
-        const auto now = std::chrono::steady_clock::now().time_since_epoch();
-        out_ << "clock " << QString::number(std::chrono::duration<double, std::milli>(now).count(), 'f', 3)
-             << Qt::endl;
-        return true;
-    }
     return fail(QStringLiteral("unknown action: %1").arg(line));
+}
+
+void Driver::settle()
+{
+    if (!orv_.startFlagWritePending()) {
+        return;
+    }
+    const qsizetype before = orv_.messages.size();
+    orv_.writePendingStartFlag();
+    for (qsizetype i = before; i < orv_.messages.size(); ++i) {
+        err_ << orv_.messages.at(i) << Qt::endl;
+    }
 }
 
 QByteArray Driver::dump() const

@@ -133,6 +133,53 @@ TEST(ConsentGate, UnwritableSettingsFileLeavesTheRunUsableAndSaysSoOnce)
     EXPECT_EQ(other.messages.size(), 1);
 }
 
+// The program writes the settings file once its first frame is shown: the file ends as it would have,
+// Disagree before that write still comes after it, and a failure is told once, as before.
+TEST(ConsentGate, WriteAfterTheFirstFrameEndsTheSame)
+{
+    struct Case {
+        const char* name;
+        std::optional<QByteArray> file;
+        bool writable;
+        bool disagreeFirst;   // Disagree tapped before the program writes
+        QByteArray expected;  // the file at the end
+        int writes;
+        int messages;
+    };
+    const Case cases[] = {
+        {"first start", std::nullopt, true, false, kAfterStart, 1, 0},
+        {"after Disagree", "1\n0\n0\n", true, false, kAfterStart, 1, 0},
+        {"skipping the consent screen", "-1\n0\n0\n", true, false, kAfterStart, 1, 0},
+        {"Disagree before the write", "0\n0\n0\n", true, true, "1\n0\n0\n", 2, 0},
+        {"unwritable", "1\n0\n0\n", false, false, "1\n0\n0\n", 1, 1},
+        {"unwritable, Disagree before the write", "0\n0\n0\n", false, true, "0\n0\n0\n", 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeywordApp fixture("en");
+        if (c.file) {
+            fixture.platform.storage[kSettings] = *c.file;
+        }
+        fixture.platform.storageWritable = c.writable;
+        fixture.app = std::make_unique<Orv>(fixture.platform);
+        Orv& app = *fixture.app;
+        app.deferStartFlagWrite();
+        app.startup();
+        EXPECT_EQ(fixture.platform.storageWrites, 0);
+        EXPECT_TRUE(app.startFlagWritePending());
+        EXPECT_TRUE(app.messages.isEmpty());
+        if (c.disagreeFirst) {
+            app.ButtonWarningDisagree_clickHandler();
+        }
+        app.writePendingStartFlag();
+        app.writePendingStartFlag();  // written once only
+        EXPECT_FALSE(app.startFlagWritePending());
+        EXPECT_EQ(fixture.platform.storage.value(kSettings), c.expected);
+        EXPECT_EQ(fixture.platform.storageWrites, c.writes);
+        EXPECT_EQ(app.messages.size(), c.messages);
+    }
+}
+
 // ---- Agree, Disagree and the design choice --------------------------------------------------------
 
 TEST(ConsentScreen, AgreeShowsTheDesignChoiceInTheSystemLanguageAndWritesNothing)
