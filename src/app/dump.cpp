@@ -101,7 +101,7 @@ QJsonObject dumpControl(const Control& c)
 {
     QJsonObject j;
     j["kind"] = kindName(c.kind);
-    j["panel"] = c.panel.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(c.panel);
+    j["panel"] = c.kind == ControlKind::Panel ? QJsonValue(QJsonValue::Null) : QJsonValue(nameOf(c.panelId));
     j["x"] = c.x;
     j["y"] = c.y;
     j["width"] = c.width;
@@ -129,7 +129,7 @@ QJsonObject dumpControls(const Orv& o)
         const AccessibleText spoken = accessibleText(o, c->id);
         j["accessibleName"] = spoken.name;
         j["accessibleDescription"] = spoken.description;
-        controls[c->name] = j;
+        controls[nameOf(c->id)] = j;
     }
     return controls;
 }

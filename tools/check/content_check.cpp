@@ -1,6 +1,7 @@
 #include "content_check.h"
 
 #include "app/orv.h"
+#include "app/screen_design.h"
 #include "keywords/keywords.h"
 #include "model/look.h"
 #include "platform/directory_platform.h"

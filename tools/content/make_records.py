@@ -202,7 +202,7 @@ DISEASES = [
     D("ecz", "d02", "接触皮膚炎", "Contact dermatitis",
       "かゆい 赤い 水ぶくれ じくじく かぶれ=contact-rash 湿疹 皮膚炎 アレルギー うつらない",
       [R("d02a", "手 指 洗剤=detergent"), R("d02b", "顔 まぶた 化粧品=cosmetics"),
-       R("d02c", "首 金属=metal"), R("d02d", "うで 植物=plant", active=False)], head="ecz"),
+       R("d02c", "首 金属=metal"), R("d02d", "うで 植物=plant ウルシかぶれ=poison-ivy うるし=poison-oak ギンナン=ginkgo マンゴー=mango チャドクガ=caterpillar 毛虫=caterpillar-hairs")], head="ecz"),
     D("ecz", "d03", "脂漏性皮膚炎", "Seborrheic dermatitis",
       "かゆい 赤い かさかさ ふけ=dandruff 湿疹 皮膚炎 うつらない",
       [R("d03a", "頭 大人"), R("d03b", "顔 鼻 乳児 小児 乳児脂漏性皮膚炎=cradle-cap")], head="ecz"),
@@ -292,7 +292,7 @@ DISEASES = [
       "赤い かさかさ かさぶた 日光 前がん病変 腫瘍 高齢者 うつらない",
       [R("d23a", "顔"), R("d23b", "手")], head="tum"),
     D("tum", "d24", "乳児血管腫", "Infantile hemangioma",
-      "赤い 盛り上がり いちご状=strawberry-mark あざ 良性腫瘍 乳児 小児 うつらない",
+      "赤い 盛り上がり いちご状=strawberry-mark 赤あざ=red-birthmark あざ 良性腫瘍 乳児 小児 うつらない",
       [R("d24a", "うで"), R("d24b", "顔")], head="tum"),
     D("tum", "d51", "蒙古斑", "Mongolian spot",
       "あざ 青あざ 乳児 小児 おしり 背中 生まれつき=present-at-birth うつらない",
@@ -325,7 +325,9 @@ DISEASES = [
     # ---------------- burns, bites and injuries ----------------
     D("phy", "d27", "熱傷（やけど）", "Burn",
       "やけど いたい 赤い 水ぶくれ ひりひり うつらない",
-      [R("d27a", "手 うで 大人"), R("d27b", "小児 脚")], head="oth"),
+      [R("d27a", "手 うで 大人"), R("d27b", "小児 脚"),
+       # a deep burn: too distressing for browsing, kept off until a milder photo is found
+       R("d27c", "大人 深いやけど=deep-burn", active=False)], head="oth"),
     D("phy", "d42", "日光皮膚炎（日焼け）", "Sunburn",
       "日焼け=sunburn 赤い いたい ひりひり 水ぶくれ 日光 紫外線 やけど 皮膚炎 うつらない",
       [R("d42a", "背中 肩")], head="oth"),
@@ -444,16 +446,80 @@ DISEASES = [
     D("par", "000", "アタマジラミ", "Head lice",
       "シラミ=lice 寄生虫 かゆい 頭 髪 小児 感染症 うつる",
       [R("p02a")], head="par"),
+    # ---------------- red-flag and everyday conditions added later ----------------
+    D("int", "d52", "川崎病", "Kawasaki disease",
+      "川崎病=kawasaki-disease 発熱 高熱=high-fever 目の充血=red-eyes 目 口唇 いちご舌=strawberry-tongue 発疹 赤い 手 足 はれ 首のリンパ節=swollen-glands 皮がむける=skin-peeling 乳児 小児 内臓疾患 うつらない",
+      [R("d52a", "顔 胴体")], head="rash"),
+    D("int", "d53", "発熱と押しても消えない斑点", "Fever with spots that do not fade",
+      "発熱 紫斑 点状出血=petechiae 押しても消えない=does-not-fade 消えない発疹=non-blanching-rash コップで押す=glass-test 赤い 紫色 ぶつぶつ 発疹 青あざ 髄膜炎=meningitis 髄膜炎菌=meningococcal 血小板=low-platelets 敗血症=sepsis 鼻血=nosebleed ぐったり=drowsy 全身 小児 大人 内臓疾患 救急=emergency",
+      [R("d53a", "脚 胴体")], head="rash"),
+    D("ery", "d54", "重症薬疹（SJS・TEN）", "Severe drug rash (Stevens-Johnson)",
+      "薬=medicine 重症薬疹=severe-drug-rash スティーブンス・ジョンソン症候群=stevens-johnson-syndrome スティーブンスジョンソン= sjs=sjs 中毒性表皮壊死症=toxic-epidermal-necrolysis 水ぶくれ 皮がむける=skin-peeling 発熱 赤い 目 目の充血=red-eyes 口唇 口 全身 アレルギー 紅斑 救急=emergency うつらない",
+      [R("d54a", "顔 胴体 大人")], head="rash"),
+    D("ery", "d55", "アナフィラキシー", "Anaphylaxis (severe allergy)",
+      "アナフィラキシー=anaphylaxis アナフィラキシーショック=anaphylactic-shock アレルギー 重いアレルギー=severe-allergic-reaction 蕁麻疹= じんましん=hives 息苦しい=difficulty-breathing ゼーゼー=wheezing はれ 口唇 まぶた 全身 赤い 食物アレルギー=food-allergy 薬=medicine ハチ エピペン=epipen アドレナリン=adrenaline 救急=emergency 小児 大人 うつらない",
+      [R("d55a", "顔 胴体")], head="rash"),
+    D("ery", "d56", "血管性浮腫（唇や目の腫れ）", "Swollen lips and eyelids (angioedema)",
+      "血管性浮腫=angioedema クインケ浮腫=quincke's-edema はれ 唇の腫れ=swollen-lips まぶたの腫れ=swollen-eyelids 口唇 まぶた 顔 舌=tongue むくみ=puffy アレルギー 薬=medicine 大人 うつらない",
+      [R("d56a")], head="rash"),
+    D("bac", "b07", "壊死性筋膜炎", "Flesh-eating infection (necrotizing fasciitis)",
+      "壊死性筋膜炎=necrotizing-fasciitis 人食いバクテリア=flesh-eating-bacteria 人喰いバクテリア= 劇症型溶連菌=strep 溶連菌=streptococcus 細菌 赤い はれ いたい 激痛=severe-pain 紫色 黒い 水ぶくれ 発熱 脚 足 糖尿病 高齢者 大人 感染症 救急=emergency",
+      [R("b07a", "すね")], head="bac"),
+    D("bac", "b08", "ライム病（遊走性紅斑）", "Lyme disease (bull's-eye rash)",
+      "ライム病=lyme-disease 遊走性紅斑=erythema-migrans マダニ マダニにかまれた=tick-bite 広がる赤い輪=spreading-ring 赤い 輪状 円形 紅斑 発熱 細菌 感染症 大人 北海道=hokkaido",
+      [R("b08a", "脚 胴体")], head="bac"),
+    D("bac", "b09", "ダニが運ぶ感染症", "Fevers from tick and mite bites",
+      "マダニ ダニ マダニにかまれた=tick-bite ツツガムシ=chigger つつが虫病=scrub-typhus 日本紅斑熱=japanese-spotted-fever sfts=sfts 重症熱性血小板減少症候群=severe-fever-with-thrombocytopenia 発熱 高熱=high-fever 発疹 赤い かさぶた 黒い 刺し口=eschar 細菌 ウイルス=viruses 感染症 野山=outdoors 畑=farm-work 大人 高齢者",
+      [R("b09a", "うで 胴体")], head="bac"),
+    D("vir", "v11", "カポジ水痘様発疹症", "Eczema herpeticum",
+      "カポジ水痘様発疹症=eczema-herpeticum カポジ=kaposi ヘルペス 単純ヘルペス=herpes-simplex アトピー性皮膚炎=atopic-eczema アトピー=atopic-dermatitis 湿疹 発疹 水ぶくれ いたい 発熱 顔 首 乳児 小児 ウイルス 感染症 うつる",
+      [R("v11a")], head="vir"),
+    D("bac", "b10", "熱傷様皮膚症候群（SSSS）", "Staphylococcal scalded skin syndrome",
+      "ブドウ球菌=staph 熱傷様皮膚症候群=scalded-skin-syndrome ssss=ssss 皮がむける=skin-peeling 赤い 水ぶくれ いたい 発熱 全身 顔 口 乳児 小児 細菌 感染症 うつる",
+      [R("b10a")], head="bac"),
+    D("bac", "b11", "梅毒（第2期）", "Secondary syphilis",
+      "梅毒=syphilis 性感染症=sexually-transmitted-infection 性病=std 手のひら 足の裏 手 足 発疹 赤い 茶色 脱毛 ばら疹=rose-spots 細菌 大人 感染症 うつる",
+      [R("b11a")], head="bac"),
+    D("ery", "d57", "ジベルばら色粃糠疹", "Pityriasis rosea",
+      "ジベルばら色粃糠疹=pityriasis-rosea ばら色粃糠疹= 赤い 円形 かさかさ 発疹 胴体 胸 背中 おなか かゆい クリスマスツリー=christmas-tree-rash ヘラルドパッチ=herald-patch 大人 小児 紅斑 うつらない",
+      [R("d57a")], head="rash"),
+    D("ker", "d58", "毛孔性苔癬（腕のぶつぶつ）", "Keratosis pilaris (chicken skin)",
+      "毛孔性苔癬=keratosis-pilaris 毛孔性角化症= さめ肌=goosebump-skin チキンスキン=chicken-skin 二の腕=upper-arm ぶつぶつ ざらざら 硬い 赤い うで 脚 太もも=thigh おしり ほお 毛穴=hair-follicle 乾燥 冬 小児 大人 角化症 うつらない",
+      [R("d58a")], head="oth"),
+    D("ecz", "d59", "うっ滞性皮膚炎", "Stasis dermatitis (varicose eczema)",
+      "うっ滞性皮膚炎=stasis-dermatitis 静脈瘤性湿疹=varicose-eczema 静脈瘤=varicose-veins 下肢静脈瘤= かゆい 赤い 茶色 かさかさ じくじく はれ むくみ=swollen-ankles すね 脚 足 湿疹 皮膚炎 高齢者 大人 うつらない",
+      [R("d59a")], head="ecz"),
+    D("int", "d60", "静脈性下腿潰瘍", "Venous leg ulcer",
+      "静脈性下腿潰瘍=venous-leg-ulcer 下腿潰瘍=leg-ulcer 足の潰瘍= 静脈瘤=varicose-veins 潰瘍 治らない傷=non-healing-wound 足の傷=leg-wound じくじく 茶色 むくみ=swollen-ankles すね 脚 足 高齢者 大人 内臓疾患 うつらない",
+      [R("d60a")], head="oth"),
+    D("vir", "v12", "ヘルパンギーナ", "Herpangina (throat blisters)",
+      "ヘルパンギーナ=herpangina 夏かぜ=summer-cold 発熱 高熱=high-fever 口 のどの痛み=sore-throat のど=throat 水ぶくれ 口内炎=mouth-ulcers 乳児 小児 夏 ウイルス 感染症 うつる",
+      [R("v12a")], head="vir"),
+    D("oth", "d61", "口内炎（アフタ）", "Mouth ulcers (canker sores)",
+      "口内炎=mouth-ulcers アフタ性口内炎=canker-sores アフタ=aphthous-ulcer 口 口唇 舌=tongue 歯ぐき=gums 口の中=inside-the-mouth 白い 赤い いたい 潰瘍 大人 小児 うつらない",
+      [R("d61a")], head="oth"),
+    D("tum", "d62", "カフェオレ斑", "Cafe-au-lait spots",
+      "カフェオレ斑=cafe-au-lait-spots 茶色 しみ あざ 茶あざ=brown-birthmark 扁平母斑=flat-birthmark 生まれつき=present-at-birth 神経線維腫症=neurofibromatosis レックリングハウゼン病=nf1 乳児 小児 うつらない",
+      [R("d62a", "胴体 おなか")], head="col"),
+    D("tum", "d63", "ポートワイン母斑（赤あざ）", "Port-wine stain",
+      "ポートワイン母斑=port-wine-stain 単純性血管腫=capillary-malformation 赤あざ=red-birthmark 赤い 紫色 あざ 顔 ほお 生まれつき=present-at-birth 乳児 小児 うつらない",
+      [R("d63a")], head="col"),
+    D("tum", "d64", "サーモンパッチ", "Salmon patch (stork bite)",
+      "サーモンパッチ=salmon-patch ウンナ母斑=stork-bite エンジェルキス=angel-kiss 赤あざ=red-birthmark 赤い あざ 顔 まぶた 首 生まれつき=present-at-birth 乳児 うつらない",
+      [R("d64a")], head="col"),
+    D("phy", "d65", "凍傷", "Frostbite",
+      "凍傷=frostbite 冬 寒さ=cold 白い 紫色 黒い しびれ=numbness 水ぶくれ いたい 指 指=toe 足 手 耳 鼻 ほお 雪山=snow 大人 うつらない",
+      [R("d65a")], head="oth"),
 ]
 
 # Explanation records: (image id, page name, local page 0/1, ja title, en title, keywords)
 EXPLANATIONS = [
     ("exp01", "ex01", 1, "スキンケアの基本", "Skin care basics",
      "スキンケア 保湿 乾燥 洗い方=washing 解説"),
-    ("exp02", "ex02", 1, "受診のめやす", "When to see a doctor",
-     "受診のめやす 皮膚科=dermatologist 病院=hospital 相談=advice 解説"),
+    ("exp02", "ex02", 1, "受診の目安", "When to see a doctor",
+     "受診の目安=when-to-see-a-doctor 受診のめやす 皮膚科=dermatologist 病院=hospital 相談=advice 救急=emergency 解説"),
     ("exp03", "ex03", 0, "紫外線と皮膚", "Sunlight and your skin",
-     "スキンケア 紫外線 日焼け止め 日光 受診のめやす 解説"),
+     "スキンケア 紫外線 日焼け止め 日光 受診の目安=when-to-see-a-doctor 受診のめやす 解説"),
 ]
 
 # ---------------------------------------------------------------------------
@@ -502,7 +568,7 @@ EN_FORMS = {
     "heat-rash": ["prickly-heat"], "slapped-cheek": ["slapped-cheeks", "fifth-disease"],
     "epidermoid-cyst": [], "sebaceous-cyst": ["cyst"], "tinea": ["ringworm-fungus"],
     "liver-spots": ["age-spots", "sun-spots"], "drug-rash": [],
-    "present-at-birth": ["birthmark"], "sole-of-foot": ["soles"],
+    "present-at-birth": ["birthmark"], "sole-of-foot": ["soles"], "palm": ["palms"],
 }
 
 # ---------------------------------------------------------------------------
@@ -591,16 +657,18 @@ KEY4 = [  # symptoms and attributes 1-8, topics 9-10
     ("しこり（できもの）", "Lumps (growths)", "しこり"),
     ("膿（うみ）", "Pus (pustules)", "膿 膿疱"),
     ("小児（子ども）", "Children (kids)", "小児 乳児"),
-    ("受診のめやす", "When to see a doctor", "受診のめやす"),
+    ("受診の目安（めやす）", "When to see a doctor", "受診のめやす"),
 ]
 KEY_LISTS = [("kvt_rb1", KEY1), ("kvt_rb2", KEY2), ("kvt_rb3", KEY3), ("kvt_rb4", KEY4)]
 HEADS = {"kvt_rb1": [1, 9, 14, 18, 24], "kvt_rb2": [1, 10, 15, 23]}
 # Where a button's term sits inside a longer word that no spelling avoids,
 # the two languages may differ by these records only.
 UNAVOIDABLE = {
-    ("kvt_rb2", 9): {"d14a", "d14ab", "d14b", "d14c",  # 麻疹 inside 蕁麻疹
+    ("kvt_rb2", 9): {"d14a", "d14ab", "d14b", "d14c", "d55a",  # 麻疹 inside 蕁麻疹
                      "v09a"},  # measles inside german-measles (rubella)
+    ("kvt_rb2", 3): {"v11a"},  # 水痘 inside カポジ水痘様発疹症
     ("kvt_rb4", 8): {"d41a"},  # pus inside systemic-lupus-erythematosus
+    ("kvt_rb3", 3): {"exp02", "exp03"},  # 目 inside 受診の目安
 }
 
 # ---------------------------------------------------------------------------
@@ -751,9 +819,13 @@ def build_keywords():
     for d in DISEASES:
         by_head.setdefault(d["head"], []).append(d)
 
+    names = {img: (d["ja"], en_record_name(d["en"])) for d in DISEASES for img in disease_records(d)}
+
     def search_kw(img, lang, typed):
+        """Whether the typed word already finds the record, by a keyword or by its name."""
         ja, en, pairs = kw[img]
         words = ja if lang == "ja" else en + [w for p in pairs for w in p]
+        words = words + [names.get(img, ("", ""))[0 if lang == "ja" else 1]]
         terms = typed.lower().split() if lang == "en" else [typed]
         return all(any(t in w for w in words) for t in terms)
 
@@ -776,9 +848,11 @@ def build_keywords():
                         for img in imgs:
                             if not search_kw(img, lang, typed):
                                 add(img, lang, as_keyword(typed, lang))
-    for _stem, entries in KEY_LISTS[2:]:
+    for stem, entries in KEY_LISTS[2:]:
         for ja_label, en_label, words in entries:
             for img, (ja, _en, _pairs) in kw.items():
+                if stem == "kvt_rb3" and img.startswith("exp"):
+                    continue  # a guide page is about no body site, whatever its title holds
                 if any(w in k for w in words.split() for k in ja):
                     add(img, "ja", button_term(ja_label, "ja"))
                     add(img, "en", as_keyword(button_term(en_label, "en"), "en"))
