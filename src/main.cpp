@@ -12,11 +12,50 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
+#include <QTimer>
+
 #include <cstdio>
+#include <functional>
+#include <utility>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+
+namespace {
+
+// Runs a task once the window has drawn its first frame: queued behind the paint, so that the frame
+// reaches the screen first. A window that is not drawn soon (minimised, covered) runs it anyway.
+class AfterFirstFrame : public QObject {
+public:
+    AfterFirstFrame(QWidget* window, std::function<void()> task) : task_(std::move(task))
+    {
+        window->installEventFilter(this);
+        QTimer::singleShot(kLatestMs, this, [this] { run(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] { run(); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static constexpr int kLatestMs = 1000;
+    void run()
+    {
+        if (std::function<void()> task = std::exchange(task_, nullptr)) {
+            task();
+        }
+    }
+    std::function<void()> task_;
+};
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -81,13 +120,21 @@ int main(int argc, char* argv[])
 
     orv::Orv app(platform);
     orv::ui::FrontEnd frontEnd(app, options.contentDir);
+    // The settings file is written once the first frame is shown: its two syncs would delay it.
+    app.deferStartFlagWrite();
     app.startup();
     frontEnd.mirror();
     frontEnd.frame().show(windowing, screen);
 
     if (!options.script) {
         frontEnd.showNewMessages(true);
-        return QApplication::exec();
+        const AfterFirstFrame write(frontEnd.window(), [&app, &frontEnd] {
+            app.writePendingStartFlag();
+            frontEnd.showNewMessages(true);
+        });
+        const int code = QApplication::exec();
+        app.writePendingStartFlag();
+        return code;
     }
 
     frontEnd.showNewMessages(false);
@@ -112,5 +159,8 @@ int main(int argc, char* argv[])
     out.setEncoding(QStringConverter::Utf8);
     orv::Driver driver(app, platform, frontEnd, out, err);
     QCoreApplication::processEvents();
-    return driver.run(script);
+    // The driver writes the waiting settings file before its first action that is not a clock reading.
+    const int code = driver.run(script);
+    driver.settle();
+    return code;
 }

@@ -118,7 +118,7 @@ bool WindowFrame::handleKey(const QKeyEvent* event)
 {
     if (isHelpKey(event)) {
         // As the help button would: only where a tap could reach it.
-        frontEnd_.tap(QString::fromLatin1(controlName(ControlId::ButtonHelp).data()));
+        frontEnd_.tap(ControlId::ButtonHelp);
         return true;
     }
     if (isFullScreenKey(event) && fullScreenToggles_) {

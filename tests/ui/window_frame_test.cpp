@@ -62,7 +62,7 @@ TEST(WindowFrame, ResizedWindowScalesTheScreenUniformlyAndClicksFollow)
 
         const orv::CentredFit fit = orv::fitCentred(1280, 800, c.window.width(), c.window.height());
         EXPECT_DOUBLE_EQ(s.frontEnd->scale(), fit.scale);
-        QWidget* agree = s.frontEnd->widget(QStringLiteral("ButtonWarningAgree"));
+        QWidget* agree = s.frontEnd->widget(orv::ControlId::ButtonWarningAgree);
         const orv::Control& control = s.app->ButtonWarningAgree;
         const QRect placed(agree->mapTo(window, QPoint(0, 0)), agree->size());
         const QRect expected(static_cast<int>(fit.x + control.x * fit.scale),
@@ -137,11 +137,11 @@ TEST(WindowFrame, F1OpensHelpWhereTheHelpButtonCouldBeTapped)
 
     StartedFrontEnd s = onMainScreen();
     ASSERT_TRUE(s.app->GroupMain.visible);
-    s.frontEnd->widget(QStringLiteral("TextInputMain"))->setFocus();
+    s.frontEnd->widget(orv::ControlId::TextInputMain)->setFocus();
     press(s, Qt::Key_F1);
     EXPECT_TRUE(s.app->GroupHelp.visible);
     EXPECT_FALSE(s.app->GroupMain.visible);
-    EXPECT_TRUE(s.frontEnd->widget(QStringLiteral("GroupHelp"))->isVisible());
+    EXPECT_TRUE(s.frontEnd->widget(orv::ControlId::GroupHelp)->isVisible());
 }
 
 TEST(WindowFrame, F11TogglesFullScreenAndCtrlQCloses)
