@@ -134,7 +134,8 @@ public:
     void tap(ControlId id);
     // By name; false when the name is unknown.
     bool tap(const QString& name);
-    // The text input now holds the text, as if typed.
+    // The text input now holds the text, as if typed; false for a control that is no text input.
+    bool typeText(ControlId id, const QString& text);
     bool typeText(const QString& name, const QString& text);
     // Runs the control's pinch handler with the report; controls without one ignore pinches.
     void pinch(ControlId id, const PinchReport& report);
@@ -286,7 +287,7 @@ public:
 
 private:
     void registerControls();
-    void registerControl(Control& c, ControlId id, ControlKind kind, ControlId panel);
+    void registerControl(Control& c, ControlId id);
     void noteMissingFile(const QString& path);
     void reportMissingFiles();
     void scanUtf8(const RecordLines& lines, qsizetype first, qsizetype end, int termCount);

@@ -35,8 +35,6 @@ constexpr PanelWithBackground kPanels[] = {
     {GroupNoImage, ImageBackNoImage}, {GroupWarning, ImageBackWarning},
 };
 
-constexpr ControlId kThumbnails[] = {ImageS1, ImageS2, ImageS3, ImageS4, ImageS5};
-constexpr ControlId kDiseaseLabels[] = {Disease1, Disease2, Disease3, Disease4, Disease5};
 constexpr ControlId kKeywordButtons[] = {BK01, BK02, BK03, BK04, BK05, BK06, BK07, BK08,
                                          BK09, BK10, BK11, BK12, BK13, BK14, BK15, BK16,
                                          BK17, BK18, BK19, BK20, BK21, BK22, BK23, BK24};
@@ -568,10 +566,10 @@ void addPanels(std::vector<Placement>& rows, const FixedLayout& layout)
 void addStrip(std::vector<Placement>& rows, const StripMetrics& strip)
 {
     const double labelWidth = std::min(strip.labelWidth, strip.pitch - kStripLabelGap);
-    for (std::size_t k = 0; k < std::size(kThumbnails); ++k) {
+    for (std::size_t k = 0; k < kThumbnailIds.size(); ++k) {
         const double x = strip.left + static_cast<double>(k) * strip.pitch;
-        rows.push_back(picture(kThumbnails[k], x, strip.top, strip.thumbnailWidth, strip.thumbnailHeight));
-        rows.push_back(label(kDiseaseLabels[k], x, strip.labelY, labelWidth, strip.labelFont));
+        rows.push_back(picture(kThumbnailIds[k], x, strip.top, strip.thumbnailWidth, strip.thumbnailHeight));
+        rows.push_back(label(kDiseaseLabelIds[k], x, strip.labelY, labelWidth, strip.labelFont));
     }
 }
 

@@ -88,7 +88,7 @@ TEST(ConsentGate, ConsentScreenIsTheOnlyPanelAfterStartupAndOffersAgreeAndDisagr
     KeywordApp fixture("en");
     Orv& app = fixture.start();
     for (const orv::Control* panel : app.panels()) {
-        EXPECT_EQ(panel->visible, panel == &app.GroupWarning) << panel->name.toStdString();
+        EXPECT_EQ(panel->visible, panel == &app.GroupWarning) << orv::nameOf(panel->id).toStdString();
     }
     EXPECT_TRUE(app.canTap("ButtonWarningAgree"));
     EXPECT_TRUE(app.canTap("ButtonWarningDisagree"));
@@ -131,6 +131,28 @@ TEST(ConsentGate, UnwritableSettingsFileLeavesTheRunUsableAndSaysSoOnce)
     other.ButtonDesign2_clickHandler();
     EXPECT_TRUE(other.GroupMain.visible);
     EXPECT_EQ(other.messages.size(), 1);
+}
+
+TEST(ConsentGate, ALaterSuccessfulWriteTakesTheUnsavedMessageBack)
+{
+    KeywordApp fixture("en");
+    fixture.platform.storageWritable = false;
+    Orv& app = fixture.start();
+    ASSERT_EQ(app.messages.size(), 1);
+
+    fixture.platform.storageWritable = true;
+    app.ButtonWarningDisagree_clickHandler();
+    EXPECT_EQ(fixture.platform.storage.value(kSettings), QByteArray("1\n0\n0\n"));
+    EXPECT_TRUE(app.messages.isEmpty());
+}
+
+TEST(ConsentGate, OnlyTheBeginningOfAHugeSettingsFileIsRead)
+{
+    KeywordApp fixture("en");
+    fixture.platform.storage[kSettings] = "-1\n" + QByteArray(8 * 1024 * 1024, '7');
+    Orv& app = fixture.start();
+    EXPECT_FALSE(app.GroupWarning.visible) << "the first line still counts";
+    EXPECT_LE(fixture.platform.largestStorageRead, orv::kSettingsReadBytes);
 }
 
 // The program writes the settings file once its first frame is shown: the file ends as it would have,
@@ -244,8 +266,8 @@ TEST(ConsentScreen, DisagreeShowsTheNoticeWritesOneAndOffersNoControl)
         EXPECT_TRUE(app.GroupWarning.visible);
         EXPECT_FALSE(app.GroupMain.visible);
         for (const orv::Control* c : app.controls()) {
-            if (app.hasTapHandler(c->name) && c->name != "TextAreaWarning") {
-                EXPECT_FALSE(app.canTap(c->name)) << c->name.toStdString();
+            if (app.hasTapHandler(c->id) && orv::nameOf(c->id) != "TextAreaWarning") {
+                EXPECT_FALSE(app.canTap(c->id)) << orv::nameOf(c->id).toStdString();
             }
         }
 
@@ -272,8 +294,8 @@ TEST(ConsentScreen, PreviousDesignOnlyClosesTheConsentScreen)
     };
     std::vector<Snapshot> before;
     for (const orv::Control* c : app.controls()) {
-        before.push_back({c->name, c->visible, c->text, c->faceColor, c->textColor, c->backgroundColor,
-                          c->image, c->skin});
+        before.push_back({orv::nameOf(c->id), c->visible, c->text, c->faceColor, c->textColor,
+                          c->backgroundColor, c->image, c->skin});
     }
     const int writes = fixture.platform.storageWrites;
 

@@ -329,11 +329,11 @@ TEST(FixedLayout, BaseVariantKeepsEverythingButGridAndTextSizes)
     pristinePlatform.metrics = {1280, 800, 160};
     const Orv pristine(pristinePlatform);
     for (const Control* c : base.app->controls()) {
-        if (c->name.startsWith("BK")) {
+        if (orv::nameOf(c->id).startsWith("BK")) {
             continue;
         }
         const Control& before = pristine.control(c->id);
-        EXPECT_EQ(boxOf(*c), boxOf(before)) << c->name.toStdString();
+        EXPECT_EQ(boxOf(*c), boxOf(before)) << orv::nameOf(c->id).toStdString();
     }
     EXPECT_EQ(base.app->PB_H0_EN_BIG, 26);
     EXPECT_EQ(base.app->BK13.fontSize, 18);
@@ -355,8 +355,8 @@ TEST(FixedLayout, PanelsTakeTheNominalSizeWhateverTheScreen)
         Orv& app = *started.app;
         SCOPED_TRACE(c.screen.width * 10000 + c.screen.height);
         for (const Control* panel : app.panels()) {
-            EXPECT_EQ(panel->width, c.width) << panel->name.toStdString();
-            EXPECT_EQ(panel->height, c.height) << panel->name.toStdString();
+            EXPECT_EQ(panel->width, c.width) << orv::nameOf(panel->id).toStdString();
+            EXPECT_EQ(panel->height, c.height) << orv::nameOf(panel->id).toStdString();
         }
         EXPECT_EQ(boxOf(app.ImageBackMain), (Box{0, 0, c.width, c.height}));
         EXPECT_EQ(boxOf(app.ImageBackWarning), (Box{0, 0, c.width, c.height}));
@@ -431,12 +431,12 @@ TEST(FixedLayout, ClearLaysTheMainScreenOutAgainInClasses1And2)
              {&app.ImageS3, &app.Disease3, &app.ImageMain, &app.ButtonClear, &app.ButtonHelp,
               &app.ButtonCopyright, &app.ButtonGoogle, &app.RadioButton1}) {
             const Control& expected = fresh.control(again->id);
-            EXPECT_EQ(boxOf(*again), boxOf(expected)) << again->name.toStdString();
-            EXPECT_EQ(again->fontSize, expected.fontSize) << again->name.toStdString();
+            EXPECT_EQ(boxOf(*again), boxOf(expected)) << orv::nameOf(again->id).toStdString();
+            EXPECT_EQ(again->fontSize, expected.fontSize) << orv::nameOf(again->id).toStdString();
         }
         for (const Control* searchPart : {&app.TextInputMain, &app.ButtonSearch, &app.ButtonKeyword}) {
             EXPECT_EQ(boxOf(*searchPart) == boxOf(fresh.control(searchPart->id)), c.searchBoxPlacedAgain)
-                << searchPart->name.toStdString();
+                << orv::nameOf(searchPart->id).toStdString();
         }
         EXPECT_FALSE(app.RadioButton1.visible);
         EXPECT_FALSE(app.RadioButton2.visible);
@@ -568,19 +568,21 @@ TEST(FixedLayout, NothingOverlapsAndEverythingIsOnTheNominalScreen)
             for (const Control* c : placed) {
                 // by the metrics of class 1 the full-screen picture runs to 548
                 const double bottomSlack = c->id == ControlId::ImageExBig && app.PB_HARD_TYPE == 1 ? 7 : 0;
-                EXPECT_GE(c->x, 0) << c->name.toStdString();
-                EXPECT_GE(c->y, 0) << c->name.toStdString();
-                EXPECT_LE(c->x + c->width, nominal[i].width) << c->name.toStdString();
-                EXPECT_LE(c->y + c->height, nominal[i].height + bottomSlack) << c->name.toStdString();
-                EXPECT_GT(c->width, 0) << c->name.toStdString();
-                EXPECT_GT(c->height, 0) << c->name.toStdString();
+                EXPECT_GE(c->x, 0) << orv::nameOf(c->id).toStdString();
+                EXPECT_GE(c->y, 0) << orv::nameOf(c->id).toStdString();
+                EXPECT_LE(c->x + c->width, nominal[i].width) << orv::nameOf(c->id).toStdString();
+                EXPECT_LE(c->y + c->height, nominal[i].height + bottomSlack)
+                    << orv::nameOf(c->id).toStdString();
+                EXPECT_GT(c->width, 0) << orv::nameOf(c->id).toStdString();
+                EXPECT_GT(c->height, 0) << orv::nameOf(c->id).toStdString();
             }
             for (std::size_t a = 0; a < placed.size(); ++a) {
                 for (std::size_t b = a + 1; b < placed.size(); ++b) {
                     const Control& x = *placed[a];
                     const Control& y = *placed[b];
                     if (x.panelId == y.panelId && overlap(x, y) && !overlapIntended(x.id, y.id)) {
-                        ADD_FAILURE() << x.name.toStdString() << " overlaps " << y.name.toStdString();
+                        ADD_FAILURE() << orv::nameOf(x.id).toStdString() << " overlaps "
+                                      << orv::nameOf(y.id).toStdString();
                     }
                 }
             }
@@ -675,15 +677,16 @@ TEST(FixedLayout, Class4IsWholeOnItsLowerScreens)
                 if (!c->visible || background || c->id == ControlId::LabelErrorMes) {
                     continue;
                 }
-                EXPECT_GE(c->y, 0) << c->name.toStdString() << " on " << where;
+                EXPECT_GE(c->y, 0) << orv::nameOf(c->id).toStdString() << " on " << where;
                 EXPECT_LE(c->y + c->height, screen.height + 0.001)
-                    << c->name.toStdString() << " on " << where;
-                EXPECT_LE(c->x + c->width, screen.width) << c->name.toStdString() << " on " << where;
+                    << orv::nameOf(c->id).toStdString() << " on " << where;
+                EXPECT_LE(c->x + c->width, screen.width)
+                    << orv::nameOf(c->id).toStdString() << " on " << where;
             }
             for (const Control* photo : {&app.ImageMain, &app.ImageBig, &app.ImageExBig, &app.ImageS1}) {
                 const double designed = photo == &app.ImageS1 ? 255.0 / 176 : 470.0 / 326;
                 EXPECT_NEAR(photo->width / photo->height, designed, 0.01)
-                    << photo->name.toStdString() << where;
+                    << orv::nameOf(photo->id).toStdString() << where;
             }
             // the enlarged views' pictures stay centred
             EXPECT_NEAR(app.ImageBig.x * 2 + app.ImageBig.width, 1920, 0.001) << where;

@@ -52,7 +52,7 @@ TEST(Driver, DumpIsOneJsonLineNamingEveryControl)
     const QJsonObject controls = root["controls"].toObject();
     EXPECT_EQ(controls.size(), static_cast<qsizetype>(reference.controls().size()));
     for (const orv::Control* c : reference.controls()) {
-        EXPECT_TRUE(controls.contains(c->name)) << c->name.toStdString();
+        EXPECT_TRUE(controls.contains(orv::nameOf(c->id))) << orv::nameOf(c->id).toStdString();
     }
     const QJsonObject search = controls["ButtonSearch"].toObject();
     EXPECT_EQ(search["text"].toString(), QStringLiteral("検索"));
