@@ -256,12 +256,16 @@ struct Scripts {
     QString clock, alive, photos, fewPhotos, thumbnails;
 };
 
+// Every program shows the same installation (this tree's content unless another is given), whichever
+// commit it was built from.
 std::vector<std::string> programCommand(const std::string& program, const QTemporaryDir& dir,
                                         const QString& script, const char* language = "en",
-                                        const QString& content = QString())
+                                        const QString& content = QStringLiteral(ORV_SOURCE_CONTENT_DIR))
 {
     std::vector<std::string> command{
         program,
+        "--content",
+        content.toStdString(),
         "--device",
         std::to_string(kDeviceWidth) + "x" + std::to_string(kDeviceHeight) + "@160",
         "--lang",
@@ -270,9 +274,6 @@ std::vector<std::string> programCommand(const std::string& program, const QTempo
         dir.filePath("storage").toStdString(),
         "--script",
         script.toStdString()};
-    if (!content.isEmpty()) {
-        command.insert(command.begin() + 1, {"--content", content.toStdString()});
-    }
     return command;
 }
 
