@@ -23,6 +23,8 @@ const QString& settingsNotSavedMessage()
 void saveStartFlag(Orv& orv, int flag)
 {
     if (writeStartFlag(orv.platform(), flag)) {
+        // A write that succeeds makes an earlier failure no longer true: the setting is saved now.
+        orv.messages.removeAll(settingsNotSavedMessage());
         return;
     }
     // Said once per run: a second failing write tells the user nothing new.

@@ -116,7 +116,7 @@ bool Driver::runLine(const QString& rawLine)
         return doWait(args);
     }
     if (verb == QLatin1String("dump")) {
-        out_ << dump() << Qt::endl;
+        writeDump();
         return true;
     }
     if (verb == QLatin1String("shot")) {
@@ -143,6 +143,19 @@ void Driver::settle()
 QByteArray Driver::dump() const
 {
     return dumpModel(orv_, platform_.openedUrls());
+}
+
+// Written straight to the output in pieces: a model with very long texts would not fit in one line in
+// memory.
+void Driver::writeDump()
+{
+    out_.flush();
+    if (QIODevice* device = out_.device()) {
+        writeModelDump(*device, orv_, platform_.openedUrls());
+    } else {
+        out_ << dump();
+    }
+    out_ << Qt::endl;
 }
 
 bool Driver::doTap(const QString& args)

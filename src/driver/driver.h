@@ -35,6 +35,7 @@ private:
     bool doWait(const QString& args);
     bool doShot(const QString& args);
     void waitForPictures();
+    void writeDump();
     bool doKey(const QString& args);
 
     Orv& orv_;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <algorithm>
 #include <limits>
 
 namespace orv {
@@ -86,7 +87,7 @@ bool DirectoryPlatform::storageFileExists(const QString& name) const
     return !full.isEmpty() && QFileInfo(full).isFile();
 }
 
-std::optional<QByteArray> DirectoryPlatform::readStorageFile(const QString& name) const
+std::optional<QByteArray> DirectoryPlatform::readStorageFile(const QString& name, qint64 maxBytes) const
 {
     const QString full = storagePath(name);
     if (full.isEmpty()) {
@@ -96,7 +97,7 @@ std::optional<QByteArray> DirectoryPlatform::readStorageFile(const QString& name
     if (!file.open(QIODevice::ReadOnly)) {
         return std::nullopt;
     }
-    return file.readAll();
+    return file.read(std::max<qint64>(0, maxBytes));
 }
 
 bool DirectoryPlatform::writeStorageFile(const QString& name, const QByteArray& bytes)

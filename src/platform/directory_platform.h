@@ -24,7 +24,8 @@ public:
     [[nodiscard]] bool installFileExists(const QString& path) const override;
     [[nodiscard]] QString installFileUrl(const QString& path) const override;
     [[nodiscard]] bool storageFileExists(const QString& name) const override;
-    [[nodiscard]] std::optional<QByteArray> readStorageFile(const QString& name) const override;
+    [[nodiscard]] std::optional<QByteArray> readStorageFile(const QString& name,
+                                                            qint64 maxBytes) const override;
     bool writeStorageFile(const QString& name, const QByteArray& bytes) override;
 
     [[nodiscard]] QString uiLanguageCode() const override { return QStringLiteral("en"); }

@@ -60,7 +60,9 @@ public:
 
     // The one settings file in the private storage directory.
     [[nodiscard]] virtual bool storageFileExists(const QString& name) const = 0;
-    [[nodiscard]] virtual std::optional<QByteArray> readStorageFile(const QString& name) const = 0;
+    // At most maxBytes from the start of the file: only its beginning is of use, however large it is.
+    [[nodiscard]] virtual std::optional<QByteArray> readStorageFile(const QString& name,
+                                                                    qint64 maxBytes) const = 0;
     // false when the file could not be written
     virtual bool writeStorageFile(const QString& name, const QByteArray& bytes) = 0;
 

@@ -117,6 +117,9 @@ bool hasAvx2()
 
 void appendLineStartsScalar(QByteArrayView bytes, qsizetype offset, std::vector<qsizetype>& starts)
 {
+    if (bytes.isEmpty()) {
+        return;  // an empty file has no data pointer, and memchr() must not be given a null one
+    }
     const char* begin = bytes.data();
     const char* end = begin + bytes.size();
     for (const char* p = begin;

@@ -502,15 +502,29 @@ bool FrontEnd::pinchIn(ControlId id)
 
 void FrontEnd::showNewMessages(bool asDialog)
 {
-    while (shownMessages_ < orv_.messages.size()) {
-        const QString message = orv_.messages.at(shownMessages_++);
+    for (auto it = shownMessages_.begin(); it != shownMessages_.end();) {
+        if (orv_.messages.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        if (it.value()) {
+            it.value()->close();
+        }
+        it = shownMessages_.erase(it);
+    }
+    for (const QString& message : std::as_const(orv_.messages)) {
+        if (shownMessages_.contains(message)) {
+            continue;
+        }
+        QPointer<QMessageBox> box;
         if (asDialog) {
-            auto* box = new QMessageBox(QMessageBox::Warning, window_->windowTitle(), message,
-                                        QMessageBox::Ok, window_);
+            box = new QMessageBox(QMessageBox::Warning, window_->windowTitle(), message, QMessageBox::Ok,
+                                  window_);
             box->setTextFormat(Qt::PlainText);  // messages name content files
             box->setAttribute(Qt::WA_DeleteOnClose);
             box->open();
         }
+        shownMessages_.insert(message, box);
     }
 }
 

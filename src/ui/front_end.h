@@ -12,6 +12,7 @@
 #include <vector>
 
 class QGestureEvent;
+class QMessageBox;
 class QKeyEvent;
 class QNativeGestureEvent;
 class QWheelEvent;
@@ -55,7 +56,8 @@ public:
     bool tap(ControlId id);
     // A whole pinch-in on the control (begin, one inward update, end); false when it cannot be reached.
     bool pinchIn(ControlId id);
-    // Whether start-up or a handler left messages the user has not seen yet; shows them once.
+    // Whether start-up or a handler left messages the user has not seen yet; shows them once. A message
+    // the model has taken back since it was shown is closed.
     void showNewMessages(bool asDialog);
 
 protected:
@@ -102,7 +104,7 @@ private:
     std::vector<std::optional<Control>> mirrored_;  // each control as last mirrored, by registry order
     double mirroredScale_ = 0;
     double scale_ = 1.0;
-    int shownMessages_ = 0;
+    QHash<QString, QPointer<QMessageBox>> shownMessages_;  // each with its dialog while that is open
     bool mirroring_ = false;
     // A trackpad gesture stays with the control it began on, so one pinch moves one stage.
     std::optional<ControlId> nativeGestureControl_;

@@ -133,6 +133,28 @@ TEST(ConsentGate, UnwritableSettingsFileLeavesTheRunUsableAndSaysSoOnce)
     EXPECT_EQ(other.messages.size(), 1);
 }
 
+TEST(ConsentGate, ALaterSuccessfulWriteTakesTheUnsavedMessageBack)
+{
+    KeywordApp fixture("en");
+    fixture.platform.storageWritable = false;
+    Orv& app = fixture.start();
+    ASSERT_EQ(app.messages.size(), 1);
+
+    fixture.platform.storageWritable = true;
+    app.ButtonWarningDisagree_clickHandler();
+    EXPECT_EQ(fixture.platform.storage.value(kSettings), QByteArray("1\n0\n0\n"));
+    EXPECT_TRUE(app.messages.isEmpty());
+}
+
+TEST(ConsentGate, OnlyTheBeginningOfAHugeSettingsFileIsRead)
+{
+    KeywordApp fixture("en");
+    fixture.platform.storage[kSettings] = "-1\n" + QByteArray(8 * 1024 * 1024, '7');
+    Orv& app = fixture.start();
+    EXPECT_FALSE(app.GroupWarning.visible) << "the first line still counts";
+    EXPECT_LE(fixture.platform.largestStorageRead, orv::kSettingsReadBytes);
+}
+
 // The program writes the settings file once its first frame is shown: the file ends as it would have,
 // Disagree before that write still comes after it, and a failure is told once, as before.
 TEST(ConsentGate, WriteAfterTheFirstFrameEndsTheSame)

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -179,3 +180,31 @@ TEST(FrontEnd, EnterInASearchBoxActsLikeItsSearchButton)
 // The driver's wheel action goes through the widgets as a user's wheel would: Ctrl + one notch on the
 // main picture of a big-mode-0 screen opens the large view, and back again; without Ctrl, over a hidden
 // control or with a bad angle nothing moves.
+
+TEST(FrontEnd, AMessageTakenBackByALaterWriteIsClosed)
+{
+    orv::testing::FakePlatform platform;
+    platform.language = QStringLiteral("en");
+    orv::testing::addMinimalContent(platform);
+    platform.storageWritable = false;
+    Orv app(platform);
+    orv::ui::FrontEnd frontEnd(app, QStringLiteral(ORV_SOURCE_CONTENT_DIR));
+    app.startup();
+    frontEnd.mirror();
+    frontEnd.window()->show();
+    frontEnd.showNewMessages(true);
+    const auto shownBoxes = [&] {
+        int shown = 0;
+        for (const QMessageBox* box : frontEnd.window()->findChildren<QMessageBox*>()) {
+            shown += box->isVisible() ? 1 : 0;
+        }
+        return shown;
+    };
+    ASSERT_EQ(shownBoxes(), 1);
+
+    // The storage can be written again: Disagree saves its flag, so the setting is no longer unsaved.
+    platform.storageWritable = true;
+    ASSERT_TRUE(frontEnd.tap(orv::ControlId::ButtonWarningDisagree));
+    EXPECT_TRUE(app.messages.isEmpty());
+    EXPECT_EQ(shownBoxes(), 0);
+}
