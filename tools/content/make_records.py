@@ -221,7 +221,7 @@ DISEASES = [
     D("ecz", "d07", "皮脂欠乏性湿疹（乾燥肌）", "Dry skin eczema (asteatotic eczema)",
       "かゆい かさかさ 乾燥 ひび割れ 冬 湿疹 高齢者 うつらない",
       [R("d07a", "脚 すね"), R("d07b", "胴体 おなか")], head="ecz"),
-    D("ecz", "000", "おむつ皮膚炎", "Diaper rash (diaper dermatitis)",
+    D("ecz", "000", "おむつ皮膚炎（かぶれ）", "Diaper rash (diaper dermatitis)",
       "赤い じくじく ひりひり 股 おしり 乳児 小児 おむつ=diaper 皮膚炎 うつらない",
       [R("d08a")], head="ecz"),
     # ---------------- psoriasis and keratosis ----------------
@@ -592,7 +592,7 @@ KEY1 = [  # non-infectious diseases; heads at 1, 9, 14, 18, 24
     ("手湿疹（手荒れ）", "Chapped hands (hand eczema)", "手湿疹（手荒れ）"),
     ("汗疹（あせも）", "Heat rash (miliaria)", "汗疹（あせも）"),
     ("脂漏性皮膚炎（しろうせい）", "Dandruff rash (seborrheic dermatitis)", "脂漏性皮膚炎"),
-    ("おむつ皮膚炎（おむつかぶれ）", "Diaper rash (diaper dermatitis)", "おむつ皮膚炎"),
+    ("おむつ皮膚炎（おむつかぶれ）", "Diaper rash (diaper dermatitis)", "おむつ皮膚炎（かぶれ）"),
     ("発疹（ほっしん）", "Rashes (skin eruptions)", "@rash"),
     ("蕁麻疹（じんましん）", "Hives (urticaria)", "蕁麻疹（じんましん）"),
     ("虫刺され（むしさされ）", "Insect bites (bites and stings)", "虫刺され"),
