@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace orv {
@@ -51,6 +52,12 @@ void removeCarriageReturns(QByteArray& bytes)
 }
 
 }  // namespace
+
+quint64 RecordLines::nextIdentity()
+{
+    static std::atomic<quint64> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 QString decodeRecordLine(QByteArrayView utf8)
 {
@@ -157,6 +164,7 @@ QStringList RecordLines::toStringList() const
 
 void RecordLines::append(const QString& line)
 {
+    identity_ = nextIdentity();
     if (!utf8_ || !fitsUtf8Lines({line})) {
         if (utf8_) {
             text_ = toStringList();

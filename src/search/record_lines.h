@@ -35,6 +35,9 @@ public:
     [[nodiscard]] static RecordLines asText(const QStringList& lines);
 
     [[nodiscard]] Storage storage() const { return utf8_ ? Storage::Utf8 : Storage::Text; }
+    // Names these contents: copies share it, every change gives a new one. What is built from a list
+    // (the search assist's index) tells by it whether the list is still the one it was built from.
+    [[nodiscard]] quint64 identity() const { return identity_; }
     [[nodiscard]] qsizetype size() const
     {
         return utf8_ ? static_cast<qsizetype>(starts_.size()) - 1 : text_.size();
@@ -106,7 +109,10 @@ private:
     void index();
     void sampleFrequencies();
 
+    static quint64 nextIdentity();
+
     bool utf8_ = true;
+    quint64 identity_ = nextIdentity();
     QByteArray bytes_;
     std::vector<qsizetype> starts_{0};  // start of every line, then the end of the buffer + 1
     std::array<std::uint32_t, 256> frequencies_{};
