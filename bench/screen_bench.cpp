@@ -254,11 +254,11 @@ int measureProcesses(const Options& options)
 
 // ---- Thumbnails, in this process --------------------------------------------------------------------
 
-double turnPage(orv::ui::FrontEnd& frontEnd, const char* button)
+double turnPage(orv::ui::FrontEnd& frontEnd, orv::ControlId button)
 {
     QElapsedTimer timer;
     timer.start();
-    frontEnd.tap(QString::fromLatin1(button));
+    frontEnd.tap(button);
     frontEnd.window()->repaint();
     QCoreApplication::processEvents();
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
@@ -278,20 +278,20 @@ void measureThumbnails()
     frontEnd.mirror();
     frontEnd.window()->show();
     QCoreApplication::processEvents();
-    frontEnd.tap(QStringLiteral("ButtonWarningAgree"));
-    frontEnd.tap(QStringLiteral("ButtonDesign1"));
+    frontEnd.tap(orv::ControlId::ButtonWarningAgree);
+    frontEnd.tap(orv::ControlId::ButtonDesign1);
     app.typeText(QStringLiteral("TextInputMain"), QStringLiteral(" "));
     frontEnd.mirror();
-    frontEnd.tap(QStringLiteral("ButtonSearch"));
+    frontEnd.tap(orv::ControlId::ButtonSearch);
     frontEnd.window()->repaint();
 
     std::vector<double> fresh;
     std::vector<double> cached;
     for (int i = 0; i < kPagesTurned; ++i) {
-        fresh.push_back(turnPage(frontEnd, "ButtonRight"));
+        fresh.push_back(turnPage(frontEnd, orv::ControlId::ButtonRight));
     }
     for (int i = 0; i < kPagesTurned; ++i) {
-        cached.push_back(turnPage(frontEnd, "ButtonLeft"));
+        cached.push_back(turnPage(frontEnd, orv::ControlId::ButtonLeft));
     }
     const double freshMs = median(fresh);
     const double cachedMs = median(cached);

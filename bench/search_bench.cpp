@@ -7,8 +7,8 @@
 //     stage per term, the rarest first, and a last stage that drops the comment lines;
 //   - `rg -F -c` of the rarest term alone;
 //   - one memchr pass over the same bytes, the limit of any scan;
-// and loading the 50 MB files is timed against reading their bytes. Each ratio is peer time / own time
-// (above 1: the search is faster), a median of several runs.
+// and loading the 50 MB files is timed against reading their bytes into a buffer that is reused. Each ratio
+// is peer time / own time (above 1: the search is faster), a median of several runs.
 //
 //   orv_bench [--benchmark_filter=...] [--sizes=5,50,200]    (build type Release for meaningful figures)
 
@@ -33,6 +33,9 @@
 #include <cstring>
 #include <memory>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -323,25 +326,44 @@ void compareQuery(Corpus& corpus, const Query& query, const Peers& peers, int ru
     std::printf(" | memchr %5.2fx\n", median(t.memchrScan) / search);
 }
 
-// Loading a record file as start-up does against reading its bytes.
+// Reads the whole file with plain read calls into a buffer that is already there, as `cat` reads into
+// its one buffer: no allocation and no first-touch page faults in the time.
+double readIntoBufferMs(const QString& path, std::vector<char>& buffer)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    std::size_t total = 0;
+    if (fd >= 0) {
+        ssize_t n = 0;
+        while (total < buffer.size() && (n = ::read(fd, buffer.data() + total, buffer.size() - total)) > 0) {
+            total += static_cast<std::size_t>(n);
+        }
+        ::close(fd);
+    }
+    benchmark::DoNotOptimize(total);
+    return msSince(timer);
+}
+
+// Loading a record file as start-up does against reading its bytes into a reused buffer.
 void compareLoading(Corpus& corpus, int runs)
 {
     std::vector<double> loadMs;
     std::vector<double> readMs;
     const QString relative = QString::fromLatin1(kRecordFiles[corpus.language]);
+    // Filled once, so that its pages are in place before the first read.
+    std::vector<char> buffer(static_cast<std::size_t>(corpus.bytes) + 1, 1);
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;
         timer.start();
-        auto lines = corpus.app->fu_read_records(relative);
-        loadMs.push_back(msSince(timer));
-        benchmark::DoNotOptimize(lines.size());
-        timer.restart();
-        QFile file(corpus.path);
-        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        readMs.push_back(msSince(timer));
-        benchmark::DoNotOptimize(bytes.size());
+        {
+            auto lines = corpus.app->fu_read_records(relative);
+            benchmark::DoNotOptimize(lines.size());
+            loadMs.push_back(msSince(timer));
+        }
+        readMs.push_back(readIntoBufferMs(corpus.path, buffer));
     }
-    std::printf("%-9s load %.1f ms, read the bytes %.1f ms: load / read = %.2f (goal <= 2)\n",
+    std::printf("%-9s load %.1f ms, read into a reused buffer %.1f ms: load / read = %.2f (goal <= 1.5)\n",
                 corpus.name.c_str(), median(loadMs), median(readMs), median(loadMs) / median(readMs));
 }
 

@@ -15,7 +15,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DORV_BUILD_FUZZ=ON -DORV_BUILD_BENCH=OFF
 fi
-# ORV_SANITIZE_SCOPE=core (CI on small machines) builds and runs only the core tests and the fuzz
+# ORV_SANITIZE_SCOPE=core (a quick look on a small machine) builds and runs only the core tests and the fuzz
 # targets' corpora; the default is every test.
 scope=${ORV_SANITIZE_SCOPE:-all}
 if [ "$scope" = core ]; then
@@ -26,7 +26,13 @@ else
 fi
 
 # Any report ends the program with a failure; leaks are reported too, and none is suppressed.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1}
+# intercept_tls_get_addr=0 works around a fault of the sanitizer runtime (LLVM up to 16, google/sanitizers
+# issue 1322): its __tls_get_addr interceptor takes a dynamic TLS block that happens to start 16 bytes
+# into a page for one with the header glibc 2.18 put before such blocks, reads the two words before it as
+# the block's bounds, and LeakSanitizer's tracer then faults at exit scanning that bogus range ("Tracer
+# caught signal 11"). The Qt plugins, loaded with dlopen, have such blocks. Without the interception the
+# dynamic TLS blocks are not scanned as roots, which can only add a leak report, never hide one.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:intercept_tls_get_addr=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 cd "$build"
 if [ "$scope" = core ]; then

@@ -3,6 +3,7 @@
 #include "driver/options.h"
 #include "platform/qt_platform.h"
 #include "ui/front_end.h"
+#include "ui/window_frame.h"
 
 #include <QApplication>
 #include <QFile>
@@ -11,7 +12,11 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
+#include <QTimer>
+
 #include <cstdio>
+#include <functional>
+#include <utility>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -19,25 +24,36 @@
 
 namespace {
 
-void placeWindow(orv::ui::FrontEnd& frontEnd, const orv::Orv& app)
-{
-    QWidget* window = frontEnd.window();
-#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
-    frontEnd.setScale(1.0 / window->devicePixelRatioF());
-    window->showFullScreen();
-#else
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const bool headless = QGuiApplication::platformName() == QLatin1String("offscreen") ||
-                          QGuiApplication::platformName() == QLatin1String("minimal");
-    if (screen != nullptr && !headless) {
-        // Leave room for the window frame of the desktop.
-        const QRect available = screen->availableGeometry().adjusted(0, 0, -16, -48);
-        frontEnd.setScale(orv::ui::FrontEnd::fitScale(app.PB_WIDTH, app.PB_HEIGHT, available.width(),
-                                                      available.height(), screen->devicePixelRatio()));
+// Runs a task once the window has drawn its first frame: queued behind the paint, so that the frame
+// reaches the screen first. A window that is not drawn soon (minimised, covered) runs it anyway.
+class AfterFirstFrame : public QObject {
+public:
+    AfterFirstFrame(QWidget* window, std::function<void()> task) : task_(std::move(task))
+    {
+        window->installEventFilter(this);
+        QTimer::singleShot(kLatestMs, this, [this] { run(); });
     }
-    window->show();
-#endif
-}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] { run(); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static constexpr int kLatestMs = 1000;
+    void run()
+    {
+        if (std::function<void()> task = std::exchange(task_, nullptr)) {
+            task();
+        }
+    }
+    std::function<void()> task_;
+};
 
 }  // namespace
 
@@ -60,6 +76,10 @@ int main(int argc, char* argv[])
             QTextStream(stdout) << orv::usageText() << Qt::endl;
             return 0;
         }
+        if (early.versionRequested) {
+            QTextStream(stdout) << orv::versionText() << Qt::endl;
+            return 0;
+        }
         if (!early.error.isEmpty()) {
             QTextStream(stderr) << early.error << Qt::endl;
             return 2;
@@ -70,6 +90,11 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("orv"));
     QApplication::setOrganizationName(QStringLiteral("SkinAtlasProject"));
     QApplication::setApplicationVersion(QStringLiteral(ORV_VERSION));
+    // The desktop entry of the launcher; on X11 the window's class is the application's name, which
+    // the entry names as its StartupWMClass.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ORV_APP_ID));
+    QApplication::setWindowIcon(orv::ui::applicationIcon(
+        orv::iconThemeDirs(QApplication::applicationDirPath()), QStringLiteral(ORV_APP_ID)));
 
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -79,8 +104,14 @@ int main(int argc, char* argv[])
     const orv::Options& options = parsed.options;
 
     orv::QtPlatform platform(options.contentDir, options.storageDir);
+    const orv::WindowingKind windowing =
+        orv::windowingKind(QGuiApplication::platformName().toLatin1().toStdString());
+    const QScreen* screen = QGuiApplication::primaryScreen();
     if (options.device) {
         platform.overrideScreen(*options.device);
+    } else if (windowing == orv::WindowingKind::Desktop) {
+        // A monitor is no tablet screen: the desktop shows one that fits it.
+        platform.overrideScreen(orv::ui::emulatedDesktopScreen(screen));
     }
     if (options.language) {
         platform.overrideLanguage(*options.language);
@@ -89,13 +120,21 @@ int main(int argc, char* argv[])
 
     orv::Orv app(platform);
     orv::ui::FrontEnd frontEnd(app, options.contentDir);
+    // The settings file is written once the first frame is shown: its two syncs would delay it.
+    app.deferStartFlagWrite();
     app.startup();
     frontEnd.mirror();
-    placeWindow(frontEnd, app);
+    frontEnd.frame().show(windowing, screen);
 
     if (!options.script) {
         frontEnd.showNewMessages(true);
-        return QApplication::exec();
+        const AfterFirstFrame write(frontEnd.window(), [&app, &frontEnd] {
+            app.writePendingStartFlag();
+            frontEnd.showNewMessages(true);
+        });
+        const int code = QApplication::exec();
+        app.writePendingStartFlag();
+        return code;
     }
 
     frontEnd.showNewMessages(false);
@@ -120,5 +159,8 @@ int main(int argc, char* argv[])
     out.setEncoding(QStringConverter::Utf8);
     orv::Driver driver(app, platform, frontEnd, out, err);
     QCoreApplication::processEvents();
-    return driver.run(script);
+    // The driver writes the waiting settings file before its first action that is not a clock reading.
+    const int code = driver.run(script);
+    driver.settle();
+    return code;
 }

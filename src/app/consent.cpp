@@ -3,6 +3,8 @@
 #include "app/settings_file.h"
 #include "model/look.h"
 
+#include <utility>
+
 namespace orv {
 
 namespace {
@@ -21,6 +23,8 @@ const QString& settingsNotSavedMessage()
 void saveStartFlag(Orv& orv, int flag)
 {
     if (writeStartFlag(orv.platform(), flag)) {
+        // A write that succeeds makes an earlier failure no longer true: the setting is saved now.
+        orv.messages.removeAll(settingsNotSavedMessage());
         return;
     }
     // Said once per run: a second failing write tells the user nothing new.
@@ -58,7 +62,18 @@ void Orv::consentGate()
         ButtonDesign1_clickHandler();
     }
     PB_KIDOU = static_cast<int>(k);
+    if (deferStartFlag_) {
+        pendingStartFlag_ = PB_KIDOU;
+        return;
+    }
     saveStartFlag(*this, PB_KIDOU);
+}
+
+void Orv::writePendingStartFlag()
+{
+    if (const std::optional<int> flag = std::exchange(pendingStartFlag_, std::nullopt)) {
+        saveStartFlag(*this, *flag);
+    }
 }
 
 void Orv::ButtonWarningAgree_clickHandler()
@@ -91,6 +106,8 @@ void Orv::ButtonWarningDisagree_clickHandler()
         LabelWarningDelEn.visible = true;
     }
     PB_KIDOU = kDeclinedFlag;
+    // The start's own write comes first, as it would have without waiting.
+    writePendingStartFlag();
     saveStartFlag(*this, PB_KIDOU);
 }
 

@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
+
 namespace orv {
 
 namespace {
@@ -100,7 +102,7 @@ QJsonObject dumpControl(const Control& c)
 {
     QJsonObject j;
     j["kind"] = kindName(c.kind);
-    j["panel"] = c.panel.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(c.panel);
+    j["panel"] = c.kind == ControlKind::Panel ? QJsonValue(QJsonValue::Null) : QJsonValue(nameOf(c.panelId));
     j["x"] = c.x;
     j["y"] = c.y;
     j["width"] = c.width;
@@ -128,7 +130,7 @@ QJsonObject dumpControls(const Orv& o)
         const AccessibleText spoken = accessibleText(o, c->id);
         j["accessibleName"] = spoken.name;
         j["accessibleDescription"] = spoken.description;
-        controls[c->name] = j;
+        controls[nameOf(c->id)] = j;
     }
     return controls;
 }
@@ -145,18 +147,86 @@ QJsonObject dumpFades(const Orv& o)
                        {"fadeOutWarning", fade(o.fadeOutWarning.get())}};
 }
 
-QByteArray dumpModel(const Orv& o, const QList<OpenedUrl>& opened)
+namespace {
+
+QJsonObject dumpRoot(const Orv& o, const QList<OpenedUrl>& opened)
 {
     QJsonArray openedArray;
     for (const OpenedUrl& opening : opened) {
         openedArray.append(QJsonObject{{"url", opening.url}, {"newWindow", opening.newWindow}});
     }
-    const QJsonObject root{{"state", dumpState(o)},
-                           {"controls", dumpControls(o)},
-                           {"fades", dumpFades(o)},
-                           {"opened", openedArray},
-                           {"messages", QJsonArray::fromStringList(o.messages)}};
-    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+    return QJsonObject{{"state", dumpState(o)},
+                       {"controls", dumpControls(o)},
+                       {"fades", dumpFades(o)},
+                       {"opened", openedArray},
+                       {"messages", QJsonArray::fromStringList(o.messages)}};
+}
+
+// A scalar, or a short piece of a text, exactly as QJsonDocument writes it: the one element of an array,
+// with the brackets taken off.
+QByteArray compactScalar(const QJsonValue& value)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+// A text in escaped slices; a slice never ends between the halves of a surrogate pair.
+void writeText(QIODevice& out, const QString& text)
+{
+    out.write("\"");
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype length = std::min(kDumpSliceUnits, text.size() - at);
+        if (at + length < text.size() && text.at(at + length - 1).isHighSurrogate()) {
+            --length;
+        }
+        const QByteArray quoted = compactScalar(QJsonValue(text.mid(at, length)));
+        out.write(quoted.constData() + 1, quoted.size() - 2);
+        at += length;
+    }
+    out.write("\"");
+}
+
+}  // namespace
+
+void writeJson(QIODevice& out, const QJsonValue& value)
+{
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        out.write("{");
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (it != object.begin()) {
+                out.write(",");
+            }
+            writeText(out, it.key());
+            out.write(":");
+            writeJson(out, it.value());
+        }
+        out.write("}");
+    } else if (value.isArray()) {
+        const QJsonArray array = value.toArray();
+        out.write("[");
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            if (i > 0) {
+                out.write(",");
+            }
+            writeJson(out, array.at(i));
+        }
+        out.write("]");
+    } else if (value.isString()) {
+        writeText(out, value.toString());
+    } else {
+        out.write(compactScalar(value));
+    }
+}
+
+void writeModelDump(QIODevice& out, const Orv& o, const QList<OpenedUrl>& opened)
+{
+    writeJson(out, dumpRoot(o, opened));
+}
+
+QByteArray dumpModel(const Orv& o, const QList<OpenedUrl>& opened)
+{
+    return QJsonDocument(dumpRoot(o, opened)).toJson(QJsonDocument::Compact);
 }
 
 }  // namespace orv

@@ -28,12 +28,12 @@ QStringList Orv::fu_read_lines(const QString& path)
 
 RecordLines Orv::fu_read_records(const QString& path)
 {
-    std::optional<QByteArray> bytes = platform_.readInstallFile(path);
+    std::optional<FileBytes> bytes = platform_.readLargeInstallFile(path);
     if (!bytes) {
         noteMissingFile(path);
         return RecordLines::fromFileBytes(QByteArray());
     }
-    return RecordLines::fromFileBytes(std::move(*bytes));
+    return RecordLines::fromFile(std::move(*bytes));
 }
 
 void Orv::noteMissingFile(const QString& path)

@@ -32,7 +32,8 @@ void Orv::layoutFixed()
         return;
     }
     setTextSizes(*this, layout->textSizes);
-    applyPlacement(fixedPlacement(*layout, PB_LANGUAGE, PB_LANGUAGE_OS));
+    applyPlacement(
+        fixedPlacement(*layout, PB_LANGUAGE, PB_LANGUAGE_OS, {double(PB_WIDTH), double(PB_HEIGHT)}));
     TextAreaMain.fontSize = explanationTextSize(layout->textSizes, PB_LANGUAGE);
     if (layout->variant != FixedVariant::Full) {
         return;
@@ -52,7 +53,8 @@ void Orv::relayoutFixedOnClear()
         return;
     }
     // The consent text is not among what Clear places, so the system language does not matter here.
-    applyPlacement(fixedClearPlacement(*layout, PB_LANGUAGE, PB_LANGUAGE_OS));
+    applyPlacement(
+        fixedClearPlacement(*layout, PB_LANGUAGE, PB_LANGUAGE_OS, {double(PB_WIDTH), double(PB_HEIGHT)}));
     if (layout->clearControls.empty()) {
         return;
     }

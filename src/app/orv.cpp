@@ -1,5 +1,6 @@
 #include "app/orv.h"
 
+#include "app/control_spec.h"
 #include "app/screen_design.h"
 #include "layout/base_placement.h"
 
@@ -7,127 +8,11 @@ namespace orv {
 
 namespace {
 
-using TapHandler = void (Orv::*)();
-
-struct TapRoute {
-    ControlId control;
-    TapHandler handler;
-};
-
-// Which handler a tap on each control runs. Controls not listed ignore taps.
-const TapRoute kTapRoutes[] = {
-    {ControlId::ButtonSearch, &Orv::ButtonSearch_clickHandler},
-    {ControlId::ButtonKeyword, &Orv::ButtonKeyword_clickHandler},
-    {ControlId::ButtonLeft, &Orv::ButtonLeft_clickHandler},
-    {ControlId::ButtonRight, &Orv::ButtonRight_clickHandler},
-    {ControlId::ImageS1, &Orv::ImageS1_clickHandler},
-    {ControlId::ImageS2, &Orv::ImageS2_clickHandler},
-    {ControlId::ImageS3, &Orv::ImageS3_clickHandler},
-    {ControlId::ImageS4, &Orv::ImageS4_clickHandler},
-    {ControlId::ImageS5, &Orv::ImageS5_clickHandler},
-    {ControlId::ImageMain, &Orv::ImageMain_clickHandler},
-    {ControlId::ImageBig, &Orv::ImageBig_clickHandler},
-    {ControlId::ButtonClear, &Orv::ButtonClear_clickHandler},
-    {ControlId::ButtonSearchKey, &Orv::ButtonSearchKey_clickHandler},
-    {ControlId::ButtonClearKey, &Orv::ButtonClearKey_clickHandler},
-    {ControlId::ButtonDisease1, &Orv::ButtonDisease1_clickHandler},
-    {ControlId::ButtonDisease2, &Orv::ButtonDisease2_clickHandler},
-    {ControlId::ButtonBui, &Orv::ButtonBui_clickHandler},
-    {ControlId::BK01, &Orv::BK01_clickHandler},
-    {ControlId::BK02, &Orv::BK02_clickHandler},
-    {ControlId::BK03, &Orv::BK03_clickHandler},
-    {ControlId::BK04, &Orv::BK04_clickHandler},
-    {ControlId::BK05, &Orv::BK05_clickHandler},
-    {ControlId::BK06, &Orv::BK06_clickHandler},
-    {ControlId::BK07, &Orv::BK07_clickHandler},
-    {ControlId::BK08, &Orv::BK08_clickHandler},
-    {ControlId::BK09, &Orv::BK09_clickHandler},
-    {ControlId::BK10, &Orv::BK10_clickHandler},
-    {ControlId::BK11, &Orv::BK11_clickHandler},
-    {ControlId::BK12, &Orv::BK12_clickHandler},
-    {ControlId::BK13, &Orv::BK13_clickHandler},
-    {ControlId::BK14, &Orv::BK14_clickHandler},
-    {ControlId::BK15, &Orv::BK15_clickHandler},
-    {ControlId::BK16, &Orv::BK16_clickHandler},
-    {ControlId::BK17, &Orv::BK17_clickHandler},
-    {ControlId::BK18, &Orv::BK18_clickHandler},
-    {ControlId::BK19, &Orv::BK19_clickHandler},
-    {ControlId::BK20, &Orv::BK20_clickHandler},
-    {ControlId::BK21, &Orv::BK21_clickHandler},
-    {ControlId::BK22, &Orv::BK22_clickHandler},
-    {ControlId::BK23, &Orv::BK23_clickHandler},
-    {ControlId::BK24, &Orv::BK24_clickHandler},
-    {ControlId::ButtonNoImage, &Orv::ButtonNoImage_clickHandler},
-    {ControlId::TextAreaWarning, &Orv::TextAreaWarning_clickHandler},
-    {ControlId::ButtonWarningAgree, &Orv::ButtonWarningAgree_clickHandler},
-    {ControlId::ButtonWarningDisagree, &Orv::ButtonWarningDisagree_clickHandler},
-    {ControlId::ButtonDesign1, &Orv::ButtonDesign1_clickHandler},
-    {ControlId::ButtonDesign2, &Orv::ButtonDesign2_clickHandler},
-    {ControlId::ButtonHelp, &Orv::ButtonHelp_clickHandler},
-    {ControlId::ButtonHelpClose, &Orv::ButtonHelpClose_clickHandler},
-    {ControlId::ButtonCopyright, &Orv::ButtonCopyright_clickHandler},
-    {ControlId::ButtonCopyClose, &Orv::ButtonCopyClose_clickHandler},
-    {ControlId::ButtonHomepage, &Orv::ButtonHomepage_clickHandler},
-    {ControlId::ButtonGoogle, &Orv::ButtonGoogle_clickHandler},
-    {ControlId::RadioButton1, &Orv::RadioButton1_clickHandler},
-    {ControlId::RadioButton2, &Orv::RadioButton2_clickHandler},
-};
-
-using PinchHandler = void (Orv::*)(const PinchReport&);
-
-struct PinchRoute {
-    ControlId control;
-    PinchHandler handler;
-};
-
-// Which handler a pinch on each control runs. Controls not listed ignore pinches.
-const PinchRoute kPinchRoutes[] = {
-    {ControlId::ImageMain, &Orv::ImageMain_pinchHandler},
-    {ControlId::ImageBig, &Orv::ImageBig_pinchHandler},
-    {ControlId::ImageExBig, &Orv::ImageExBig_pinchHandler},
-    {ControlId::TextAreaMain, &Orv::TextAreaMain_pinchHandler},
-    {ControlId::TextAreaHelp, &Orv::TextAreaHelp_pinchHandler},
-};
-
-PinchHandler findPinchHandler(ControlId id)
-{
-    for (const auto& route : kPinchRoutes) {
-        if (route.control == id) {
-            return route.handler;
-        }
-    }
-    return nullptr;
-}
-
-TapHandler findTapHandler(ControlId id)
-{
-    for (const auto& route : kTapRoutes) {
-        if (route.control == id) {
-            return route.handler;
-        }
-    }
-    return nullptr;
-}
-
 // The duration the copyright fade-out has until a layout sets another.
 constexpr int kInitialCopyrightFadeMs = 1500;
 constexpr int kInitialWarningFadeMs = 1000;
 
 }  // namespace
-
-QString kindName(ControlKind kind)
-{
-    switch (kind) {
-    case ControlKind::Panel: return QStringLiteral("panel");
-    case ControlKind::Button: return QStringLiteral("button");
-    case ControlKind::Label: return QStringLiteral("label");
-    case ControlKind::TextInput: return QStringLiteral("textInput");
-    case ControlKind::TextArea: return QStringLiteral("textArea");
-    case ControlKind::Image: return QStringLiteral("image");
-    case ControlKind::RadioButton: return QStringLiteral("radioButton");
-    }
-    return QString();
-}
 
 Orv::Orv(Platform& platform) : platform_(platform)
 {
@@ -158,26 +43,23 @@ Orv::~Orv() = default;
 
 void Orv::registerControls()
 {
-#define ORV_REGISTER_PANEL(n) registerControl(n, ControlId::n, ControlKind::Panel, ControlId::n);
-#define ORV_REGISTER_CONTROL(n, k, p) registerControl(n, ControlId::n, ControlKind::k, ControlId::p);
+#define ORV_REGISTER_PANEL(n) registerControl(n, ControlId::n);
+#define ORV_REGISTER_CONTROL(n, k, p) registerControl(n, ControlId::n);
     ORV_PANELS(ORV_REGISTER_PANEL)
     ORV_CONTROLS(ORV_REGISTER_CONTROL)
 #undef ORV_REGISTER_PANEL
 #undef ORV_REGISTER_CONTROL
 }
 
-void Orv::registerControl(Control& c, ControlId id, ControlKind kind, ControlId panel)
+void Orv::registerControl(Control& c, ControlId id)
 {
     Q_ASSERT(indexOf(id) == controls_.size());
     c.id = id;
-    c.name = QString::fromLatin1(controlName(id).data());
-    c.kind = kind;
-    c.panelId = panel;
-    if (kind == ControlKind::Panel) {
+    c.kind = controlKind(id);
+    c.panelId = owningPanel(id);
+    if (c.kind == ControlKind::Panel) {
         c.visible = false;
         panels_.push_back(&c);
-    } else {
-        c.panel = QString::fromLatin1(controlName(panel).data());
     }
     controls_.push_back(&c);
 }
@@ -216,7 +98,7 @@ bool Orv::canTap(const QString& name) const
 
 bool Orv::hasTapHandler(ControlId id) const
 {
-    return findTapHandler(id) != nullptr;
+    return controlSpec(id).tap != nullptr;
 }
 
 bool Orv::hasTapHandler(const QString& name) const
@@ -227,7 +109,7 @@ bool Orv::hasTapHandler(const QString& name) const
 
 void Orv::tap(ControlId id)
 {
-    if (TapHandler handler = findTapHandler(id)) {
+    if (const TapHandler handler = controlSpec(id).tap) {
         (this->*handler)();
     }
 }
@@ -242,19 +124,25 @@ bool Orv::tap(const QString& name)
     return true;
 }
 
-bool Orv::typeText(const QString& name, const QString& text)
+bool Orv::typeText(ControlId id, const QString& text)
 {
-    Control* c = control(name);
-    if (c == nullptr || c->kind != ControlKind::TextInput) {
+    Control& c = control(id);
+    if (c.kind != ControlKind::TextInput) {
         return false;
     }
-    c->text = text;
+    c.text = text;
     return true;
+}
+
+bool Orv::typeText(const QString& name, const QString& text)
+{
+    const std::optional<ControlId> id = controlIdFromName(name);
+    return id && typeText(*id, text);
 }
 
 bool Orv::hasPinchHandler(ControlId id) const
 {
-    return findPinchHandler(id) != nullptr;
+    return controlSpec(id).pinch != nullptr;
 }
 
 bool Orv::hasPinchHandler(const QString& name) const
@@ -265,7 +153,7 @@ bool Orv::hasPinchHandler(const QString& name) const
 
 void Orv::pinch(ControlId id, const PinchReport& report)
 {
-    if (PinchHandler handler = findPinchHandler(id)) {
+    if (const PinchHandler handler = controlSpec(id).pinch) {
         (this->*handler)(report);
     }
 }

@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -141,7 +142,8 @@ public:
     void tap(ControlId id);
     // By name; false when the name is unknown.
     bool tap(const QString& name);
-    // The text input now holds the text, as if typed.
+    // The text input now holds the text, as if typed; false for a control that is no text input.
+    bool typeText(ControlId id, const QString& text);
     bool typeText(const QString& name, const QString& text);
     // Runs the control's pinch handler with the report; controls without one ignore pinches.
     void pinch(ControlId id, const PinchReport& report);
@@ -208,6 +210,19 @@ public:
 
     // ---- Settings file and consent screen ----------------------------------------------------------
     void consentGate();
+    // Called before startup(): the consent gate's write of the settings file waits for
+    // writePendingStartFlag(), so that the program can show its first frame first. Any later write of
+    // the file does the waiting one first, so the file ends the same.
+    void deferStartFlagWrite()
+    {
+        deferStartFlag_ = true;
+    }
+    // Writes the start flag the consent gate left waiting, if any; a failure is told as with any write.
+    void writePendingStartFlag();
+    [[nodiscard]] bool startFlagWritePending() const
+    {
+        return pendingStartFlag_.has_value();
+    }
     void ButtonWarningAgree_clickHandler();
     void ButtonWarningDisagree_clickHandler();
     void ButtonDesign1_clickHandler();
@@ -282,7 +297,7 @@ public:
 
 private:
     void registerControls();
-    void registerControl(Control& c, ControlId id, ControlKind kind, ControlId panel);
+    void registerControl(Control& c, ControlId id);
     void noteMissingFile(const QString& path);
     void reportMissingFiles();
     void scanUtf8(const RecordLines& lines, qsizetype first, qsizetype end, int termCount);
@@ -295,6 +310,8 @@ private:
     std::vector<Control*> controls_;
     QStringList missingFiles_;
     bool collectMissing_ = false;
+    bool deferStartFlag_ = false;
+    std::optional<int> pendingStartFlag_;
     SearchTerms ser_terms;  // the current query's matchers, prepared once per search
     // Built on the first assisted search of a language, again when its line list changes.
     std::array<std::unique_ptr<AssistIndex>, 2> assistIndexes_;

@@ -35,7 +35,7 @@ std::optional<int> readStartFlag(const Platform& platform)
     if (!platform.storageFileExists(name)) {
         return std::nullopt;
     }
-    const std::optional<QByteArray> bytes = platform.readStorageFile(name);
+    const std::optional<QByteArray> bytes = platform.readStorageFile(name, kSettingsReadBytes);
     if (!bytes) {
         return std::nullopt;
     }

@@ -17,6 +17,10 @@ inline constexpr const char* kSettingsFileName = "orv.cus";
 // its side of zero.
 [[nodiscard]] int parseStartFlag(const QString& line);
 
+// The bytes read from the start of the settings file: its first line is all that counts, and a flag
+// written by this program takes two. A file of any size costs no more than this to read.
+inline constexpr qint64 kSettingsReadBytes = 4096;
+
 // The start flag stored in the settings file; nullopt when the file is missing or cannot be read.
 [[nodiscard]] std::optional<int> readStartFlag(const Platform& platform);
 

@@ -1,33 +1,11 @@
 #include "app/orv.h"
 
+#include "app/control_spec.h"
+#include "app/screen_design.h"
+
 namespace orv {
 
 namespace {
-
-// The controls that show Japanese text in the system's Gothic font when the content is Japanese.
-constexpr Control Orv::*kJapaneseFontControls[] = {
-    &Orv::TextAreaMain,   &Orv::TextAreaBig,
-    &Orv::TextAreaHelp,   &Orv::TextAreaWarning,
-    &Orv::TextInputMain,  &Orv::TextInputKeyword,
-    &Orv::Disease1,       &Orv::Disease2,
-    &Orv::Disease3,       &Orv::Disease4,
-    &Orv::Disease5,       &Orv::ButtonSearch,
-    &Orv::ButtonKeyword,  &Orv::ButtonSearchKey,
-    &Orv::ButtonClearKey, &Orv::ButtonDisease1,
-    &Orv::ButtonDisease2, &Orv::ButtonBui,
-    &Orv::BK01,           &Orv::BK02,
-    &Orv::BK03,           &Orv::BK04,
-    &Orv::BK05,           &Orv::BK06,
-    &Orv::BK07,           &Orv::BK08,
-    &Orv::BK09,           &Orv::BK10,
-    &Orv::BK11,           &Orv::BK12,
-    &Orv::BK13,           &Orv::BK14,
-    &Orv::BK15,           &Orv::BK16,
-    &Orv::BK17,           &Orv::BK18,
-    &Orv::BK19,           &Orv::BK20,
-    &Orv::BK21,           &Orv::BK22,
-    &Orv::BK23,           &Orv::BK24,
-};
 
 struct KeywordListFile {
     const char* path;
@@ -74,14 +52,11 @@ void Orv::startup()
     LabelAppliNameJp2.visible = japaneseSystem;
     LabelWarningEn.visible = !japaneseSystem;
     LabelAplliNameEn.visible = !japaneseSystem;
+    applyCaptions(*this, PB_LANGUAGE_OS, CaptionLanguage::System);
     if (japaneseSystem) {
-        ButtonWarningAgree.text = QStringLiteral("同意する");
-        ButtonWarningDisagree.text = QStringLiteral("同意しない");
         JapaneseSet2();
         TextAreaMain.fontSize = PB_H0_JP_BASE;
     } else {
-        ButtonWarningAgree.text = QStringLiteral("Agree");
-        ButtonWarningDisagree.text = QStringLiteral("Disagree");
         EnglishSet2();
         TextAreaMain.fontSize = PB_H0_EN_BASE;
     }
@@ -119,8 +94,10 @@ void Orv::startup()
 
     if (PB_LANGUAGE == 0) {
         const QString gothic = platform_.japaneseGothicFamily();
-        for (auto member : kJapaneseFontControls) {
-            (this->*member).fontFamily = gothic;
+        for (Control* c : controls_) {
+            if (controlSpec(c->id).gothic) {
+                c->fontFamily = gothic;
+            }
         }
     }
 

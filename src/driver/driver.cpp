@@ -88,6 +88,15 @@ bool Driver::runLine(const QString& rawLine)
         return true;
     }
     const auto [verb, args] = splitFirst(line);
+    if (verb == QLatin1String("clock")) {
+        // The monotonic clock, for benchmarks that time the program from outside.
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        out_ << "clock " << QString::number(std::chrono::duration<double, std::milli>(now).count(), 'f', 3)
+             << Qt::endl;
+        return true;
+    }
+    // Every other action sees the program as it is once start-up is complete.
+    settle();
     if (verb == QLatin1String("tap")) {
         return doTap(args);
     }
@@ -107,7 +116,7 @@ bool Driver::runLine(const QString& rawLine)
         return doWait(args);
     }
     if (verb == QLatin1String("dump")) {
-        out_ << dump() << Qt::endl;
+        writeDump();
         return true;
     }
     if (verb == QLatin1String("shot")) {
@@ -116,14 +125,19 @@ bool Driver::runLine(const QString& rawLine)
     if (verb == QLatin1String("key")) {
         return doKey(args);
     }
-    if (verb == QLatin1String("clock")) {
-        // The monotonic clock, for benchmarks that time the program from outside.
-        const auto now = std::chrono::steady_clock::now().time_since_epoch();
-        out_ << "clock " << QString::number(std::chrono::duration<double, std::milli>(now).count(), 'f', 3)
-             << Qt::endl;
-        return true;
-    }
     return fail(QStringLiteral("unknown action: %1").arg(line));
+}
+
+void Driver::settle()
+{
+    if (!orv_.startFlagWritePending()) {
+        return;
+    }
+    const qsizetype before = orv_.messages.size();
+    orv_.writePendingStartFlag();
+    for (qsizetype i = before; i < orv_.messages.size(); ++i) {
+        err_ << orv_.messages.at(i) << Qt::endl;
+    }
 }
 
 QByteArray Driver::dump() const
@@ -131,13 +145,27 @@ QByteArray Driver::dump() const
     return dumpModel(orv_, platform_.openedUrls());
 }
 
+// Written straight to the output in pieces: a model with very long texts would not fit in one line in
+// memory.
+void Driver::writeDump()
+{
+    out_.flush();
+    if (QIODevice* device = out_.device()) {
+        writeModelDump(*device, orv_, platform_.openedUrls());
+    } else {
+        out_ << dump();
+    }
+    out_ << Qt::endl;
+}
+
 bool Driver::doTap(const QString& args)
 {
     const QString name = args.trimmed();
-    if (orv_.control(name) == nullptr) {
+    const std::optional<ControlId> id = controlIdFromName(name);
+    if (!id) {
         return fail(QStringLiteral("tap: no control named %1").arg(name));
     }
-    if (!frontEnd_.tap(name)) {
+    if (!frontEnd_.tap(*id)) {
         return fail(QStringLiteral("tap: %1 cannot be reached (hidden or covered)").arg(name));
     }
     return true;
@@ -146,11 +174,10 @@ bool Driver::doTap(const QString& args)
 bool Driver::doType(const QString& args)
 {
     const auto [name, text] = splitFirst(args);
-    const Control* c = orv_.control(name);
-    if (c == nullptr || c->kind != ControlKind::TextInput) {
+    const std::optional<ControlId> id = controlIdFromName(name);
+    if (!id || !orv_.typeText(*id, text)) {
         return fail(QStringLiteral("type: no text input named %1").arg(name));
     }
-    orv_.typeText(name, text);
     frontEnd_.mirror();
     return true;
 }
@@ -193,7 +220,8 @@ bool Driver::doWheel(const QString& args)
     if (!ok || parts.size() > 3 || (parts.size() == 3 && !ctrl)) {
         return fail(QStringLiteral("wheel: expected NAME ANGLE [ctrl]"));
     }
-    QWidget* widget = frontEnd_.widget(parts[0]);
+    const std::optional<ControlId> id = controlIdFromName(parts[0]);
+    QWidget* widget = id ? frontEnd_.widget(*id) : nullptr;
     if (widget == nullptr || !widget->isVisible()) {
         return fail(QStringLiteral("wheel: %1 cannot be reached (hidden or unknown)").arg(parts[0]));
     }

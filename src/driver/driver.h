@@ -21,6 +21,9 @@ public:
     // One line of a script; false when the action could not be carried out.
     bool runLine(const QString& line);
     [[nodiscard]] QByteArray dump() const;
+    // What start-up left for after the first frame: the settings file's write, and the message of its
+    // failure on the error output.
+    void settle();
 
 private:
     bool fail(const QString& message);
@@ -32,6 +35,7 @@ private:
     bool doWait(const QString& args);
     bool doShot(const QString& args);
     void waitForPictures();
+    void writeDump();
     bool doKey(const QString& args);
 
     Orv& orv_;

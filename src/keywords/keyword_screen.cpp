@@ -98,22 +98,26 @@ using Operation = void (Orv::*)();
 
 struct KeywordPanel {
     int number;
-    Control Orv::*tab;
+    ControlId tab;
     std::array<Operation, 2> labelling;  // run in order; nullptr: none
     const char* keywordFace;
     Operation skinSet;  // design 1 only
 };
 
 constexpr KeywordPanel kKeywordPanels[kKeywordPanelCount] = {
-    {1, &Orv::ButtonDisease1, {&Orv::Keyword1Set, nullptr}, kDiseaseKeywordFace, &Orv::pr_set_button1},
-    {2, &Orv::ButtonDisease2, {&Orv::Keyword2Set, nullptr}, kDiseaseKeywordFace, &Orv::pr_set_button1},
-    {3, &Orv::ButtonBui, {&Orv::Keyword3Set, &Orv::Keyword4Set}, kBodySiteKeywordFace, &Orv::pr_set_button3},
+    {1, ControlId::ButtonDisease1, {&Orv::Keyword1Set, nullptr}, kDiseaseKeywordFace, &Orv::pr_set_button1},
+    {2, ControlId::ButtonDisease2, {&Orv::Keyword2Set, nullptr}, kDiseaseKeywordFace, &Orv::pr_set_button1},
+    {3,
+     ControlId::ButtonBui,
+     {&Orv::Keyword3Set, &Orv::Keyword4Set},
+     kBodySiteKeywordFace,
+     &Orv::pr_set_button3},
 };
 
 void colourTabs(Orv& orv, const KeywordPanel& shown)
 {
     for (const KeywordPanel& panel : kKeywordPanels) {
-        (orv.*panel.tab).faceColor =
+        orv.control(panel.tab).faceColor =
             QString::fromLatin1(panel.number == shown.number ? kShownTabFace : kOtherTabFace);
     }
 }

@@ -22,9 +22,6 @@ inline constexpr int kKeywordPanelCount = 3;
 // The keyword buttons (BK01 is 1) that broader terms occupy on a panel; none on panel 3.
 [[nodiscard]] std::span<const int> headButtons(int panel);
 
-// The pictures the new design puts in, each once.
-[[nodiscard]] QStringList newDesignPictures();
-
 // The names of the four keyword button skins.
 inline constexpr const char* kSkinKey1 = "skinButtonKey1";
 inline constexpr const char* kSkinKey2 = "skinButtonKey2";

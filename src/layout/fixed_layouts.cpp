@@ -1,6 +1,8 @@
 #include "layout/fixed_layouts.h"
 
 #include "layout/base_placement.h"
+#include "model/control.h"
+#include "model/control_list.h"
 
 #include <algorithm>
 
@@ -33,8 +35,6 @@ constexpr PanelWithBackground kPanels[] = {
     {GroupNoImage, ImageBackNoImage}, {GroupWarning, ImageBackWarning},
 };
 
-constexpr ControlId kThumbnails[] = {ImageS1, ImageS2, ImageS3, ImageS4, ImageS5};
-constexpr ControlId kDiseaseLabels[] = {Disease1, Disease2, Disease3, Disease4, Disease5};
 constexpr ControlId kKeywordButtons[] = {BK01, BK02, BK03, BK04, BK05, BK06, BK07, BK08,
                                          BK09, BK10, BK11, BK12, BK13, BK14, BK15, BK16,
                                          BK17, BK18, BK19, BK20, BK21, BK22, BK23, BK24};
@@ -434,7 +434,8 @@ constexpr FixedLayout kFixedLayouts[] = {
      .englishFonts = kClass0SevenInchEnglish,
      .englishConsentText = {TextAreaWarning, 190, 219, 900, 294, 24},
      .clearControls = {},
-     .clearTextArea = Rect{765, 470, 485, 227}},
+     .clearTextArea = Rect{765, 470, 485, 227},
+     .scalesToLowerScreens = false},
     {.hardType = 0, .hardInch = 0, .variant = FixedVariant::KeywordGrid,
      .nominalWidth = 1280, .nominalHeight = 800,
      .textSizes = {17, 17, 24, 26},
@@ -444,7 +445,8 @@ constexpr FixedLayout kFixedLayouts[] = {
      .helpText = {}, .arrows = {}, .controls = {}, .englishFonts = {},
      .englishConsentText = {TextAreaWarning, 0, 0, 0, 0, kNoFont},
      .clearControls = {},
-     .clearTextArea = Rect{765, 494, 485, 227}},
+     .clearTextArea = Rect{765, 494, 485, 227},
+     .scalesToLowerScreens = false},
     {.hardType = 1, .hardInch = 0, .variant = FixedVariant::Full,
      .nominalWidth = 1024, .nominalHeight = 600,
      .textSizes = {16, 16, 24, 24},
@@ -461,7 +463,8 @@ constexpr FixedLayout kFixedLayouts[] = {
      .englishFonts = kClass1English,
      .englishConsentText = {TextAreaWarning, 130, 76, 764, 336, 18},
      .clearControls = kClass1Clear,
-     .clearTextArea = std::nullopt},
+     .clearTextArea = std::nullopt,
+     .scalesToLowerScreens = false},
     {.hardType = 2, .hardInch = 0, .variant = FixedVariant::Full,
      .nominalWidth = 1920, .nominalHeight = 1200,
      .textSizes = {26, 26, 38, 40},
@@ -479,7 +482,8 @@ constexpr FixedLayout kFixedLayouts[] = {
      // ends above the consent buttons at 814
      .englishConsentText = {TextAreaWarning, 492, 337, 944, 468, 30},
      .clearControls = kClass2Clear,
-     .clearTextArea = std::nullopt},
+     .clearTextArea = std::nullopt,
+     .scalesToLowerScreens = false},
     {.hardType = 3, .hardInch = 0, .variant = FixedVariant::Full,
      .nominalWidth = 2560, .nominalHeight = 1600,
      .textSizes = {35, 35, 54, 58},
@@ -496,7 +500,8 @@ constexpr FixedLayout kFixedLayouts[] = {
      .englishFonts = kClass3English,
      .englishConsentText = {TextAreaWarning, 656, 426, 1258, 671, 43},
      .clearControls = {},
-     .clearTextArea = std::nullopt},
+     .clearTextArea = std::nullopt,
+     .scalesToLowerScreens = false},
     {.hardType = 4, .hardInch = 0, .variant = FixedVariant::Full,
      .nominalWidth = 1920, .nominalHeight = 1200,
      .textSizes = {26, 26, 50, 46},
@@ -513,7 +518,8 @@ constexpr FixedLayout kFixedLayouts[] = {
      .englishFonts = kClass45English,
      .englishConsentText = {TextAreaWarning, 492, 270, 944, 550, 32},
      .clearControls = {},
-     .clearTextArea = std::nullopt},
+     .clearTextArea = std::nullopt,
+     .scalesToLowerScreens = true},
     {.hardType = 5, .hardInch = 0, .variant = FixedVariant::Full,
      .nominalWidth = 1920, .nominalHeight = 1080,
      .textSizes = {26, 26, 50, 49},
@@ -530,7 +536,8 @@ constexpr FixedLayout kFixedLayouts[] = {
      .englishFonts = kClass45English,
      .englishConsentText = {TextAreaWarning, 492, 220, 944, 550, 32},
      .clearControls = {},
-     .clearTextArea = std::nullopt},
+     .clearTextArea = std::nullopt,
+     .scalesToLowerScreens = false},
 };
 // clang-format on
 
@@ -555,12 +562,14 @@ void addPanels(std::vector<Placement>& rows, const FixedLayout& layout)
     }
 }
 
+// A label wider than the pitch would run into its neighbour and their plates would read as one bar.
 void addStrip(std::vector<Placement>& rows, const StripMetrics& strip)
 {
-    for (std::size_t k = 0; k < std::size(kThumbnails); ++k) {
+    const double labelWidth = std::min(strip.labelWidth, strip.pitch - kStripLabelGap);
+    for (std::size_t k = 0; k < kThumbnailIds.size(); ++k) {
         const double x = strip.left + static_cast<double>(k) * strip.pitch;
-        rows.push_back(picture(kThumbnails[k], x, strip.top, strip.thumbnailWidth, strip.thumbnailHeight));
-        rows.push_back(label(kDiseaseLabels[k], x, strip.labelY, strip.labelWidth, strip.labelFont));
+        rows.push_back(picture(kThumbnailIds[k], x, strip.top, strip.thumbnailWidth, strip.thumbnailHeight));
+        rows.push_back(label(kDiseaseLabelIds[k], x, strip.labelY, labelWidth, strip.labelFont));
     }
 }
 
@@ -618,7 +627,62 @@ void applyEnglish(std::vector<Placement>& rows, const FixedLayout& layout, int c
     }
 }
 
+constexpr bool isLabel(ControlId id)
+{
+    switch (id) {
+#define ORV_LABEL_CASE(name, kind, panel)                                                                    \
+    case ControlId::name: return ControlKind::kind == ControlKind::Label;
+        ORV_CONTROLS(ORV_LABEL_CASE)
+#undef ORV_LABEL_CASE
+    default: return false;
+    }
+}
+
+// The photos keep their proportion when their height is scaled; the enlarged views' stay centred.
+constexpr ControlId kProportionalPhotos[] = {ImageMain, ImageS1, ImageS2, ImageS3, ImageS4, ImageS5};
+constexpr ControlId kCentredPhotos[] = {ImageBig, ImageExBig};
+
+void scaleVertically(std::vector<Placement>& rows, const FixedLayout& layout, double factor)
+{
+    if (factor == 1.0) {
+        return;
+    }
+    for (Placement& row : rows) {
+        row.y *= factor;
+        if (isLabel(row.control)) {
+            continue;  // a label is as high as its font, which stays
+        }
+        const double height = row.height * factor;
+        if (std::ranges::find(kProportionalPhotos, row.control) != std::end(kProportionalPhotos)) {
+            row.width *= factor;
+        } else if (std::ranges::find(kCentredPhotos, row.control) != std::end(kCentredPhotos)) {
+            row.width *= factor;
+            row.x = (layout.nominalWidth - row.width) / 2;
+        }
+        row.height = height;
+    }
+}
+
 }  // namespace
+
+double fixedVerticalFactor(const FixedLayout& layout, double screenHeight)
+{
+    if (!layout.scalesToLowerScreens || screenHeight <= 0 || screenHeight >= layout.nominalHeight) {
+        return 1.0;
+    }
+    return screenHeight / layout.nominalHeight;
+}
+
+Placement helpTextOnScreen(Placement row, ScreenSize screen)
+{
+    if (screen.height > row.y) {
+        row.height = std::min(row.height, screen.height - row.y);
+    }
+    if (screen.width > row.x) {
+        row.width = std::min(row.width, screen.width - row.x);
+    }
+    return row;
+}
 
 std::span<const FixedLayout> fixedLayouts()
 {
@@ -636,11 +700,17 @@ const FixedLayout* findFixedLayout(int hardType, int hardInch)
     return nullptr;
 }
 
-std::vector<Placement> fixedPlacement(const FixedLayout& layout, int contentLanguage, int systemLanguage)
+std::vector<Placement> fixedPlacement(const FixedLayout& layout, int contentLanguage, int systemLanguage,
+                                      ScreenSize screen)
 {
     std::vector<Placement> rows;
     addKeywordGrid(rows, layout.grid, contentLanguage);
     if (layout.variant == FixedVariant::KeywordGrid) {
+        for (const Placement& base : basePlacement()) {
+            if (base.control == TextAreaHelp) {
+                rows.push_back(helpTextOnScreen(base, screen));
+            }
+        }
         return rows;
     }
     addPanels(rows, layout);
@@ -650,10 +720,17 @@ std::vector<Placement> fixedPlacement(const FixedLayout& layout, int contentLang
         rows.push_back(resolveBasePosition(row));
     }
     applyEnglish(rows, layout, contentLanguage, systemLanguage);
+    scaleVertically(rows, layout, fixedVerticalFactor(layout, screen.height));
+    for (Placement& row : rows) {
+        if (row.control == TextAreaHelp) {
+            row = helpTextOnScreen(row, screen);
+        }
+    }
     return rows;
 }
 
-std::vector<Placement> fixedClearPlacement(const FixedLayout& layout, int contentLanguage, int systemLanguage)
+std::vector<Placement> fixedClearPlacement(const FixedLayout& layout, int contentLanguage, int systemLanguage,
+                                           ScreenSize screen)
 {
     std::vector<Placement> rows;
     if (layout.clearTextArea) {
@@ -662,7 +739,7 @@ std::vector<Placement> fixedClearPlacement(const FixedLayout& layout, int conten
                         explanationTextSize(layout.textSizes, contentLanguage)});
         return rows;
     }
-    for (const Placement& row : fixedPlacement(layout, contentLanguage, systemLanguage)) {
+    for (const Placement& row : fixedPlacement(layout, contentLanguage, systemLanguage, screen)) {
         if (std::ranges::find(layout.clearControls, row.control) != layout.clearControls.end()) {
             rows.push_back(row);
         }

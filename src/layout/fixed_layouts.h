@@ -99,6 +99,17 @@ struct FixedLayout {
     // (class 0), or nothing.
     std::span<const ControlId> clearControls;
     std::optional<Rect> clearTextArea;
+    // Class 4 also serves 1920-wide screens lower than its nominal 1200 (down to 1001): on a lower screen
+    // every vertical number is multiplied by the screen's height over the nominal height, so that what it
+    // places stays on the screen. Fonts and the height of labels stay; the photos keep their proportion
+    // (their width follows the height, the enlarged views' pictures stay centred).
+    bool scalesToLowerScreens;
+};
+
+// The real screen a fixed layout is applied to, in pixels.
+struct ScreenSize {
+    double width;
+    double height;
 };
 
 // x or y of a row that keeps the control's base position.
@@ -108,14 +119,28 @@ inline constexpr double kBasePosition = -1.0e9;
 [[nodiscard]] const FixedLayout* findFixedLayout(int hardType, int hardInch);
 
 // Every row the layout applies at start-up, for the content language and the system language
-// (0 Japanese, 1 English). Rows at kBasePosition already carry the base position.
+// (0 Japanese, 1 English) on the real screen. Rows at kBasePosition already carry the base position.
+// The help text ends at the screen's bottom and right edges (it scrolls), so its last lines and its
+// scroll bar can be reached on screens smaller than the nominal one; the base variant of class 0 gets
+// that row too, from the base placement.
 [[nodiscard]] std::vector<Placement> fixedPlacement(const FixedLayout& layout, int contentLanguage,
-                                                    int systemLanguage);
+                                                    int systemLanguage, ScreenSize screen);
 
 // The rows Clear applies: a subset of the start-up rows in classes 1 and 2, the text area in class 0,
 // nothing in classes 3 to 5.
 [[nodiscard]] std::vector<Placement> fixedClearPlacement(const FixedLayout& layout, int contentLanguage,
-                                                         int systemLanguage);
+                                                         int systemLanguage, ScreenSize screen);
+
+// What the vertical numbers of the layout are multiplied by on a screen of that height: below 1 only
+// for a layout that scales to lower screens, on a screen lower than its nominal one.
+[[nodiscard]] double fixedVerticalFactor(const FixedLayout& layout, double screenHeight);
+
+// The help text's row kept within the screen: no lower than its bottom edge, no wider than its width.
+[[nodiscard]] Placement helpTextOnScreen(Placement row, ScreenSize screen);
+
+// The gap a fixed layout leaves between neighbouring disease labels of the result strip, whose label
+// width may exceed the slot pitch: the gap of class 4 (285-pixel labels on a 293-pixel pitch).
+inline constexpr double kStripLabelGap = 8;
 
 // The normal size of the explanation text for the content language.
 [[nodiscard]] constexpr int explanationTextSize(const FixedTextSizes& sizes, int contentLanguage)

@@ -133,11 +133,16 @@ private:
         add(id, (s_.screenWidth - width) / 2, s_.vertical(designY), width, height);
     }
 
+    // The large view's text: its x and width scale by the vertical factor, which on a screen taller
+    // than the canvas's proportion would carry its right edge, and the scroll bar there, past the
+    // screen's; it is then no wider than the screen less its left margin on both sides.
     void placeLargeView()
     {
         addCentredPicture(ControlId::ImageBig, m_.largePictureY, m_.largePictureHeight);
-        add(ControlId::TextAreaBig, s_.vertical(m_.largeTextX), s_.vertical(m_.largeTextY),
-            s_.vertical(m_.largeTextWidth), s_.vertical(m_.largeTextHeight), font(kLargeTextFont));
+        const double x = s_.vertical(m_.largeTextX);
+        const double width = std::min(s_.vertical(m_.largeTextWidth), s_.screenWidth - 2 * x);
+        add(ControlId::TextAreaBig, x, s_.vertical(m_.largeTextY), width, s_.vertical(m_.largeTextHeight),
+            font(kLargeTextFont));
     }
 
     void placeFullScreenView()

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 
 namespace orv {
@@ -12,14 +13,37 @@ enum class ControlKind { Panel, Button, Label, TextInput, TextArea, Image, Radio
 
 [[nodiscard]] QString kindName(ControlKind kind);
 
+// What the one list says of each entry: its kind and the panel it lies on (a panel's own).
+struct ListedControl {
+    ControlKind kind;
+    ControlId panel;
+};
+
+inline constexpr std::array<ListedControl, kControlCount> kListedControls{{
+#define ORV_LISTED_PANEL(name) {ControlKind::Panel, ControlId::name},
+#define ORV_LISTED_CONTROL(name, kind, panel) {ControlKind::kind, ControlId::panel},
+    ORV_PANELS(ORV_LISTED_PANEL) ORV_CONTROLS(ORV_LISTED_CONTROL)
+#undef ORV_LISTED_PANEL
+#undef ORV_LISTED_CONTROL
+}};
+
+[[nodiscard]] constexpr ControlKind controlKind(ControlId id)
+{
+    return kListedControls[indexOf(id)].kind;
+}
+
+// The panel a control lies on; a panel is its own.
+[[nodiscard]] constexpr ControlId owningPanel(ControlId id)
+{
+    return kListedControls[indexOf(id)].panel;
+}
+
 // One control of a screen as plain data. Handlers write these fields; the front end mirrors them into
 // widgets. Geometry is in device pixels and stays unrounded.
 struct Control {
     ControlId id = ControlId::GroupMain;
-    QString name;
-    ControlKind kind = ControlKind::Label;
-    ControlId panelId = ControlId::GroupMain;  // owning panel; a panel names itself
-    QString panel;                             // owning panel's name; empty for a panel itself
+    ControlKind kind = ControlKind::Label;     // as the list gives it
+    ControlId panelId = ControlId::GroupMain;  // owning panel, as the list gives it; a panel names itself
 
     double x = 0;
     double y = 0;

@@ -47,6 +47,13 @@ inline constexpr std::array<std::string_view, kControlCount> kControlNames{
     return kControlNames[indexOf(id)];
 }
 
+// The name as the driver's scripts and the dump write it.
+[[nodiscard]] inline QString nameOf(ControlId id)
+{
+    const std::string_view name = controlName(id);
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 // The identifier of a name that comes from outside (a script, a test); nothing for an unknown name.
 [[nodiscard]] inline std::optional<ControlId> controlIdFromName(QStringView name)
 {

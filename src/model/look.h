@@ -24,6 +24,14 @@ inline constexpr std::array<const char*, 2> kEmptySlot{"Back1.jpg", "Back1a.jpg"
 inline constexpr std::array<const char*, 2> kEmptyView{"Back2.jpg", "Back2a.jpg"};  // by design
 inline constexpr const char* kEnlargedViewBackground = "ImageBackMain3.jpg";
 inline constexpr const char* kDesignChoiceFrame = "ImageCopyMain2.jpg";
+
+// The most pixels a picture may claim in its header and still be decoded; one that claims more is shown
+// as missing. A camera's full frame of 50 megapixels (8688 x 5792) fits with room to spare, as does a
+// square of 8192 x 8192, which is more than any photo needs on a screen of at most 2560 x 1600. The
+// decoder's working memory grows with the claim, not with the file (a progressive JPEG keeps two bytes
+// per pixel and colour channel however small the picture is decoded), so the cap bounds what one
+// picture of a few hundred bytes can take.
+inline constexpr long long kMaxPixels = 64LL * 1024 * 1024;
 }  // namespace pictures
 
 }  // namespace orv

@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <algorithm>
+#include <limits>
+
 namespace orv {
 
 namespace {
@@ -47,17 +50,24 @@ QString DirectoryPlatform::storagePath(const QString& name) const
     return isSafeRelativePath(name) ? QDir(storageDir_).filePath(name) : QString();
 }
 
-std::optional<QByteArray> DirectoryPlatform::readInstallFile(const QString& path) const
+std::optional<FileBytes> DirectoryPlatform::readInstallFileBytes(const QString& path, qint64 mapFrom) const
 {
     const QString full = installPath(path);
     if (full.isEmpty() || !QFileInfo(full).isFile()) {
         return std::nullopt;
     }
-    QFile file(full);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
-    }
-    return file.readAll();
+    return readWholeFile(full, mapFrom);
+}
+
+std::optional<QByteArray> DirectoryPlatform::readInstallFile(const QString& path) const
+{
+    std::optional<FileBytes> bytes = readInstallFileBytes(path, std::numeric_limits<qint64>::max());
+    return bytes ? std::optional<QByteArray>(std::move(*bytes).take()) : std::nullopt;
+}
+
+std::optional<FileBytes> DirectoryPlatform::readLargeInstallFile(const QString& path) const
+{
+    return readInstallFileBytes(path, kMapFromBytes);
 }
 
 bool DirectoryPlatform::installFileExists(const QString& path) const
@@ -77,7 +87,7 @@ bool DirectoryPlatform::storageFileExists(const QString& name) const
     return !full.isEmpty() && QFileInfo(full).isFile();
 }
 
-std::optional<QByteArray> DirectoryPlatform::readStorageFile(const QString& name) const
+std::optional<QByteArray> DirectoryPlatform::readStorageFile(const QString& name, qint64 maxBytes) const
 {
     const QString full = storagePath(name);
     if (full.isEmpty()) {
@@ -87,7 +97,7 @@ std::optional<QByteArray> DirectoryPlatform::readStorageFile(const QString& name
     if (!file.open(QIODevice::ReadOnly)) {
         return std::nullopt;
     }
-    return file.readAll();
+    return file.read(std::max<qint64>(0, maxBytes));
 }
 
 bool DirectoryPlatform::writeStorageFile(const QString& name, const QByteArray& bytes)

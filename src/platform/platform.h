@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/file_bytes.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -45,13 +47,22 @@ public:
     // Installation directory (read-only). Paths are relative to it, with "/" separators.
     // nullopt when the file is missing or cannot be read.
     [[nodiscard]] virtual std::optional<QByteArray> readInstallFile(const QString& path) const = 0;
+    // The same bytes for a large file that is read once and kept (a record file): a platform may map
+    // the file rather than copy it.
+    [[nodiscard]] virtual std::optional<FileBytes> readLargeInstallFile(const QString& path) const
+    {
+        std::optional<QByteArray> bytes = readInstallFile(path);
+        return bytes ? std::optional<FileBytes>(FileBytes(std::move(*bytes))) : std::nullopt;
+    }
     [[nodiscard]] virtual bool installFileExists(const QString& path) const = 0;
     // A file address under which the system's browser can open an installed file.
     [[nodiscard]] virtual QString installFileUrl(const QString& path) const = 0;
 
     // The one settings file in the private storage directory.
     [[nodiscard]] virtual bool storageFileExists(const QString& name) const = 0;
-    [[nodiscard]] virtual std::optional<QByteArray> readStorageFile(const QString& name) const = 0;
+    // At most maxBytes from the start of the file: only its beginning is of use, however large it is.
+    [[nodiscard]] virtual std::optional<QByteArray> readStorageFile(const QString& name,
+                                                                    qint64 maxBytes) const = 0;
     // false when the file could not be written
     virtual bool writeStorageFile(const QString& name, const QByteArray& bytes) = 0;
 

@@ -71,11 +71,16 @@ bool writeAll(FileCalls& calls, int fd, const QByteArray& bytes)
     return true;
 }
 
-// Writes the temporary file to the end: false when the bytes may not all be on the disk.
+// Writes the temporary file to the end: false when the bytes may not all be on the disk. A temporary
+// file left by an earlier write that was cut short (or anything planted under its name, a symbolic link
+// included) is removed first, never followed: unlink() removes a link itself, and the new file is
+// created afresh, so the write goes to no other place. A directory of that name stays, and the write
+// fails.
 bool writeTemporary(FileCalls& calls, const QByteArray& temporary, const QByteArray& bytes)
 {
+    calls.unlink(temporary.constData());
     const int fd =
-        calls.open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, kFileMode);
+        calls.open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode);
     if (fd < 0) {
         return false;
     }

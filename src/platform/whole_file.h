@@ -27,7 +27,7 @@ public:
 // Replaces the file at path by exactly these bytes: they are written to a temporary file beside it,
 // synced to the disk and then renamed over it. When any step fails (open, write, close, sync, rename),
 // the old file stays as it was, the temporary file is removed and the result is false. Neither file
-// is followed through a symbolic link.
+// is followed through a symbolic link; a temporary file left by an earlier write is replaced.
 bool replaceFileWhole(const QString& path, const QByteArray& bytes, FileCalls& calls = systemFileCalls());
 
 }  // namespace orv

@@ -3,7 +3,6 @@
 #include "app/orv.h"
 
 #include <algorithm>
-#include <array>
 
 namespace orv {
 
@@ -11,19 +10,6 @@ namespace {
 
 // A control fainter than this cannot be seen, though a tap may still reach it.
 constexpr double kVisibleOpacity = 0.5;
-
-struct EscapeRoute {
-    ControlId panel;
-    EscapeAction action;
-};
-
-constexpr std::array kEscapeRoutes = {
-    EscapeRoute{ControlId::GroupHelp, {ControlId::ButtonHelpClose, false}},
-    EscapeRoute{ControlId::GroupCopyright, {ControlId::ButtonCopyClose, false}},
-    EscapeRoute{ControlId::GroupNoImage, {ControlId::ButtonNoImage, false}},
-    EscapeRoute{ControlId::GroupBig, {ControlId::ImageBig, true}},
-    EscapeRoute{ControlId::GroupExBig, {ControlId::ImageExBig, true}},
-};
 
 bool takesFocus(const Orv& orv, const Control& c)
 {
@@ -104,18 +90,22 @@ std::optional<ControlId> firstFocus(const Orv& orv)
 std::optional<EscapeAction> escapeAction(const Orv& orv)
 {
     const std::optional<ControlId> panel = shownPanel(orv);
-    for (const EscapeRoute& route : kEscapeRoutes) {
-        if (panel == route.panel && orv.canTap(route.action.control)) {
-            return route.action;
-        }
+    if (!panel) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    const std::optional<EscapeAction>& action = controlSpec(*panel).escape;
+    return action && orv.canTap(action->control) ? action : std::nullopt;
 }
 
 std::optional<ControlId> pageArrow(const Orv& orv, bool forward)
 {
-    const ControlId arrow = forward ? ControlId::ButtonRight : ControlId::ButtonLeft;
-    return orv.canTap(arrow) ? std::optional(arrow) : std::nullopt;
+    const PageKey key = forward ? PageKey::Next : PageKey::Previous;
+    for (const Control* c : orv.controls()) {
+        if (controlSpec(c->id).pageKey == key) {
+            return orv.canTap(c->id) ? std::optional(c->id) : std::nullopt;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace orv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/control_spec.h"
 #include "model/control_id.h"
 
 #include <optional>
@@ -23,10 +24,6 @@ class Orv;
 
 // What Escape does on the shown screen: tap a close button, or pinch in on the enlarged picture to
 // step back one stage. nullopt where Escape does nothing (the main, keyword and consent screens).
-struct EscapeAction {
-    ControlId control;
-    bool pinchIn;  // false: a tap
-};
 [[nodiscard]] std::optional<EscapeAction> escapeAction(const Orv& orv);
 
 // The page arrow Left (forward = false) or Right turns, when it can be reached.

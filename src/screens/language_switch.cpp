@@ -8,14 +8,14 @@ namespace {
 constexpr int kDiagnosticCopyrightFadeMs = 2600;
 
 struct LanguageChoice {
-    Control Orv::*selector;
+    ControlId selector;
     void (Orv::*labelSet)();
 };
 
 // The selector's buttons and the label sets with their keyword grids, by content language.
 constexpr LanguageChoice kLanguages[] = {
-    {&Orv::RadioButton1, &Orv::JapaneseSet},
-    {&Orv::RadioButton2, &Orv::EnglishSet},
+    {ControlId::RadioButton1, &Orv::JapaneseSet},
+    {ControlId::RadioButton2, &Orv::EnglishSet},
 };
 
 // Every list of the content language in turn; the last, list 1, is the one the grid shows.
@@ -31,7 +31,7 @@ void selectContentLanguage(Orv& orv, int language)
 {
     orv.PB_LANGUAGE = language;
     for (int l = 0; l < 2; ++l) {
-        (orv.*kLanguages[l].selector).selected = l == language;
+        orv.control(kLanguages[l].selector).selected = l == language;
     }
     (orv.*kLanguages[language].labelSet)();
     orv.ButtonClear_clickHandler();

@@ -6,7 +6,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstring>
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define ORV_X86_SIMD 1
+#include <immintrin.h>
+#endif
 
 namespace orv {
 
@@ -43,15 +49,98 @@ bool fitsUtf8Lines(const QStringList& lines)
 
 void removeCarriageReturns(QByteArray& bytes)
 {
-    if (std::memchr(bytes.constData(), kCarriageReturn, static_cast<std::size_t>(bytes.size())) == nullptr) {
-        return;
-    }
     char* begin = bytes.data();
     char* end = std::remove(begin, begin + bytes.size(), kCarriageReturn);
     bytes.truncate(end - begin);
 }
 
+// Lines of a record file are about a hundred bytes long; a guess that rarely needs to grow.
+constexpr qsizetype kGuessedLineBytes = 64;
+
+// Appends offset + i + 1 for every set bit i of the mask.
+inline void appendBits(std::uint64_t mask, qsizetype offset, std::vector<qsizetype>& starts)
+{
+    while (mask != 0) {
+        starts.push_back(offset + std::countr_zero(mask) + 1);
+        mask &= mask - 1;
+    }
+}
+
+#if defined(ORV_X86_SIMD)
+// Where the bytes of a block of 64 are line feeds, as bits.
+__attribute__((target("avx2"))) inline std::uint64_t lineFeeds64Avx2(const char* p)
+{
+    const __m256i feed = _mm256_set1_epi8(kLineFeed);
+    const auto low = static_cast<std::uint32_t>(_mm256_movemask_epi8(
+        _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)), feed)));
+    const auto high = static_cast<std::uint32_t>(_mm256_movemask_epi8(
+        _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32)), feed)));
+    return low | (static_cast<std::uint64_t>(high) << 32);
+}
+
+inline std::uint64_t lineFeeds64Sse2(const char* p)
+{
+    const __m128i feed = _mm_set1_epi8(kLineFeed);
+    std::uint64_t mask = 0;
+    for (int i = 0; i < 4; ++i) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+        mask |=
+            static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, feed))))
+            << (16 * i);
+    }
+    return mask;
+}
+
+template <std::uint64_t (*LineFeeds)(const char*)>
+qsizetype appendBlocks(const char* begin, qsizetype size, qsizetype offset, std::vector<qsizetype>& starts)
+{
+    qsizetype at = 0;
+    for (; size - at >= 64; at += 64) {
+        appendBits(LineFeeds(begin + at), offset + at, starts);
+    }
+    return at;
+}
+
+__attribute__((target("avx2"))) qsizetype appendBlocksAvx2(const char* begin, qsizetype size,
+                                                           qsizetype offset, std::vector<qsizetype>& starts)
+{
+    return appendBlocks<lineFeeds64Avx2>(begin, size, offset, starts);
+}
+
+bool hasAvx2()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}
+#endif
+
 }  // namespace
+
+void appendLineStartsScalar(QByteArrayView bytes, qsizetype offset, std::vector<qsizetype>& starts)
+{
+    if (bytes.isEmpty()) {
+        return;  // an empty file has no data pointer, and memchr() must not be given a null one
+    }
+    const char* begin = bytes.data();
+    const char* end = begin + bytes.size();
+    for (const char* p = begin;
+         (p = static_cast<const char*>(std::memchr(p, kLineFeed, static_cast<std::size_t>(end - p)))) !=
+         nullptr;
+         ++p) {
+        starts.push_back(offset + (p - begin) + 1);
+    }
+}
+
+void appendLineStarts(QByteArrayView bytes, qsizetype offset, std::vector<qsizetype>& starts)
+{
+    qsizetype done = 0;
+#if defined(ORV_X86_SIMD)
+    static const bool avx2 = hasAvx2();
+    done = avx2 ? appendBlocksAvx2(bytes.data(), bytes.size(), offset, starts)
+                : appendBlocks<lineFeeds64Sse2>(bytes.data(), bytes.size(), offset, starts);
+#endif
+    appendLineStartsScalar(bytes.sliced(done), offset + done, starts);
+}
 
 quint64 RecordLines::nextIdentity()
 {
@@ -91,18 +180,33 @@ RecordLines RecordLines::asText(const QStringList& lines)
 
 RecordLines RecordLines::fromFileBytes(QByteArray bytes)
 {
+    return fromFile(FileBytes(std::move(bytes)));
+}
+
+RecordLines RecordLines::fromFile(FileBytes file)
+{
     // The whole-file decoding drops a byte-order mark at the very start, before carriage returns go.
-    if (bytes.startsWith(kByteOrderMark)) {
-        bytes.remove(0, kByteOrderMark.size());
-    }
-    if (!isWellFormedUtf8(bytes)) {
-        // Invalid sequences become U+FFFD as the whole file decodes; held re-encoded, every line then
-        // decodes on its own exactly as its part of the whole file did.
-        bytes = decodeRecordLine(bytes).toUtf8();
-    }
-    removeCarriageReturns(bytes);
+    const bool byteOrderMark = file.view().startsWith(kByteOrderMark);
+    const qsizetype skipped = byteOrderMark ? kByteOrderMark.size() : 0;
+    // One pass tells whether the bytes can be held as they are.
+    const Utf8Check check = checkUtf8(file.view().sliced(skipped));
     RecordLines lines;
-    lines.bytes_ = std::move(bytes);
+    if (!byteOrderMark && check.wellFormed && !check.carriageReturn) {
+        lines.bytes_ = file.shared();
+        lines.owner_ = file.owner();
+    } else {
+        QByteArray bytes = std::move(file).take();
+        bytes.remove(0, skipped);
+        if (!check.wellFormed) {
+            // Invalid sequences become U+FFFD as the whole file decodes; held re-encoded, every line
+            // then decodes on its own exactly as its part of the whole file did.
+            bytes = decodeRecordLine(bytes).toUtf8();
+        }
+        if (check.carriageReturn) {
+            removeCarriageReturns(bytes);
+        }
+        lines.bytes_ = std::move(bytes);
+    }
     lines.index();
     lines.sampleFrequencies();
     return lines;
@@ -111,17 +215,9 @@ RecordLines RecordLines::fromFileBytes(QByteArray bytes)
 void RecordLines::index()
 {
     starts_.clear();
-    // Lines of a record file are about a hundred bytes long.
-    starts_.reserve(static_cast<std::size_t>(bytes_.size() / 64 + 2));
+    starts_.reserve(static_cast<std::size_t>(bytes_.size() / kGuessedLineBytes + 2));
     starts_.push_back(0);
-    const char* begin = bytes_.constData();
-    const char* end = begin + bytes_.size();
-    for (const char* p = begin;
-         (p = static_cast<const char*>(std::memchr(p, kLineFeed, static_cast<std::size_t>(end - p)))) !=
-         nullptr;
-         ++p) {
-        starts_.push_back(p - begin + 1);
-    }
+    appendLineStarts(QByteArrayView(bytes_), 0, starts_);
     starts_.push_back(bytes_.size() + 1);
 }
 

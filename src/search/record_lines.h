@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/file_bytes.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -8,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 namespace orv {
@@ -31,6 +34,9 @@ public:
     // The bytes of a whole file, decoded as fu_read_text does (UTF-8, a leading byte-order mark dropped,
     // invalid sequences as U+FFFD, every carriage return removed) and split at every line feed.
     [[nodiscard]] static RecordLines fromFileBytes(QByteArray bytes);
+    // The same from a file's bytes as the platform gives them. Well-formed UTF-8 without a byte-order
+    // mark or a carriage return, the usual case, is held as it is, a mapped file without a copy.
+    [[nodiscard]] static RecordLines fromFile(FileBytes file);
     // The same lines kept as QStrings: the reference form of the search.
     [[nodiscard]] static RecordLines asText(const QStringList& lines);
 
@@ -113,7 +119,8 @@ private:
 
     bool utf8_ = true;
     quint64 identity_ = nextIdentity();
-    QByteArray bytes_;
+    QByteArray bytes_;  // may be raw data over the mapping that owner_ keeps
+    std::shared_ptr<const void> owner_;
     std::vector<qsizetype> starts_{0};  // start of every line, then the end of the buffer + 1
     std::array<std::uint32_t, 256> frequencies_{};
     QStringList text_;
@@ -121,5 +128,11 @@ private:
 
 // A line of a record file decoded as the whole file is: a byte-order mark inside is kept as U+FEFF.
 [[nodiscard]] QString decodeRecordLine(QByteArrayView utf8);
+
+// Appends, for every line feed of the bytes, the place after it, plus offset: the starts of all lines but
+// the first. Sixteen or thirty-two bytes are compared at once.
+void appendLineStarts(QByteArrayView bytes, qsizetype offset, std::vector<qsizetype>& starts);
+// The same, one memchr call per line; the reference of the vector form.
+void appendLineStartsScalar(QByteArrayView bytes, qsizetype offset, std::vector<qsizetype>& starts);
 
 }  // namespace orv

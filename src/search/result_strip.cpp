@@ -5,14 +5,6 @@
 namespace orv {
 namespace {
 
-// The result strip's places: slot 0 is the leftmost.
-constexpr Control Orv::*kThumbnails[kSlotsPerPage] = {&Orv::ImageS1, &Orv::ImageS2, &Orv::ImageS3,
-                                                      &Orv::ImageS4, &Orv::ImageS5};
-constexpr Control Orv::*kNameLabels[kSlotsPerPage] = {&Orv::Disease1, &Orv::Disease2, &Orv::Disease3,
-                                                      &Orv::Disease4, &Orv::Disease5};
-
-// The picture of a place without a hit, by design mode (0 previous, 1 new).
-
 // Typed into the main search box, this opens the diagnostic mode instead of searching.
 constexpr QStringView kAccessCode = u"%%%";
 
@@ -23,6 +15,7 @@ constexpr QStringView kAccessCode = u"%%%";
 
 }  // namespace
 
+// The picture of a place without a hit, by design mode.
 QString Orv::emptySlotPicture() const
 {
     return QString::fromLatin1(pictures::kEmptySlot[PB_GAMEN_MODE == kPreviousDesign ? 0 : 1]);
@@ -38,9 +31,9 @@ void Orv::SearchMain(int page)
         GroupNoImage.visible = true;
         return;
     }
-    for (int slot = 0; slot < kSlotsPerPage; ++slot) {
-        (this->*kNameLabels[slot]).text = fu_cuthi(PB_DISEASE[slot]);
-        (this->*kThumbnails[slot]).image =
+    for (std::size_t slot = 0; slot < kThumbnailIds.size(); ++slot) {
+        control(kDiseaseLabelIds[slot]).text = fu_cuthi(PB_DISEASE[slot]);
+        control(kThumbnailIds[slot]).image =
             PB_IMAGE[slot].isEmpty() ? emptyPicture : QStringLiteral("data/") + PB_IMAGE[slot];
     }
     LabelResults.text = QString::number(PB_RESULT);
@@ -50,9 +43,9 @@ void Orv::SearchMain(int page)
 void Orv::DiseaseClaer(int /*unused*/)
 {
     const QString emptyPicture = emptySlotPicture();
-    for (int slot = 0; slot < kSlotsPerPage; ++slot) {
-        (this->*kNameLabels[slot]).text.clear();
-        (this->*kThumbnails[slot]).image = emptyPicture;
+    for (std::size_t slot = 0; slot < kThumbnailIds.size(); ++slot) {
+        control(kDiseaseLabelIds[slot]).text.clear();
+        control(kThumbnailIds[slot]).image = emptyPicture;
     }
     LabelResults.text = QStringLiteral("0");
     LabelPage.text = QStringLiteral("1");

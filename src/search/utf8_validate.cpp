@@ -48,9 +48,11 @@ struct Checker {
     __m128i error = _mm_setzero_si128();
     __m128i previous = _mm_setzero_si128();
     __m128i previousIncomplete = _mm_setzero_si128();
+    __m128i carriageReturn = _mm_setzero_si128();
 
     __attribute__((target("ssse3"))) void check(__m128i input)
     {
+        carriageReturn = _mm_or_si128(carriageReturn, _mm_cmpeq_epi8(input, _mm_set1_epi8('\r')));
         if (_mm_movemask_epi8(input) == 0) {
             // ASCII only: a sequence cut off at the end of the block before is an error.
             error = _mm_or_si128(error, previousIncomplete);
@@ -107,14 +109,15 @@ struct Checker {
         previous = input;
     }
 
-    [[nodiscard]] __attribute__((target("ssse3"))) bool finish()
+    [[nodiscard]] __attribute__((target("ssse3"))) Utf8Check finish()
     {
         error = _mm_or_si128(error, previousIncomplete);
-        return _mm_movemask_epi8(_mm_cmpeq_epi8(error, _mm_setzero_si128())) == 0xFFFF;
+        return {_mm_movemask_epi8(_mm_cmpeq_epi8(error, _mm_setzero_si128())) == 0xFFFF,
+                _mm_movemask_epi8(carriageReturn) != 0};
     }
 };
 
-__attribute__((target("ssse3"))) bool isWellFormedUtf8Vector(QByteArrayView bytes)
+__attribute__((target("ssse3"))) Utf8Check checkUtf8Vector(QByteArrayView bytes)
 {
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
@@ -139,6 +142,11 @@ bool hasVectorUnit()
 #endif
 
 }  // namespace
+
+Utf8Check checkUtf8Scalar(QByteArrayView bytes)
+{
+    return {isWellFormedUtf8Scalar(bytes), bytes.contains('\r')};
+}
 
 bool isWellFormedUtf8Scalar(QByteArrayView bytes)
 {
@@ -179,15 +187,20 @@ bool isWellFormedUtf8Scalar(QByteArrayView bytes)
     return true;
 }
 
-bool isWellFormedUtf8(QByteArrayView bytes)
+Utf8Check checkUtf8(QByteArrayView bytes)
 {
 #if defined(ORV_X86_SIMD)
     static const bool vector = hasVectorUnit();
     if (vector) {
-        return isWellFormedUtf8Vector(bytes);
+        return checkUtf8Vector(bytes);
     }
 #endif
-    return isWellFormedUtf8Scalar(bytes);
+    return checkUtf8Scalar(bytes);
+}
+
+bool isWellFormedUtf8(QByteArrayView bytes)
+{
+    return checkUtf8(bytes).wellFormed;
 }
 
 }  // namespace orv

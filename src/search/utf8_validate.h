@@ -12,4 +12,14 @@ namespace orv {
 // The same, one sequence at a time; the reference of the vector form.
 [[nodiscard]] bool isWellFormedUtf8Scalar(QByteArrayView bytes);
 
+// What one pass over a file's bytes tells: whether they are well-formed UTF-8 and whether they hold a
+// carriage return.
+struct Utf8Check {
+    bool wellFormed = true;
+    bool carriageReturn = false;
+    bool operator==(const Utf8Check&) const = default;
+};
+[[nodiscard]] Utf8Check checkUtf8(QByteArrayView bytes);
+[[nodiscard]] Utf8Check checkUtf8Scalar(QByteArrayView bytes);
+
 }  // namespace orv

@@ -1,8 +1,10 @@
 #include "ui/front_end.h"
 
+#include "app/control_spec.h"
 #include "screens/accessible_texts.h"
 #include "ui/keyboard.h"
 #include "ui/text_display.h"
+#include "ui/window_frame.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -30,34 +32,25 @@ namespace {
 constexpr const char* kControlProperty = "orvControl";
 constexpr const char* kMirroredTextProperty = "orvMirroredText";
 
-// Which Search a press of Enter in a text input stands for.
-struct EnterRoute {
-    ControlId input;
-    ControlId button;
-};
-constexpr EnterRoute kEnterRoutes[] = {
-    {ControlId::TextInputMain, ControlId::ButtonSearch},
-    {ControlId::TextInputKeyword, ControlId::ButtonSearchKey},
-};
+// Each widget made for a control, and a text area's viewport, carry the control's identifier.
+void markControl(QObject* object, ControlId id)
+{
+    object->setProperty(kControlProperty, static_cast<int>(id));
+}
 
-// Labels that are centred in their place; all others read from the left.
-constexpr ControlId kCentredLabels[] = {
-    ControlId::Disease1,          ControlId::Disease2,          ControlId::Disease3,
-    ControlId::Disease4,          ControlId::Disease5,          ControlId::LabelResults,
-    ControlId::LabelPage,         ControlId::LabelWarningJp,    ControlId::LabelWarningEn,
-    ControlId::LabelWarningDelJa, ControlId::LabelWarningDelEn, ControlId::LabelDesignJp,
-    ControlId::LabelDesignEn,     ControlId::LabelNoImage,      ControlId::LabelErrorMes,
-    ControlId::LabelInfDis1,      ControlId::LabelInfDis2,
-};
+std::optional<ControlId> markedControl(const QObject* object)
+{
+    const QVariant id = object->property(kControlProperty);
+    if (!id.isValid()) {
+        return std::nullopt;
+    }
+    return static_cast<ControlId>(id.toInt());
+}
 
 Qt::Alignment labelAlignment(ControlId id)
 {
-    for (ControlId centred : kCentredLabels) {
-        if (id == centred) {
-            return Qt::AlignCenter;
-        }
-    }
-    return Qt::AlignLeft | Qt::AlignVCenter;
+    return controlSpec(id).alignment == Alignment::Centre ? Qt::AlignCenter
+                                                          : Qt::AlignLeft | Qt::AlignVCenter;
 }
 
 // The factors a desktop pinch stands for: one wheel notch or one key press away from the user enlarges
@@ -151,17 +144,14 @@ void setOpacity(QWidget* widget, double opacity)
     effect->setOpacity(opacity);
 }
 
-// The enlarged views may show a high-resolution variant; it is decoded off the interface thread while
-// the entry's ordinary picture stands in.
-constexpr ControlId kEnlargedPhotos[] = {ControlId::ImageBig, ControlId::ImageExBig};
-
 }  // namespace
 
+// The enlarged views may show a high-resolution variant; it is decoded off the interface thread while
+// the entry's ordinary picture stands in.
 std::optional<QString> FrontEnd::standInFor(const Control& c) const
 {
     const QString& photo = orv_.PB_TAB_BIG2[0];
-    if (photo.isEmpty() || std::find(std::begin(kEnlargedPhotos), std::end(kEnlargedPhotos), c.id) ==
-                               std::end(kEnlargedPhotos)) {
+    if (photo.isEmpty() || !controlSpec(c.id).highResolution) {
         return std::nullopt;
     }
     return QStringLiteral("data/") + photo;
@@ -171,7 +161,6 @@ FrontEnd::FrontEnd(Orv& orv, const QString& installDir) : orv_(orv), pictures_(i
 {
     window_ = new QWidget;
     window_->setObjectName(QStringLiteral("OrvWindow"));
-    window_->setWindowTitle(QStringLiteral("Skin Disease Photo Atlas"));
     window_->setAttribute(Qt::WA_AcceptTouchEvents);
     QPalette palette = window_->palette();
     palette.setColor(QPalette::Window, Qt::black);
@@ -185,6 +174,7 @@ FrontEnd::FrontEnd(Orv& orv, const QString& installDir) : orv_(orv), pictures_(i
     mirrored_.resize(orv_.controls().size());
     createPanels();
     keyboard_ = std::make_unique<KeyboardInput>(orv_, *this);
+    frame_ = std::make_unique<WindowFrame>(orv_, *this);
     orv_.onModelChanged = [this] { mirror(); };
     setScale(1.0);
 }
@@ -192,6 +182,7 @@ FrontEnd::FrontEnd(Orv& orv, const QString& installDir) : orv_(orv), pictures_(i
 FrontEnd::~FrontEnd()
 {
     orv_.onModelChanged = nullptr;
+    frame_.reset();
     keyboard_.reset();
     delete window_;
 }
@@ -219,10 +210,35 @@ double FrontEnd::fitScale(double deviceWidth, double deviceHeight, double availa
 void FrontEnd::setScale(double scale)
 {
     scale_ = scale > 0 ? scale : 1.0;
-    const QSize size(static_cast<int>(std::lround(orv_.PB_WIDTH * scale_)),
-                     static_cast<int>(std::lround(orv_.PB_HEIGHT * scale_)));
-    window_->setFixedSize(size.expandedTo(QSize(1, 1)));
-    canvas_->setGeometry(QRect(QPoint(0, 0), window_->size()));
+    window_->resize(canvasSizeAt(scale_));
+    placeCanvas(scale_);
+}
+
+void FrontEnd::fitToWindow()
+{
+    if (canvasSizeAt(scale_) == window_->size()) {
+        placeCanvas(scale_);
+        return;
+    }
+    placeCanvas(fitCentred(orv_.PB_WIDTH, orv_.PB_HEIGHT, window_->width(), window_->height()).scale);
+}
+
+QSize FrontEnd::canvasSizeAt(double scale) const
+{
+    return QSize(static_cast<int>(std::lround(orv_.PB_WIDTH * scale)),
+                 static_cast<int>(std::lround(orv_.PB_HEIGHT * scale)))
+        .expandedTo(QSize(1, 1));
+}
+
+void FrontEnd::placeCanvas(double scale)
+{
+    scale_ = scale > 0 ? scale : 1.0;
+    const QSize size = canvasSizeAt(scale_);
+    const QPoint corner((window_->width() - size.width()) / 2, (window_->height() - size.height()) / 2);
+    const QRect place(corner, size);
+    if (canvas_->geometry() != place) {
+        canvas_->setGeometry(place);
+    }
     mirror();
 }
 
@@ -233,8 +249,8 @@ void FrontEnd::createPanels()
 {
     for (Control* panel : orv_.panels()) {
         QWidget* w = createWidget(*panel, canvas_);
-        w->setProperty(kControlProperty, panel->name);
-        w->setObjectName(panel->name);
+        markControl(w, panel->id);
+        w->setObjectName(nameOf(panel->id));
         widgets_[indexOf(panel->id)] = w;
     }
 }
@@ -254,40 +270,46 @@ std::vector<std::size_t> FrontEnd::buildPanel(ControlId panel)
             continue;
         }
         QWidget* w = createWidget(c, widgets_[p]);
-        w->setProperty(kControlProperty, c.name);
-        w->setObjectName(c.name);
+        markControl(w, c.id);
+        w->setObjectName(nameOf(c.id));
         widgets_[i] = w;
         made.push_back(i);
     }
-    if (panel == ControlId::GroupMain) {
-        // The text zoom grows the explanation text up and to the left over the buttons beside it: it
-        // reads on top of them.
-        widgets_[indexOf(ControlId::TextAreaMain)]->raise();
+    // The text zoom grows the explanation text up and to the left over the buttons beside it: it reads
+    // on top of them.
+    for (const std::size_t i : made) {
+        if (controlSpec(controls[i]->id).raised) {
+            widgets_[i]->raise();
+        }
     }
     return made;
 }
 
-QWidget* FrontEnd::widget(const QString& controlName)
+QWidget* FrontEnd::widget(ControlId id)
 {
-    const std::optional<ControlId> id = controlIdFromName(controlName);
-    if (!id) {
-        return nullptr;
-    }
-    for (std::size_t i : buildPanel(orv_.control(*id).panelId)) {
+    for (std::size_t i : buildPanel(orv_.control(id).panelId)) {
         mirrorNow(i);
     }
-    return widgets_[indexOf(*id)];
+    return widgets_[indexOf(id)];
 }
 
-QWidget* FrontEnd::builtWidget(const QString& controlName) const
+QWidget* FrontEnd::builtWidget(ControlId id) const
 {
-    const std::optional<ControlId> id = controlIdFromName(controlName);
-    return id ? widgets_[indexOf(*id)] : nullptr;
+    return widgets_[indexOf(id)];
+}
+
+std::optional<ControlId> FrontEnd::controlOf(const QWidget* widget) const
+{
+    if (widget == nullptr) {
+        return std::nullopt;
+    }
+    const std::optional<ControlId> id = markedControl(widget);
+    return id && widgets_[indexOf(*id)] == widget ? id : std::nullopt;
 }
 
 QWidget* FrontEnd::createWidget(Control& c, QWidget* parent)
 {
-    const QString name = c.name;
+    const ControlId id = c.id;
     switch (c.kind) {
     case ControlKind::Panel: {
         auto* panel = new QWidget(parent);
@@ -297,7 +319,7 @@ QWidget* FrontEnd::createWidget(Control& c, QWidget* parent)
     case ControlKind::Button: {
         auto* button = new ButtonWidget(parent);
         button->setFocusPolicy(Qt::TabFocus);
-        connect(button, &QAbstractButton::clicked, this, [this, name] { tap(name); });
+        connect(button, &QAbstractButton::clicked, this, [this, id] { tap(id); });
         return button;
     }
     case ControlKind::Label: {
@@ -311,12 +333,9 @@ QWidget* FrontEnd::createWidget(Control& c, QWidget* parent)
     case ControlKind::TextInput: {
         auto* input = new QLineEdit(parent);
         connect(input, &QLineEdit::textEdited, this,
-                [this, name](const QString& text) { orv_.typeText(name, text); });
-        for (const EnterRoute& route : kEnterRoutes) {
-            if (c.id == route.input) {
-                const QString button = QString::fromLatin1(controlName(route.button).data());
-                connect(input, &QLineEdit::returnPressed, this, [this, button] { tap(button); });
-            }
+                [this, id](const QString& text) { orv_.typeText(id, text); });
+        if (const std::optional<ControlId> search = controlSpec(id).enter) {
+            connect(input, &QLineEdit::returnPressed, this, [this, button = *search] { tap(button); });
         }
         return input;
     }
@@ -325,7 +344,7 @@ QWidget* FrontEnd::createWidget(Control& c, QWidget* parent)
         area->setReadOnly(true);
         area->setFrameShape(QFrame::NoFrame);
         area->viewport()->installEventFilter(this);
-        area->viewport()->setProperty(kControlProperty, name);
+        markControl(area->viewport(), id);
         if (orv_.hasPinchHandler(c.id)) {
             area->grabGesture(Qt::PinchGesture);
         }
@@ -335,7 +354,7 @@ QWidget* FrontEnd::createWidget(Control& c, QWidget* parent)
     case ControlKind::Image: {
         auto* image = new ImageWidget(pictures_, parent);
         image->setFocusPolicy(Qt::TabFocus);
-        connect(image, &ImageWidget::tapped, this, [this, name] { tap(name); });
+        connect(image, &ImageWidget::tapped, this, [this, id] { tap(id); });
         if (orv_.hasPinchHandler(c.id)) {
             image->grabGesture(Qt::PinchGesture);
         }
@@ -346,7 +365,7 @@ QWidget* FrontEnd::createWidget(Control& c, QWidget* parent)
         auto* radio = new QRadioButton(parent);
         radio->setFocusPolicy(Qt::TabFocus);
         radio->setAutoExclusive(false);  // the handlers decide which one is selected
-        connect(radio, &QRadioButton::clicked, this, [this, name] { tap(name); });
+        connect(radio, &QRadioButton::clicked, this, [this, id] { tap(id); });
         return radio;
     }
     }
@@ -389,6 +408,7 @@ void FrontEnd::mirror()
         }
     }
     keyboard_->followModel();
+    frame_->followModel();
     mirroring_ = false;
 }
 
@@ -487,12 +507,12 @@ void FrontEnd::mirrorControl(const Control& c, QWidget* w)
     w->setVisible(c.visible);
 }
 
-bool FrontEnd::tap(const QString& controlName)
+bool FrontEnd::tap(ControlId id)
 {
-    if (!orv_.canTap(controlName)) {
+    if (!orv_.canTap(id)) {
         return false;
     }
-    orv_.tap(controlName);
+    orv_.tap(id);
     afterInput();
     return true;
 }
@@ -503,62 +523,75 @@ void FrontEnd::afterInput()
     showNewMessages(true);
 }
 
-bool FrontEnd::pinchIn(const QString& controlName)
+bool FrontEnd::pinchIn(ControlId id)
 {
-    return pinchStep(controlName, kStepInFactor);
+    return pinchStep(id, kStepInFactor);
 }
 
 void FrontEnd::showNewMessages(bool asDialog)
 {
-    while (shownMessages_ < orv_.messages.size()) {
-        const QString message = orv_.messages.at(shownMessages_++);
+    for (auto it = shownMessages_.begin(); it != shownMessages_.end();) {
+        if (orv_.messages.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        if (it.value()) {
+            it.value()->close();
+        }
+        it = shownMessages_.erase(it);
+    }
+    for (const QString& message : std::as_const(orv_.messages)) {
+        if (shownMessages_.contains(message)) {
+            continue;
+        }
+        QPointer<QMessageBox> box;
         if (asDialog) {
-            auto* box = new QMessageBox(QMessageBox::Warning, window_->windowTitle(), message,
-                                        QMessageBox::Ok, window_);
+            box = new QMessageBox(QMessageBox::Warning, window_->windowTitle(), message, QMessageBox::Ok,
+                                  window_);
             box->setTextFormat(Qt::PlainText);  // messages name content files
             box->setAttribute(Qt::WA_DeleteOnClose);
             box->open();
         }
+        shownMessages_.insert(message, box);
     }
 }
 
-void FrontEnd::deliverPinch(const QString& controlName, PinchPhase phase, double factor)
+void FrontEnd::deliverPinch(ControlId id, PinchPhase phase, double factor)
 {
-    if (!orv_.canTap(controlName)) {
+    if (!orv_.canTap(id)) {
         return;
     }
-    orv_.pinch(controlName, phase, factor, factor);
+    orv_.pinch(id, PinchReport{phase, factor, factor});
     afterInput();
 }
 
-bool FrontEnd::pinchStep(const QString& controlName, double factor)
+bool FrontEnd::pinchStep(ControlId id, double factor)
 {
-    if (!orv_.canTap(controlName)) {
+    if (!orv_.canTap(id)) {
         return false;
     }
-    orv_.pinch(controlName, PinchPhase::Begin, 1.0, 1.0);
-    orv_.pinch(controlName, PinchPhase::Update, factor, factor);
-    orv_.pinch(controlName, PinchPhase::End, factor, factor);
+    orv_.pinch(id, PinchReport{PinchPhase::Begin, 1.0, 1.0});
+    orv_.pinch(id, PinchReport{PinchPhase::Update, factor, factor});
+    orv_.pinch(id, PinchReport{PinchPhase::End, factor, factor});
     afterInput();
     return true;
 }
 
-QString FrontEnd::pinchControlOf(QWidget* widget) const
+std::optional<ControlId> FrontEnd::pinchControlOf(QWidget* widget) const
 {
     for (; widget != nullptr && widget != window_; widget = widget->parentWidget()) {
-        const QString name = widget->property(kControlProperty).toString();
-        if (!name.isEmpty()) {
-            return orv_.hasPinchHandler(name) ? name : QString();
+        if (const std::optional<ControlId> id = markedControl(widget)) {
+            return orv_.hasPinchHandler(*id) ? id : std::nullopt;
         }
     }
-    return QString();
+    return std::nullopt;
 }
 
 // A touch pinch stays with the widget it began on. Each report carries the scale since the fingers came
 // down, so a spread that relaxes a little before the fingers lift, or a jittering finger, still reads as
 // the pinch-out the user made. Updates that only turn or move the fingers do not change the scale and
 // are not reported: their factor would count as a pinch-in.
-bool FrontEnd::handlePinch(const QString& controlName, QGestureEvent* event)
+bool FrontEnd::handlePinch(ControlId id, QGestureEvent* event)
 {
     auto* pinch = static_cast<QPinchGesture*>(event->gesture(Qt::PinchGesture));
     if (pinch == nullptr) {
@@ -566,14 +599,14 @@ bool FrontEnd::handlePinch(const QString& controlName, QGestureEvent* event)
     }
     event->accept(pinch);
     switch (pinch->state()) {
-    case Qt::GestureStarted: deliverPinch(controlName, PinchPhase::Begin, pinch->totalScaleFactor()); break;
+    case Qt::GestureStarted: deliverPinch(id, PinchPhase::Begin, pinch->totalScaleFactor()); break;
     case Qt::GestureUpdated:
         if (pinch->changeFlags() & QPinchGesture::ScaleFactorChanged) {
-            deliverPinch(controlName, PinchPhase::Update, pinch->totalScaleFactor());
+            deliverPinch(id, PinchPhase::Update, pinch->totalScaleFactor());
         }
         break;
     case Qt::GestureFinished:
-    case Qt::GestureCanceled: deliverPinch(controlName, PinchPhase::End, pinch->totalScaleFactor()); break;
+    case Qt::GestureCanceled: deliverPinch(id, PinchPhase::End, pinch->totalScaleFactor()); break;
     case Qt::NoGesture: break;
     }
     return true;
@@ -581,16 +614,16 @@ bool FrontEnd::handlePinch(const QString& controlName, QGestureEvent* event)
 
 // Trackpad pinches report the change of scale since the last event (0.05 is five per cent larger); the
 // reports carry the product since the gesture began, as a touch pinch's do.
-bool FrontEnd::handleNativeGesture(const QString& controlName, QNativeGestureEvent* event)
+bool FrontEnd::handleNativeGesture(ControlId id, QNativeGestureEvent* event)
 {
     switch (event->gestureType()) {
     case Qt::BeginNativeGesture:
-        nativeGestureControl_ = controlName;
+        nativeGestureControl_ = id;
         nativeGestureScale_ = 1.0;
-        deliverPinch(controlName, PinchPhase::Begin, nativeGestureScale_);
+        deliverPinch(id, PinchPhase::Begin, nativeGestureScale_);
         return true;
     case Qt::ZoomNativeGesture: {
-        const QString target = nativeGestureControl_.isEmpty() ? controlName : nativeGestureControl_;
+        const ControlId target = nativeGestureControl_.value_or(id);
         if (event->value() != 0) {
             nativeGestureScale_ *= 1.0 + event->value();
             deliverPinch(target, PinchPhase::Update, nativeGestureScale_);
@@ -598,8 +631,8 @@ bool FrontEnd::handleNativeGesture(const QString& controlName, QNativeGestureEve
         return true;
     }
     case Qt::EndNativeGesture: {
-        const QString target = nativeGestureControl_.isEmpty() ? controlName : nativeGestureControl_;
-        nativeGestureControl_.clear();
+        const ControlId target = nativeGestureControl_.value_or(id);
+        nativeGestureControl_.reset();
         deliverPinch(target, PinchPhase::End, nativeGestureScale_);
         nativeGestureScale_ = 1.0;
         return true;
@@ -609,21 +642,21 @@ bool FrontEnd::handleNativeGesture(const QString& controlName, QNativeGestureEve
 }
 
 // Ctrl + wheel: each whole notch away from the user is one pinch-out, toward the user one pinch-in.
-bool FrontEnd::handleWheel(const QString& controlName, QWheelEvent* event)
+bool FrontEnd::handleWheel(ControlId id, QWheelEvent* event)
 {
     if (!(event->modifiers() & Qt::ControlModifier)) {
         return false;
     }
     const int angle = event->angleDelta().y();
-    if (controlName != wheelControl_ || (angle > 0) != (wheelAngle_ > 0)) {
-        wheelControl_ = controlName;
+    if (id != wheelControl_ || (angle > 0) != (wheelAngle_ > 0)) {
+        wheelControl_ = id;
         wheelAngle_ = 0;
     }
     wheelAngle_ += angle;
     if (std::abs(wheelAngle_) >= kWheelNotch) {
         const double factor = wheelAngle_ > 0 ? kStepOutFactor : kStepInFactor;
         wheelAngle_ = 0;
-        pinchStep(controlName, factor);
+        pinchStep(id, factor);
     }
     event->accept();
     return true;  // the text areas do not zoom on their own
@@ -631,20 +664,19 @@ bool FrontEnd::handleWheel(const QString& controlName, QWheelEvent* event)
 
 // Ctrl + plus / minus act on the control that took the key (a text area with focus), else on the control
 // under the pointer.
-bool FrontEnd::handleZoomKey(const QString& controlName, QKeyEvent* event)
+bool FrontEnd::handleZoomKey(std::optional<ControlId> target, QKeyEvent* event)
 {
     const std::optional<PinchDirection> direction = zoomKeyDirection(event);
     if (!direction) {
         return false;
     }
-    QString target = controlName;
-    if (target.isEmpty()) {
+    if (!target) {
         target = pinchControlOf(window_->childAt(window_->mapFromGlobal(QCursor::pos())));
     }
-    if (target.isEmpty()) {
+    if (!target) {
         return false;
     }
-    pinchStep(target, *direction == PinchDirection::Out ? kStepOutFactor : kStepInFactor);
+    pinchStep(*target, *direction == PinchDirection::Out ? kStepOutFactor : kStepInFactor);
     event->accept();
     return true;
 }
@@ -653,37 +685,33 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto* widget = qobject_cast<QWidget*>(watched);
-        const QString target = widget == window_ ? QString() : pinchControlOf(widget);
-        if ((widget == window_ || !target.isEmpty()) &&
-            handleZoomKey(target, static_cast<QKeyEvent*>(event))) {
+        const std::optional<ControlId> target = widget == window_ ? std::nullopt : pinchControlOf(widget);
+        if ((widget == window_ || target) && handleZoomKey(target, static_cast<QKeyEvent*>(event))) {
             return true;
         }
         return QObject::eventFilter(watched, event);
     }
-    const QString name = watched->property(kControlProperty).toString();
-    if (name.isEmpty()) {
+    const std::optional<ControlId> id = markedControl(watched);
+    if (!id) {
         return QObject::eventFilter(watched, event);
     }
-    const Control* c = orv_.control(name);
-    if (c == nullptr) {
-        return QObject::eventFilter(watched, event);
-    }
+    const Control* c = &orv_.control(*id);
     const bool pinches = orv_.hasPinchHandler(c->id);
     switch (event->type()) {
     case QEvent::Gesture:
         if (pinches) {
-            return handlePinch(name, static_cast<QGestureEvent*>(event));
+            return handlePinch(*id, static_cast<QGestureEvent*>(event));
         }
         break;
     case QEvent::NativeGesture:
         if (pinches) {
-            return handleNativeGesture(name, static_cast<QNativeGestureEvent*>(event));
+            return handleNativeGesture(*id, static_cast<QNativeGestureEvent*>(event));
         }
         break;
     case QEvent::Wheel: {
         auto* wheel = static_cast<QWheelEvent*>(event);
         if (pinches) {
-            if (handleWheel(name, wheel)) {
+            if (handleWheel(*id, wheel)) {
                 return true;
             }
         } else if (c->kind == ControlKind::TextArea && (wheel->modifiers() & Qt::ControlModifier)) {
@@ -692,8 +720,8 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     case QEvent::MouseButtonRelease:
-        if (c->kind == ControlKind::TextArea && orv_.hasTapHandler(name)) {
-            tap(name);
+        if (c->kind == ControlKind::TextArea && orv_.hasTapHandler(*id)) {
+            tap(*id);
         }
         break;
     default: break;

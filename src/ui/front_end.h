@@ -12,6 +12,7 @@
 #include <vector>
 
 class QGestureEvent;
+class QMessageBox;
 class QKeyEvent;
 class QNativeGestureEvent;
 class QWheelEvent;
@@ -19,6 +20,7 @@ class QWheelEvent;
 namespace orv::ui {
 
 class KeyboardInput;
+class WindowFrame;
 
 // The Qt Widgets front end: one widget per control, mirrored from the model after every handler.
 // Taps, typing and pinches go back to the application object.
@@ -28,16 +30,23 @@ public:
     FrontEnd(Orv& orv, const QString& installDir);
     ~FrontEnd() override;
 
-    // The window: the device's screen scaled by `scale` logical pixels per device pixel.
+    // The window: the device's screen scaled by `scale` logical pixels per device pixel, centred.
     [[nodiscard]] QWidget* window() const { return window_; }
+    [[nodiscard]] WindowFrame& frame() const { return *frame_; }
     // The control's widget. The widgets of a panel are made when the panel is first shown, or here when
-    // one of them is asked for first; nullptr for an unknown name.
-    [[nodiscard]] QWidget* widget(const QString& controlName);
+    // one of them is asked for first.
+    [[nodiscard]] QWidget* widget(ControlId id);
     // The control's widget where it has been made already, else nullptr.
-    [[nodiscard]] QWidget* builtWidget(const QString& controlName) const;
+    [[nodiscard]] QWidget* builtWidget(ControlId id) const;
+    // The control a widget made here shows.
+    [[nodiscard]] std::optional<ControlId> controlOf(const QWidget* widget) const;
     [[nodiscard]] double scale() const { return scale_; }
-    // Device pixels to widget pixels: the fit to the desktop divided by the device pixel ratio.
+    // Device pixels to widget pixels: the fit to the desktop divided by the device pixel ratio. The
+    // window takes the size of the screen at that scale.
     void setScale(double scale);
+    // The screen at the largest scale the window's size holds, centred, the window's background
+    // around it; a window of just the size setScale gave it keeps that scale.
+    void fitToWindow();
     // Scale at which a device screen fits the available desktop area (1 where it fits as it is).
     [[nodiscard]] static double fitScale(double deviceWidth, double deviceHeight, double availableWidth,
                                          double availableHeight, double devicePixelRatio);
@@ -50,16 +59,20 @@ public:
     // Copies the whole model into the widgets.
     void mirror();
     // A user's tap on the control; false when it cannot be reached.
-    bool tap(const QString& controlName);
+    bool tap(ControlId id);
     // A whole pinch-in on the control (begin, one inward update, end); false when it cannot be reached.
-    bool pinchIn(const QString& controlName);
-    // Whether start-up or a handler left messages the user has not seen yet; shows them once.
+    bool pinchIn(ControlId id);
+    // Whether start-up or a handler left messages the user has not seen yet; shows them once. A message
+    // the model has taken back since it was shown is closed.
     void showNewMessages(bool asDialog);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The screen's widgets at the scale, in the window's middle.
+    void placeCanvas(double scale);
+    [[nodiscard]] QSize canvasSizeAt(double scale) const;
     void createPanels();
     // Makes the widgets of the panel's controls, once; the registry indices of the widgets made, which
     // are still to be mirrored.
@@ -77,21 +90,23 @@ private:
     [[nodiscard]] std::optional<QString> standInFor(const Control& control) const;
     void afterInput();
     // Pinch reports from touch screens, trackpads, Ctrl + wheel and Ctrl + plus / minus.
-    bool handlePinch(const QString& controlName, QGestureEvent* event);
-    bool handleNativeGesture(const QString& controlName, QNativeGestureEvent* event);
-    bool handleWheel(const QString& controlName, QWheelEvent* event);
-    bool handleZoomKey(const QString& controlName, QKeyEvent* event);
+    bool handlePinch(ControlId id, QGestureEvent* event);
+    bool handleNativeGesture(ControlId id, QNativeGestureEvent* event);
+    bool handleWheel(ControlId id, QWheelEvent* event);
+    // `target` is the control that took the key, if it has a pinch handler.
+    bool handleZoomKey(std::optional<ControlId> target, QKeyEvent* event);
     // One whole pinch (begin, update, end) with the factor, as a wheel notch or a key press gives it;
     // false when the control cannot be reached.
-    bool pinchStep(const QString& controlName, double factor);
+    bool pinchStep(ControlId id, double factor);
     // Hands one report to the control's pinch handler while a user could reach the control.
-    void deliverPinch(const QString& controlName, PinchPhase phase, double factor);
-    // The control with a pinch handler that `widget` shows (or lies in), or "".
-    [[nodiscard]] QString pinchControlOf(QWidget* widget) const;
+    void deliverPinch(ControlId id, PinchPhase phase, double factor);
+    // The control with a pinch handler that `widget` shows (or lies in), if any.
+    [[nodiscard]] std::optional<ControlId> pinchControlOf(QWidget* widget) const;
 
     Orv& orv_;
     PictureCache pictures_;
     std::unique_ptr<KeyboardInput> keyboard_;
+    std::unique_ptr<WindowFrame> frame_;
     QWidget* window_ = nullptr;
     QWidget* canvas_ = nullptr;
     std::vector<QWidget*> widgets_;                 // by registry order; nullptr until made
@@ -99,14 +114,14 @@ private:
     std::vector<std::optional<Control>> mirrored_;  // each control as last mirrored, by registry order
     double mirroredScale_ = 0;
     double scale_ = 1.0;
-    int shownMessages_ = 0;
+    QHash<QString, QPointer<QMessageBox>> shownMessages_;  // each with its dialog while that is open
     bool mirroring_ = false;
     // A trackpad gesture stays with the control it began on, so one pinch moves one stage.
-    QString nativeGestureControl_;
+    std::optional<ControlId> nativeGestureControl_;
     double nativeGestureScale_ = 1.0;
     // Wheel movement toward the next notch, per control: high-resolution wheels and trackpads report
     // fractions of a notch.
-    QString wheelControl_;
+    std::optional<ControlId> wheelControl_;
     int wheelAngle_ = 0;
 };
 

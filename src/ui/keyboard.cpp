@@ -111,7 +111,7 @@ QList<QWidget*> KeyboardInput::reachableWidgets() const
 {
     QList<QWidget*> widgets;
     for (const ControlId id : focusOrder(orv_)) {
-        if (QWidget* w = frontEnd_.widget(QString::fromLatin1(controlName(id).data()))) {
+        if (QWidget* w = frontEnd_.widget(id)) {
             widgets.append(w);
         }
     }
@@ -123,15 +123,9 @@ QWidget* KeyboardInput::focusedWidget() const
     return frontEnd_.window()->focusWidget();
 }
 
-QString KeyboardInput::focusedControl() const
+std::optional<ControlId> KeyboardInput::focusedControl() const
 {
-    const QWidget* focused = focusedWidget();
-    for (const Control* c : orv_.controls()) {
-        if (focused != nullptr && frontEnd_.builtWidget(c->name) == focused) {
-            return c->name;
-        }
-    }
-    return {};
+    return frontEnd_.controlOf(focusedWidget());
 }
 
 void KeyboardInput::moveFocus(bool forward)
@@ -153,8 +147,8 @@ void KeyboardInput::moveFocus(bool forward)
 
 bool KeyboardInput::activateFocused()
 {
-    const QString name = focusedControl();
-    return !name.isEmpty() && orv_.hasTapHandler(name) && frontEnd_.tap(name);
+    const std::optional<ControlId> id = focusedControl();
+    return id && orv_.hasTapHandler(*id) && frontEnd_.tap(*id);
 }
 
 bool KeyboardInput::escape()
@@ -163,14 +157,13 @@ bool KeyboardInput::escape()
     if (!action) {
         return false;
     }
-    const QString name = QString::fromLatin1(controlName(action->control).data());
-    return action->pinchIn ? frontEnd_.pinchIn(name) : frontEnd_.tap(name);
+    return action->pinchIn ? frontEnd_.pinchIn(action->control) : frontEnd_.tap(action->control);
 }
 
 bool KeyboardInput::turnPage(bool forward)
 {
     const std::optional<ControlId> arrow = pageArrow(orv_, forward);
-    return arrow && frontEnd_.tap(QString::fromLatin1(controlName(*arrow).data()));
+    return arrow && frontEnd_.tap(*arrow);
 }
 
 void KeyboardInput::followModel()
@@ -180,7 +173,7 @@ void KeyboardInput::followModel()
     if (!widgets.contains(focused)) {
         // The control went out of reach (its screen closed): start again on the screen now shown.
         const std::optional<ControlId> first = firstFocus(orv_);
-        QWidget* next = first ? frontEnd_.widget(QString::fromLatin1(controlName(*first).data())) : nullptr;
+        QWidget* next = first ? frontEnd_.widget(*first) : nullptr;
         (next != nullptr ? next : frontEnd_.window())->setFocus(Qt::OtherFocusReason);
     }
     placeRing(widgets);

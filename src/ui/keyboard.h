@@ -1,8 +1,12 @@
 #pragma once
 
+#include "model/control_id.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+
+#include <optional>
 
 class QKeyEvent;
 
@@ -37,7 +41,7 @@ private:
     bool escape();
     bool turnPage(bool forward);
     [[nodiscard]] QWidget* focusedWidget() const;
-    [[nodiscard]] QString focusedControl() const;
+    [[nodiscard]] std::optional<ControlId> focusedControl() const;
     [[nodiscard]] QList<QWidget*> reachableWidgets() const;
     void placeRing();
     // The same, with the reachable widgets already at hand.

@@ -1,4 +1,5 @@
 #include "app/orv.h"
+#include "layout/fixed_layouts.h"
 #include "layout/screen_classes.h"
 #include "viewer/pinch_zoom.h"
 
@@ -24,6 +25,18 @@ int fixedTextFontSize(const Orv& orv, PinchDirection direction)
         return japanese ? orv.PB_H0_JP_BIG : orv.PB_H0_EN_BIG;
     }
     return japanese ? orv.PB_H0_JP_BASE : orv.PB_H0_EN_BASE;
+}
+
+// A text box of a fixed class on the real screen: its vertical numbers scaled as the class's layout
+// scales them on a screen lower than its nominal one.
+TextBox onScreen(const Orv& orv, const TextBox& box)
+{
+    const FixedLayout* layout = findFixedLayout(orv.PB_HARD_TYPE, orv.PB_HARD_INCH);
+    const double factor = layout ? fixedVerticalFactor(*layout, orv.PB_HEIGHT) : 1.0;
+    if (factor == 1.0) {
+        return box;
+    }
+    return {box.x, static_cast<int>(box.y * factor), box.width, static_cast<int>(box.height * factor)};
 }
 
 }  // namespace
@@ -103,7 +116,7 @@ void Orv::TextAreaMain_pinchHandler(const PinchReport& report)
         return;
     }
     if (const FixedTextZoomRow* row = fixedTextZoom(PB_HARD_TYPE, PB_HARD_INCH)) {
-        setBox(TextAreaMain, out ? row->enlarged : row->normal);
+        setBox(TextAreaMain, onScreen(*this, out ? row->enlarged : row->normal));
         TextAreaMain.fontSize = fixedTextFontSize(*this, *direction);
     }
 }

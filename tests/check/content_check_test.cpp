@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "lying_jpeg.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -339,6 +341,17 @@ const std::vector<BrokenCase>& brokenCases()
          "data/pm81.txt", 5, 1, "photo data/d03a.jpg is missing", 2},
         {"PhotoNotAJpeg", [](Content& c) { c.files[QStringLiteral("data/d02a.jpg")] = "GIF89a"; },
          Severity::Error, "data/pm81e.txt", 2, 1, "photo data/d02a.jpg is not a JPEG file", 2},
+        {"PhotoClaimingTooManyPixels",
+         [](Content& c) {
+             c.files[QStringLiteral("data/d02a.jpg")] = orv::testing::jpegClaiming(30000, 30000);
+         },
+         Severity::Error, "data/pm81e.txt", 2, 1, "photo data/d02a.jpg claims 30000 x 30000 pixels", 2},
+        {"VariantClaimingTooManyPixels",
+         [](Content& c) {
+             c.files[QStringLiteral("data/d01abbb.jpg")] = orv::testing::jpegClaiming(8193, 8193, false);
+         },
+         Severity::Error, "data/pm81.txt", 2, 1,
+         "high-resolution variant data/d01abbb.jpg claims 8193 x 8193", 2},
         // The variant is looked up up to the first "." of the name, as the program does.
         {"ImageIdWithADot",
          [](Content& c) {
@@ -430,6 +443,46 @@ INSTANTIATE_TEST_SUITE_P(Content, BrokenContent, ::testing::ValuesIn(brokenCases
                          [](const ::testing::TestParamInfo<BrokenCase>& info) {
                              return std::string(info.param.name);
                          });
+
+TEST(ContentCheck, APictureAtThePixelCapIsAccepted)
+{
+    Content content;
+    content.files[QStringLiteral("data/d01abbb.jpg")] = orv::testing::jpegClaiming(8192, 8192);
+    const std::vector<Finding> findings = content.check();
+    EXPECT_TRUE(findings.empty()) << listing(findings);
+}
+
+TEST(ContentCheck, WarnsOfSymbolicLinksThatLeaveTheInstallation)
+{
+    Content content;
+    content.write();
+    QTemporaryDir outside;
+    const QString elsewhere = QDir(outside.path()).filePath("shared.jpg");
+    {
+        QFile file(elsewhere);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(kJpeg);
+    }
+    const QDir dir(content.dir.path());
+    ASSERT_TRUE(QFile::remove(dir.filePath("data/d03a.jpg")));
+    ASSERT_TRUE(QFile::link(elsewhere, dir.filePath("data/d03a.jpg")));
+    ASSERT_TRUE(QFile::link(QDir(outside.path()).filePath("gone.txt"), dir.filePath("data/old.txt")));
+    ASSERT_TRUE(QFile::link(outside.path(), dir.filePath("data/more")));
+    // Links that stay inside are how packages share files: no finding.
+    ASSERT_TRUE(QFile::remove(dir.filePath("data/d02a.jpg")));
+    ASSERT_TRUE(QFile::link(dir.filePath("data/d01a.jpg"), dir.filePath("data/d02a.jpg")));
+    ASSERT_TRUE(QFile::link("d01a.jpg", dir.filePath("data/same.jpg")));
+
+    const std::vector<Finding> findings = checkContent(content.dir.path());
+    QStringList warned;
+    for (const Finding& f : findings) {
+        EXPECT_EQ(f.severity, Severity::Warning) << listing(findings);
+        EXPECT_TRUE(f.message.contains("leads outside the installation directory")) << listing(findings);
+        warned.append(f.file);
+    }
+    warned.sort();
+    EXPECT_EQ(warned, (QStringList{"data/d03a.jpg", "data/more", "data/old.txt"})) << listing(findings);
+}
 
 TEST(ContentCheck, FindingsComeByFileInLineOrder)
 {

@@ -88,7 +88,7 @@ TEST(ConsentGate, ConsentScreenIsTheOnlyPanelAfterStartupAndOffersAgreeAndDisagr
     KeywordApp fixture("en");
     Orv& app = fixture.start();
     for (const orv::Control* panel : app.panels()) {
-        EXPECT_EQ(panel->visible, panel == &app.GroupWarning) << panel->name.toStdString();
+        EXPECT_EQ(panel->visible, panel == &app.GroupWarning) << orv::nameOf(panel->id).toStdString();
     }
     EXPECT_TRUE(app.canTap("ButtonWarningAgree"));
     EXPECT_TRUE(app.canTap("ButtonWarningDisagree"));
@@ -131,6 +131,75 @@ TEST(ConsentGate, UnwritableSettingsFileLeavesTheRunUsableAndSaysSoOnce)
     other.ButtonDesign2_clickHandler();
     EXPECT_TRUE(other.GroupMain.visible);
     EXPECT_EQ(other.messages.size(), 1);
+}
+
+TEST(ConsentGate, ALaterSuccessfulWriteTakesTheUnsavedMessageBack)
+{
+    KeywordApp fixture("en");
+    fixture.platform.storageWritable = false;
+    Orv& app = fixture.start();
+    ASSERT_EQ(app.messages.size(), 1);
+
+    fixture.platform.storageWritable = true;
+    app.ButtonWarningDisagree_clickHandler();
+    EXPECT_EQ(fixture.platform.storage.value(kSettings), QByteArray("1\n0\n0\n"));
+    EXPECT_TRUE(app.messages.isEmpty());
+}
+
+TEST(ConsentGate, OnlyTheBeginningOfAHugeSettingsFileIsRead)
+{
+    KeywordApp fixture("en");
+    fixture.platform.storage[kSettings] = "-1\n" + QByteArray(8 * 1024 * 1024, '7');
+    Orv& app = fixture.start();
+    EXPECT_FALSE(app.GroupWarning.visible) << "the first line still counts";
+    EXPECT_LE(fixture.platform.largestStorageRead, orv::kSettingsReadBytes);
+}
+
+// The program writes the settings file once its first frame is shown: the file ends as it would have,
+// Disagree before that write still comes after it, and a failure is told once, as before.
+TEST(ConsentGate, WriteAfterTheFirstFrameEndsTheSame)
+{
+    struct Case {
+        const char* name;
+        std::optional<QByteArray> file;
+        bool writable;
+        bool disagreeFirst;   // Disagree tapped before the program writes
+        QByteArray expected;  // the file at the end
+        int writes;
+        int messages;
+    };
+    const Case cases[] = {
+        {"first start", std::nullopt, true, false, kAfterStart, 1, 0},
+        {"after Disagree", "1\n0\n0\n", true, false, kAfterStart, 1, 0},
+        {"skipping the consent screen", "-1\n0\n0\n", true, false, kAfterStart, 1, 0},
+        {"Disagree before the write", "0\n0\n0\n", true, true, "1\n0\n0\n", 2, 0},
+        {"unwritable", "1\n0\n0\n", false, false, "1\n0\n0\n", 1, 1},
+        {"unwritable, Disagree before the write", "0\n0\n0\n", false, true, "0\n0\n0\n", 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeywordApp fixture("en");
+        if (c.file) {
+            fixture.platform.storage[kSettings] = *c.file;
+        }
+        fixture.platform.storageWritable = c.writable;
+        fixture.app = std::make_unique<Orv>(fixture.platform);
+        Orv& app = *fixture.app;
+        app.deferStartFlagWrite();
+        app.startup();
+        EXPECT_EQ(fixture.platform.storageWrites, 0);
+        EXPECT_TRUE(app.startFlagWritePending());
+        EXPECT_TRUE(app.messages.isEmpty());
+        if (c.disagreeFirst) {
+            app.ButtonWarningDisagree_clickHandler();
+        }
+        app.writePendingStartFlag();
+        app.writePendingStartFlag();  // written once only
+        EXPECT_FALSE(app.startFlagWritePending());
+        EXPECT_EQ(fixture.platform.storage.value(kSettings), c.expected);
+        EXPECT_EQ(fixture.platform.storageWrites, c.writes);
+        EXPECT_EQ(app.messages.size(), c.messages);
+    }
 }
 
 // ---- Agree, Disagree and the design choice --------------------------------------------------------
@@ -197,8 +266,8 @@ TEST(ConsentScreen, DisagreeShowsTheNoticeWritesOneAndOffersNoControl)
         EXPECT_TRUE(app.GroupWarning.visible);
         EXPECT_FALSE(app.GroupMain.visible);
         for (const orv::Control* c : app.controls()) {
-            if (app.hasTapHandler(c->name) && c->name != "TextAreaWarning") {
-                EXPECT_FALSE(app.canTap(c->name)) << c->name.toStdString();
+            if (app.hasTapHandler(c->id) && orv::nameOf(c->id) != "TextAreaWarning") {
+                EXPECT_FALSE(app.canTap(c->id)) << orv::nameOf(c->id).toStdString();
             }
         }
 
@@ -225,8 +294,8 @@ TEST(ConsentScreen, PreviousDesignOnlyClosesTheConsentScreen)
     };
     std::vector<Snapshot> before;
     for (const orv::Control* c : app.controls()) {
-        before.push_back({c->name, c->visible, c->text, c->faceColor, c->textColor, c->backgroundColor,
-                          c->image, c->skin});
+        before.push_back({orv::nameOf(c->id), c->visible, c->text, c->faceColor, c->textColor,
+                          c->backgroundColor, c->image, c->skin});
     }
     const int writes = fixture.platform.storageWrites;
 

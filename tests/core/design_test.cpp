@@ -198,7 +198,7 @@ TEST(DesignChoice, PreviousDesignNeverSetsASkin)
           &Orv::ButtonDisease1_clickHandler, &Orv::ButtonBui_clickHandler}) {
         (app.*step)();
         for (const orv::Control* c : app.controls()) {
-            EXPECT_EQ(c->skin, std::nullopt) << c->name.toStdString();
+            EXPECT_EQ(c->skin, std::nullopt) << orv::nameOf(c->id).toStdString();
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "app/orv.h"
+#include "layout/fixed_layouts.h"
 #include "started_app.h"
 #include "viewer/pinch_zoom.h"
 
@@ -330,10 +331,14 @@ struct FixedSizes {
     int jpBase, enBase, jpBig, enBig;
 };
 
+// A fixed class on its nominal screen.
 void setFixedClass(Orv& app, int hardType, int hardInch, const FixedSizes& s)
 {
     app.PB_HARD_TYPE = hardType;
     app.PB_HARD_INCH = hardInch;
+    const orv::FixedLayout* layout = orv::findFixedLayout(hardType, hardInch);
+    app.PB_WIDTH = static_cast<int>(layout->nominalWidth);
+    app.PB_HEIGHT = static_cast<int>(layout->nominalHeight);
     app.PB_H0_JP_BASE = s.jpBase;
     app.PB_H0_EN_BASE = s.enBase;
     app.PB_H0_JP_BIG = s.jpBig;
@@ -373,6 +378,27 @@ TEST(TextZoom, ProportionalClassesZoomBetweenTheSavedGeometryAndTheEnlargedOne)
         app.TextAreaMain_pinchHandler(kIn);
         EXPECT_EQ(boxOf(app.TextAreaMain), (TextBox{1174, 680, 704, 380})) << hardType;
         EXPECT_EQ(app.TextAreaMain.fontSize, 28) << hardType;
+    }
+}
+
+// Class 4 on its lower screens zooms between the boxes of its nominal screen scaled as its layout is.
+TEST(TextZoom, Class4OnALowScreenStaysOnTheScreen)
+{
+    for (int height : {1001, 1008, 1024}) {
+        ViewsApp given;
+        Orv& app = *given.app;
+        setFixedClass(app, 4, 0, {26, 26, 50, 46});
+        app.PB_HEIGHT = height;
+        const double factor = height / 1200.0;
+        app.TextAreaMain_pinchHandler(kOut);
+        EXPECT_EQ(boxOf(app.TextAreaMain),
+                  (TextBox{526, static_cast<int>(247 * factor), 1353, static_cast<int>(788 * factor)}))
+            << height;
+        EXPECT_LE(app.TextAreaMain.y + app.TextAreaMain.height, height);
+        app.TextAreaMain_pinchHandler(kIn);
+        EXPECT_EQ(boxOf(app.TextAreaMain),
+                  (TextBox{1143, static_cast<int>(655 * factor), 736, static_cast<int>(380 * factor)}))
+            << height;
     }
 }
 

@@ -1,6 +1,8 @@
 #include "app/orv.h"
 #include "fake_platform.h"
 #include "layout/fixed_layouts.h"
+#include "layout/screen_classes.h"
+#include "layout/screen_ratio.h"
 #include "viewer/pinch_zoom.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +11,8 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 
 using orv::Control;
 using orv::ControlId;
@@ -325,11 +329,11 @@ TEST(FixedLayout, BaseVariantKeepsEverythingButGridAndTextSizes)
     pristinePlatform.metrics = {1280, 800, 160};
     const Orv pristine(pristinePlatform);
     for (const Control* c : base.app->controls()) {
-        if (c->name.startsWith("BK")) {
+        if (orv::nameOf(c->id).startsWith("BK")) {
             continue;
         }
         const Control& before = pristine.control(c->id);
-        EXPECT_EQ(boxOf(*c), boxOf(before)) << c->name.toStdString();
+        EXPECT_EQ(boxOf(*c), boxOf(before)) << orv::nameOf(c->id).toStdString();
     }
     EXPECT_EQ(base.app->PB_H0_EN_BIG, 26);
     EXPECT_EQ(base.app->BK13.fontSize, 18);
@@ -351,8 +355,8 @@ TEST(FixedLayout, PanelsTakeTheNominalSizeWhateverTheScreen)
         Orv& app = *started.app;
         SCOPED_TRACE(c.screen.width * 10000 + c.screen.height);
         for (const Control* panel : app.panels()) {
-            EXPECT_EQ(panel->width, c.width) << panel->name.toStdString();
-            EXPECT_EQ(panel->height, c.height) << panel->name.toStdString();
+            EXPECT_EQ(panel->width, c.width) << orv::nameOf(panel->id).toStdString();
+            EXPECT_EQ(panel->height, c.height) << orv::nameOf(panel->id).toStdString();
         }
         EXPECT_EQ(boxOf(app.ImageBackMain), (Box{0, 0, c.width, c.height}));
         EXPECT_EQ(boxOf(app.ImageBackWarning), (Box{0, 0, c.width, c.height}));
@@ -427,12 +431,12 @@ TEST(FixedLayout, ClearLaysTheMainScreenOutAgainInClasses1And2)
              {&app.ImageS3, &app.Disease3, &app.ImageMain, &app.ButtonClear, &app.ButtonHelp,
               &app.ButtonCopyright, &app.ButtonGoogle, &app.RadioButton1}) {
             const Control& expected = fresh.control(again->id);
-            EXPECT_EQ(boxOf(*again), boxOf(expected)) << again->name.toStdString();
-            EXPECT_EQ(again->fontSize, expected.fontSize) << again->name.toStdString();
+            EXPECT_EQ(boxOf(*again), boxOf(expected)) << orv::nameOf(again->id).toStdString();
+            EXPECT_EQ(again->fontSize, expected.fontSize) << orv::nameOf(again->id).toStdString();
         }
         for (const Control* searchPart : {&app.TextInputMain, &app.ButtonSearch, &app.ButtonKeyword}) {
             EXPECT_EQ(boxOf(*searchPart) == boxOf(fresh.control(searchPart->id)), c.searchBoxPlacedAgain)
-                << searchPart->name.toStdString();
+                << orv::nameOf(searchPart->id).toStdString();
         }
         EXPECT_FALSE(app.RadioButton1.visible);
         EXPECT_FALSE(app.RadioButton2.visible);
@@ -513,15 +517,6 @@ bool overlapIntended(ControlId a, ControlId b)
            across(kConsentRefusal, kConsentButtons, a, b);
 }
 
-// Class 5 keeps the 285-pixel disease labels of its metrics on a 273-pixel pitch: neighbours share 12
-// pixels.
-bool neighbouringDiseaseLabels(const Orv& app, ControlId a, ControlId b)
-{
-    const auto isDisease = [&](ControlId id) { return app.control(id).name.startsWith("Disease"); };
-    return app.PB_HARD_TYPE == 5 && isDisease(a) && isDisease(b) &&
-           std::abs(app.control(a).x - app.control(b).x) < app.control(a).width;
-}
-
 // Shown only with the other system language, which is fixed for the run.
 bool hiddenByTheSystemLanguage(const Orv& app, const Control& c)
 {
@@ -554,7 +549,7 @@ TEST(FixedLayout, NothingOverlapsAndEverythingIsOnTheNominalScreen)
     // Class 1 is laid out for 1024 x 600 but chosen only for screens 541 to 546 high (1024 x 600 is class
     // 17): what it places must show on the lowest of them.
     const Screen nominal[] = {kSevenInch, {1024, 541, 160}, kClass2, kClass3, kClass4, {1920, 1080, 400}};
-    const Screen started[] = {kSevenInch, kClass1, kClass2, kClass3, kClass4, kClass5};
+    const Screen started[] = {kSevenInch, {1024, 541, 160}, kClass2, kClass3, kClass4, kClass5};
     for (std::size_t i = 0; i < std::size(started); ++i) {
         for (const char* language : {"ja", "en"}) {
             Started s(started[i], language);
@@ -571,27 +566,154 @@ TEST(FixedLayout, NothingOverlapsAndEverythingIsOnTheNominalScreen)
                 placed.push_back(c);
             }
             for (const Control* c : placed) {
-                // by the metrics of class 1 the help text runs to 602 (it scrolls) and the full-screen
-                // picture to 548
-                const bool fromMetrics = c->id == ControlId::TextAreaHelp || c->id == ControlId::ImageExBig;
-                const double bottomSlack = fromMetrics && app.PB_HARD_TYPE == 1 ? 61 : 0;
-                EXPECT_GE(c->x, 0) << c->name.toStdString();
-                EXPECT_GE(c->y, 0) << c->name.toStdString();
-                EXPECT_LE(c->x + c->width, nominal[i].width) << c->name.toStdString();
-                EXPECT_LE(c->y + c->height, nominal[i].height + bottomSlack) << c->name.toStdString();
-                EXPECT_GT(c->width, 0) << c->name.toStdString();
-                EXPECT_GT(c->height, 0) << c->name.toStdString();
+                // by the metrics of class 1 the full-screen picture runs to 548
+                const double bottomSlack = c->id == ControlId::ImageExBig && app.PB_HARD_TYPE == 1 ? 7 : 0;
+                EXPECT_GE(c->x, 0) << orv::nameOf(c->id).toStdString();
+                EXPECT_GE(c->y, 0) << orv::nameOf(c->id).toStdString();
+                EXPECT_LE(c->x + c->width, nominal[i].width) << orv::nameOf(c->id).toStdString();
+                EXPECT_LE(c->y + c->height, nominal[i].height + bottomSlack)
+                    << orv::nameOf(c->id).toStdString();
+                EXPECT_GT(c->width, 0) << orv::nameOf(c->id).toStdString();
+                EXPECT_GT(c->height, 0) << orv::nameOf(c->id).toStdString();
             }
             for (std::size_t a = 0; a < placed.size(); ++a) {
                 for (std::size_t b = a + 1; b < placed.size(); ++b) {
                     const Control& x = *placed[a];
                     const Control& y = *placed[b];
-                    if (x.panelId == y.panelId && overlap(x, y) && !overlapIntended(x.id, y.id) &&
-                        !neighbouringDiseaseLabels(app, x.id, y.id)) {
-                        ADD_FAILURE() << x.name.toStdString() << " overlaps " << y.name.toStdString();
+                    if (x.panelId == y.panelId && overlap(x, y) && !overlapIntended(x.id, y.id)) {
+                        ADD_FAILURE() << orv::nameOf(x.id).toStdString() << " overlaps "
+                                      << orv::nameOf(y.id).toStdString();
                     }
                 }
             }
+        }
+    }
+}
+
+// ---- The accepted screens of the fixed classes -----------------------------------------------------------
+
+// Every accepted screen a fixed class serves, at each density on both sides of the thresholds: each
+// whole height of the acceptance rows, at the widths of the rows (row 7 at its ends and a few between).
+std::vector<Screen> acceptedFixedScreens()
+{
+    struct Range {
+        std::vector<double> widths;
+        int lowest;
+        int highest;
+    };
+    const Range ranges[] = {
+        {{1024}, 541, 600},
+        {{1280}, 721, 800},
+        {{1920}, 1101, 1200},
+        {{2560}, 1451, 1600},
+        {{1794, 1877, 1900, 1919, 1920}, 1001, 1080},
+    };
+    const double dpis[] = {160, 190, 191, 213, 240, 309, 310, 311, 320, 329, 400, 450, 499};
+    std::vector<Screen> out;
+    for (const Range& r : ranges) {
+        for (double width : r.widths) {
+            for (int height = r.lowest; height <= r.highest; ++height) {
+                for (double dpi : dpis) {
+                    const orv::Acceptance acceptance =
+                        orv::acceptScreen(static_cast<int>(width), height, static_cast<int>(dpi));
+                    if (acceptance.refused) {
+                        continue;
+                    }
+                    const int w = static_cast<int>(width);
+                    const orv::ScreenClassRow* row =
+                        orv::findScreenClass({w, orv::aspectRatioTimes100(w, height), static_cast<int>(dpi),
+                                              acceptance.bigMode, width, dpi});
+                    if (row != nullptr && row->layout == orv::LayoutFamily::Fixed) {
+                        out.push_back({width, static_cast<double>(height), dpi});
+                    }
+                }
+            }
+        }
+    }
+    return out;
+}
+
+std::string screenName(const Screen& s, const char* language)
+{
+    return std::to_string(static_cast<int>(s.width)) + " x " + std::to_string(static_cast<int>(s.height)) +
+           " @ " + std::to_string(static_cast<int>(s.dpi)) + " " + language;
+}
+
+// The help text scrolls: its end can be brought into view only when the area ends on the screen.
+TEST(FixedLayout, HelpTextEndsOnEveryAcceptedScreen)
+{
+    std::set<int> classes;
+    for (const Screen& screen : acceptedFixedScreens()) {
+        for (const char* language : {"ja", "en"}) {
+            Started s(screen, language);
+            const Control& help = s.app->TextAreaHelp;
+            classes.insert(s.app->PB_HARD_TYPE * 10 + s.app->PB_HARD_INCH / 7);
+            EXPECT_LE(help.y + help.height, screen.height) << screenName(screen, language);
+            EXPECT_LE(help.x + help.width, screen.width) << screenName(screen, language);
+            EXPECT_GT(help.height, 0) << screenName(screen, language);
+            EXPECT_TRUE(help.visible) << screenName(screen, language);
+        }
+    }
+    // every fixed class and both variants of class 0 were met
+    EXPECT_EQ(classes, (std::set<int>{0, 1, 10, 20, 30, 40, 50}));
+}
+
+// Class 4 is laid out for 1920 x 1200 and also serves 1920 x 1001 to 1024: there every control it shows
+// stays on the screen, and the photos keep their proportion.
+TEST(FixedLayout, Class4IsWholeOnItsLowerScreens)
+{
+    int checked = 0;
+    for (const Screen& screen : acceptedFixedScreens()) {
+        for (const char* language : {"ja", "en"}) {
+            Started s(screen, language);
+            const Orv& app = *s.app;
+            if (app.PB_HARD_TYPE != 4) {
+                continue;
+            }
+            ++checked;
+            const std::string where = screenName(screen, language);
+            for (const Control* c : app.controls()) {
+                const bool background = c->kind == orv::ControlKind::Panel || isBackground(app, *c);
+                if (!c->visible || background || c->id == ControlId::LabelErrorMes) {
+                    continue;
+                }
+                EXPECT_GE(c->y, 0) << orv::nameOf(c->id).toStdString() << " on " << where;
+                EXPECT_LE(c->y + c->height, screen.height + 0.001)
+                    << orv::nameOf(c->id).toStdString() << " on " << where;
+                EXPECT_LE(c->x + c->width, screen.width)
+                    << orv::nameOf(c->id).toStdString() << " on " << where;
+            }
+            for (const Control* photo : {&app.ImageMain, &app.ImageBig, &app.ImageExBig, &app.ImageS1}) {
+                const double designed = photo == &app.ImageS1 ? 255.0 / 176 : 470.0 / 326;
+                EXPECT_NEAR(photo->width / photo->height, designed, 0.01)
+                    << orv::nameOf(photo->id).toStdString() << where;
+            }
+            // the enlarged views' pictures stay centred
+            EXPECT_NEAR(app.ImageBig.x * 2 + app.ImageBig.width, 1920, 0.001) << where;
+            EXPECT_NEAR(app.ImageExBig.x * 2 + app.ImageExBig.width, 1920, 0.001) << where;
+            // the nominal screen itself is laid out as drawn
+            if (screen.height >= 1200) {
+                EXPECT_EQ(boxOf(app.TextAreaMain), (Box{1143, 655, 736, 380})) << where;
+            }
+        }
+    }
+    EXPECT_GT(checked, 2 * 24);  // the 24 lower heights and the nominal range
+}
+
+// A fixed layout's disease labels may be wider than its slots are apart; they stop a gap short of the next.
+TEST(FixedLayout, DiseaseLabelsLeaveAGap)
+{
+    for (const orv::FixedLayout& layout : orv::fixedLayouts()) {
+        const auto rows = orv::fixedPlacement(layout, 0, 0, {layout.nominalWidth, layout.nominalHeight});
+        std::vector<orv::Placement> labels;
+        for (const orv::Placement& row : rows) {
+            if (std::ranges::find(orv::kDiseaseLabelIds, row.control) != orv::kDiseaseLabelIds.end()) {
+                labels.push_back(row);
+            }
+        }
+        for (std::size_t k = 1; k < labels.size(); ++k) {
+            EXPECT_GE(labels[k].x - (labels[k - 1].x + labels[k - 1].width), orv::kStripLabelGap)
+                << "class " << layout.hardType;
         }
     }
 }

@@ -41,7 +41,7 @@ QHash<QString, Look> looks(const Orv& app)
 {
     QHash<QString, Look> all;
     for (const Control* c : app.controls()) {
-        all.insert(c->name, {c->x, c->y, c->width, c->height, c->fontSize, c->fontFamily});
+        all.insert(orv::nameOf(c->id), {c->x, c->y, c->width, c->height, c->fontSize, c->fontFamily});
     }
     return all;
 }

@@ -126,7 +126,8 @@ const std::vector<EdgeCase> kEdgeCases = {
       {ControlId::TextAreaHelp, 0, 100 * 1200.0 / 1128, 1600, 1200 - 100 * 1200.0 / 1128},
       {ControlId::ButtonHelpClose, 10 * 1200.0 / 1128, 10 * 1200.0 / 1128, 90 * 1600.0 / 1920,
        90 * 1200.0 / 1128},
-      {ControlId::TextAreaBig, 30 * 1200.0 / 1128, 927 * 1200.0 / 1128, 1865 * 1200.0 / 1128,
+      // the large-view text's x and width scale vertically; it keeps its left margin on the right too
+      {ControlId::TextAreaBig, 30 * 1200.0 / 1128, 927 * 1200.0 / 1128, 1600 - 2 * 30 * 1200.0 / 1128,
        135 * 1200.0 / 1128}},
      {978, 723, 587, 404}},
     {"class 12 on 1280 x 752: the keyword grid's metrics are truncated",
@@ -266,11 +267,9 @@ bool overlap(const Placement& a, const Placement& b)
 }
 
 // The enlarged views' pictures are centred at their height's proportions and may be wider than the screen.
-// The large view's text lies below the canvas in classes 15 and 17 and, scaled vertically, beyond the right
-// edge of a 1600-wide class-12 screen; these screens always have big mode 1, which never opens that view.
-// In class 19 the text's x and width, both scaled vertically, end at most 1924 x 1536 / 1440 on the tallest
-// screen, some 4 pixels beyond its right edge.
-bool mayLeaveTheScreen(const Placement& p, int hardType, int bigMode, int screenWidth)
+// The large view's text lies below the canvas in classes 15 and 17; these screens always have big mode 1,
+// which never opens that view. Its right edge, and the scroll bar there, stay on every screen.
+bool mayLeaveTheScreen(const Placement& p, int bigMode, int screenWidth)
 {
     if (p.control == ControlId::ImageBig || p.control == ControlId::ImageExBig) {
         return true;
@@ -278,7 +277,7 @@ bool mayLeaveTheScreen(const Placement& p, int hardType, int bigMode, int screen
     if (p.control != ControlId::TextAreaBig) {
         return false;
     }
-    return bigMode == 1 || (hardType == 19 && p.x + p.width <= screenWidth + 4.3);
+    return bigMode == 1 && p.x + p.width <= screenWidth;
 }
 
 struct ScreenSample {
@@ -340,7 +339,7 @@ TEST(ProportionalLayout, NothingOverlapsAndEverythingLiesOnEveryAcceptedScreen)
                                       std::to_string(s.dpi) + ", class " + std::to_string(row->hardType) +
                                       (language == 1 ? ", English" : ", Japanese");
             for (const auto& [id, p] : placed) {
-                if (!mayLeaveTheScreen(p, row->hardType, bigModeOf(s, *row), s.width)) {
+                if (!mayLeaveTheScreen(p, bigModeOf(s, *row), s.width)) {
                     EXPECT_TRUE(p.x >= 0 && p.y >= 0 && p.x + p.width <= s.width + 0.001 &&
                                 p.y + p.height <= s.height + 0.001)
                         << name(id) << " leaves the screen on " << where;

@@ -27,7 +27,7 @@ TEST(SidePanels, EveryButtonAndSelectorAnswersTaps)
     MainScreen given;
     for (const orv::Control* c : given.app->controls()) {
         if (c->kind == ControlKind::Button || c->kind == ControlKind::RadioButton) {
-            EXPECT_TRUE(given.app->hasTapHandler(c->id)) << c->name.toStdString();
+            EXPECT_TRUE(given.app->hasTapHandler(c->id)) << orv::nameOf(c->id).toStdString();
         }
     }
 }

@@ -111,7 +111,7 @@ TEST(Startup, JapaneseFontOnlyWithJapaneseContent)
     StartedApp english("en");
     Orv& en = english.start();
     for (const orv::Control* c : en.controls()) {
-        EXPECT_EQ(c->fontFamily, "") << c->name.toStdString();
+        EXPECT_EQ(c->fontFamily, "") << orv::nameOf(c->id).toStdString();
     }
 }
 
@@ -159,7 +159,7 @@ TEST(Startup, NoPanelVisibleBeforeStartup)
     FakePlatform platform;
     Orv app(platform);
     for (const orv::Control* panel : app.panels()) {
-        EXPECT_FALSE(panel->visible) << panel->name.toStdString();
+        EXPECT_FALSE(panel->visible) << orv::nameOf(panel->id).toStdString();
     }
 }
 
@@ -168,10 +168,10 @@ TEST(Controls, EveryControlHasGeometryInsideTheBaseScreen)
     FakePlatform platform;
     Orv app(platform);
     for (const orv::Control* c : app.controls()) {
-        SCOPED_TRACE(c->name.toStdString());
+        SCOPED_TRACE(orv::nameOf(c->id).toStdString());
         EXPECT_GT(c->width, 0);
         EXPECT_GT(c->height, 0);
-        if (c->name != "ImageExBig" && c->name != "ImageBig") {
+        if (orv::nameOf(c->id) != "ImageExBig" && orv::nameOf(c->id) != "ImageBig") {
             EXPECT_GE(c->x, 0);
             EXPECT_LE(c->x + c->width, 1280);
             EXPECT_LE(c->y + c->height, 800);
@@ -181,7 +181,7 @@ TEST(Controls, EveryControlHasGeometryInsideTheBaseScreen)
             EXPECT_TRUE(c->fontSize.has_value());
         }
         if (c->kind != orv::ControlKind::Panel) {
-            EXPECT_NE(app.control(c->panel), nullptr);
+            EXPECT_NE(app.control(orv::nameOf(c->panelId)), nullptr);
         }
     }
 }

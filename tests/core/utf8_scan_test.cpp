@@ -5,14 +5,17 @@
 
 #include "app/orv.h"
 #include "fake_platform.h"
+#include "platform/directory_platform.h"
 #include "search/byte_search.h"
 #include "search/record_lines.h"
 #include "search/utf8_validate.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 #include <array>
 #include <memory>
@@ -45,14 +48,14 @@ std::ostream& operator<<(std::ostream& os, const Outcome& o)
     return os;
 }
 
-// Two applications over the same file bytes: one holds the lines as start-up does, as UTF-8, the
-// other as the QStrings fu_read_lines gives.
+// Two applications over the same file bytes: one holds the lines as start-up does, as UTF-8 (read from
+// the given platform, else from memory), the other as the QStrings fu_read_lines gives.
 class Pair {
 public:
-    Pair(const QByteArray& bytes, int language) : language_(language)
+    Pair(const QByteArray& bytes, int language, orv::Platform* bytesPlatform = nullptr) : language_(language)
     {
         platform_.addFile(kRecordPaths[language], bytes);
-        bytesApp_ = std::make_unique<Orv>(platform_);
+        bytesApp_ = std::make_unique<Orv>(bytesPlatform != nullptr ? *bytesPlatform : platform_);
         textApp_ = std::make_unique<Orv>(platform_);
         records(*bytesApp_) = bytesApp_->fu_read_records(kRecordPaths[language]);
         records(*textApp_) = RecordLines::asText(textApp_->fu_read_lines(kRecordPaths[language]));
@@ -251,6 +254,135 @@ TEST(RecordLines, ReadsAsTheLineListOfTheFile)
         const RecordLines lines = RecordLines::fromFileBytes(c.bytes);
         EXPECT_EQ(lines.storage(), RecordLines::Storage::Utf8);
         EXPECT_EQ(lines.toStringList(), c.lines) << c.bytes.toHex().toStdString();
+    }
+}
+
+// A large file, as the platform maps it, is held without a copy where nothing needs changing, and
+// gives the lines and the search results of the same bytes read into a buffer.
+TEST(RecordLines, MappedFilesGiveTheSameLinesAndResults)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkpath("install/data"));
+    QRandomGenerator random(77);
+    // Clean UTF-8 lines of at least the size the platform maps, no byte-order mark, no carriage return.
+    QByteArray clean;
+    while (clean.size() < orv::DirectoryPlatform::kMapFromBytes) {
+        QByteArray part = generatedFile(random, false);
+        part.replace("\r", "");
+        if (part.startsWith("\xEF\xBB\xBF")) {
+            part.remove(0, 3);
+        }
+        clean += part + "\n";
+    }
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool heldAsMapped;
+    };
+    const Case cases[] = {
+        {"clean", clean, true},
+        {"without a last line feed", clean + "tail", true},
+        {"byte-order mark", "\xEF\xBB\xBF" + clean, false},
+        {"carriage return at the end", clean + "\r", false},
+        {"carriage returns", QByteArray(clean).replace("\n", "\r\n"), false},
+        {"invalid byte at the end", clean + "\xC3", false},
+        {"invalid byte in the middle", clean.left(clean.size() / 2) + "\xFF" + clean.mid(clean.size() / 2),
+         false},
+    };
+    int language = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (language == 0 ? " ja" : " en"));
+        QFile file(dir.filePath("install/") + kRecordPaths[language]);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(c.bytes), c.bytes.size());
+        file.close();
+        orv::DirectoryPlatform platform(dir.filePath("install"), dir.filePath("storage"));
+
+        const std::optional<orv::FileBytes> mapped = platform.readLargeInstallFile(kRecordPaths[language]);
+        ASSERT_TRUE(mapped.has_value());
+        EXPECT_TRUE(mapped->isMapped());
+        EXPECT_EQ(mapped->view(), QByteArrayView(c.bytes));
+        const RecordLines lines = RecordLines::fromFile(*mapped);
+        EXPECT_EQ(lines.bytes().data() == mapped->view().data(), c.heldAsMapped);
+        EXPECT_EQ(lines, RecordLines::fromFileBytes(c.bytes));
+
+        // A few queries of every kind: the files are large for a debug build.
+        Pair pair(c.bytes, language, &platform);
+        ASSERT_EQ(pair.bytesLines(), pair.textLines().toStringList());
+        const QStringList all = queries(random, pair.textLines(), 3);
+        for (qsizetype q = language; q < all.size(); q += 3) {
+            pair.expectSame(all[q]);
+        }
+        language = 1 - language;
+    }
+}
+
+TEST(RecordLines, SmallOrMissingFilesAreReadNotMapped)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString small = dir.filePath("small.txt");
+    const QString empty = dir.filePath("empty.txt");
+    for (const auto& [path, bytes] :
+         {std::pair{small, QByteArray("a\nb\n")}, std::pair{empty, QByteArray()}}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    const std::optional<orv::FileBytes> read = orv::readWholeFile(small, 1024);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_FALSE(read->isMapped());
+    EXPECT_EQ(read->view(), "a\nb\n");
+    // An empty file has nothing to map, even where everything is mapped.
+    const std::optional<orv::FileBytes> nothing = orv::readWholeFile(empty, 0);
+    ASSERT_TRUE(nothing.has_value());
+    EXPECT_FALSE(nothing->isMapped());
+    EXPECT_TRUE(nothing->view().isEmpty());
+    EXPECT_FALSE(orv::readWholeFile(dir.filePath("missing.txt"), 0).has_value());
+    EXPECT_FALSE(orv::readWholeFile(dir.path(), 0).has_value()) << "a directory";
+}
+
+TEST(RecordLines, LineStartsOfTheVectorFormAtEveryLengthAndAlignment)
+{
+    QRandomGenerator random(5);
+    for (int length = 0; length < 300; ++length) {
+        for (int density : {1, 3, 40}) {
+            QByteArray bytes(length, 'a');
+            for (char& b : bytes) {
+                b = random.bounded(density) == 0 ? '\n' : static_cast<char>(random.bounded(1, 256));
+            }
+            for (qsizetype from :
+                 {qsizetype(0), std::min<qsizetype>(1, length), std::min<qsizetype>(7, length)}) {
+                const QByteArrayView view = QByteArrayView(bytes).sliced(from);
+                std::vector<qsizetype> vector{-1};
+                std::vector<qsizetype> scalar{-1};
+                orv::appendLineStarts(view, 10, vector);
+                orv::appendLineStartsScalar(view, 10, scalar);
+                ASSERT_EQ(vector, scalar) << "length " << length << " from " << from;
+            }
+        }
+    }
+}
+
+TEST(RecordLines, CarriageReturnsAreSeenInTheUtf8Pass)
+{
+    // A carriage return at every place of three vector blocks, in ASCII and in text that is not.
+    for (const QByteArray& text : {QByteArray(48, 'a'), QByteArray("\xE3\x81\x82").repeated(16)}) {
+        for (const QByteArray& odd : {QByteArray(), QByteArray("\xFF")}) {
+            const QByteArray plain = text + odd;
+            const orv::Utf8Check none = orv::checkUtf8(plain);
+            EXPECT_FALSE(none.carriageReturn);
+            EXPECT_EQ(none, orv::checkUtf8Scalar(plain));
+            for (qsizetype at = 0; at <= plain.size(); ++at) {
+                const QByteArray bytes = QByteArray(plain).insert(at, '\r');
+                const orv::Utf8Check check = orv::checkUtf8(bytes);
+                EXPECT_TRUE(check.carriageReturn) << at;
+                EXPECT_EQ(check, orv::checkUtf8Scalar(bytes)) << bytes.toHex().toStdString();
+                EXPECT_EQ(check.wellFormed, QByteArrayView(bytes).isValidUtf8())
+                    << bytes.toHex().toStdString();
+            }
+        }
     }
 }
 

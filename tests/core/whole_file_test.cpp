@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,63 @@ INSTANTIATE_TEST_SUITE_P(Steps, ReplaceFileWhole,
                                            ReplaceCase{"Rename", Step::Rename}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// What an earlier write can leave under the temporary file's name: cut short by a kill, or planted.
+struct StaleTemporary {
+    const char* name;
+    std::function<void(const QString& temporary, const QString& outside)> leave;
+};
+
+void PrintTo(const StaleTemporary& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes, QFile::Permissions permissions)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    ASSERT_TRUE(file.setPermissions(permissions));
+}
+
+class ReplaceFileWholeOverStaleTemporary : public ::testing::TestWithParam<StaleTemporary> {};
+
+TEST_P(ReplaceFileWholeOverStaleTemporary, RemovesItWithoutFollowingItAndWrites)
+{
+    QTemporaryDir storage;
+    QTemporaryDir outside;
+    const QString victim = outside.filePath("victim");
+    writeFile(victim, "keep", QFile::ReadOwner | QFile::WriteOwner);
+    const QString path = storage.filePath("orv.cus");
+    writeFile(path, "1\n0\n0\n", QFile::ReadOwner | QFile::WriteOwner);
+    GetParam().leave(path + ".new", victim);
+
+    EXPECT_TRUE(orv::replaceFileWhole(path, "0\n0\n0\n"));
+    EXPECT_EQ(contents(path), QByteArray("0\n0\n0\n"));
+    EXPECT_EQ(contents(victim), QByteArray("keep"));
+    EXPECT_EQ(QDir(storage.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+              QStringList{"orv.cus"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Left, ReplaceFileWholeOverStaleTemporary,
+    ::testing::Values(
+        StaleTemporary{"PartOfAnEarlierWrite",
+                       [](const QString& t, const QString&) {
+                           writeFile(t, "1\n0\n0\n0\n0\n0\n0\n", QFile::ReadOwner | QFile::WriteOwner);
+                       }},
+        // Without write permission an open for writing fails for any user but root.
+        StaleTemporary{"ReadOnly",
+                       [](const QString& t, const QString&) { writeFile(t, "1\n", QFile::ReadOwner); }},
+        StaleTemporary{"LinkToAFileOutside",
+                       [](const QString& t, const QString& victim) { ASSERT_TRUE(QFile::link(victim, t)); }},
+        StaleTemporary{"LinkToNothing",
+                       [](const QString& t, const QString& victim) {
+                           ASSERT_TRUE(QFile::link(victim + ".missing", t));
+                       }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ReplaceFileWholeOnDisk, RefusesTargetsItCannotReplaceAndWritesNothingOutside)
 {
     QTemporaryDir storage;
@@ -113,10 +171,12 @@ TEST(ReplaceFileWholeOnDisk, RefusesTargetsItCannotReplaceAndWritesNothingOutsid
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("keep");
     }
-    // A temporary name planted as a link to a file elsewhere is not followed.
+    // A temporary name planted as a link to a file elsewhere is not followed: the link goes, the file it
+    // names stays as it was.
     ASSERT_TRUE(QFile::link(victim, storage.filePath("orv.cus.new")));
-    EXPECT_FALSE(orv::replaceFileWhole(storage.filePath("orv.cus"), "0\n0\n0\n"));
+    EXPECT_TRUE(orv::replaceFileWhole(storage.filePath("orv.cus"), "0\n0\n0\n"));
     EXPECT_EQ(contents(victim), QByteArray("keep"));
+    EXPECT_EQ(contents(storage.filePath("orv.cus")), QByteArray("0\n0\n0\n"));
 
     // A settings file that is a directory stays one, and nothing is left beside it.
     QTemporaryDir second;

@@ -1,5 +1,7 @@
 #include "fake_platform.h"
 
+#include <algorithm>
+
 namespace orv::testing {
 
 FakePlatform::FakePlatform() = default;
@@ -28,13 +30,15 @@ bool FakePlatform::storageFileExists(const QString& name) const
     return storage.contains(name);
 }
 
-std::optional<QByteArray> FakePlatform::readStorageFile(const QString& name) const
+std::optional<QByteArray> FakePlatform::readStorageFile(const QString& name, qint64 maxBytes) const
 {
     auto it = storage.constFind(name);
     if (it == storage.constEnd() || !storageReadable) {
         return std::nullopt;
     }
-    return *it;
+    const QByteArray bytes = it->left(std::max<qint64>(0, maxBytes));
+    largestStorageRead = std::max(largestStorageRead, bytes.size());
+    return bytes;
 }
 
 bool FakePlatform::writeStorageFile(const QString& name, const QByteArray& bytes)

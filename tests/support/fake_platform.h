@@ -55,6 +55,7 @@ public:
     bool storageWritable = true;
     bool storageReadable = true;
     int storageWrites = 0;
+    mutable qint64 largestStorageRead = 0;  // the most bytes one read of a storage file handed out
 
     QString language = QStringLiteral("ja");
     ScreenMetrics metrics{1280, 800, 160};
@@ -69,7 +70,8 @@ public:
     [[nodiscard]] bool installFileExists(const QString& path) const override;
     [[nodiscard]] QString installFileUrl(const QString& path) const override;
     [[nodiscard]] bool storageFileExists(const QString& name) const override;
-    [[nodiscard]] std::optional<QByteArray> readStorageFile(const QString& name) const override;
+    [[nodiscard]] std::optional<QByteArray> readStorageFile(const QString& name,
+                                                            qint64 maxBytes) const override;
     bool writeStorageFile(const QString& name, const QByteArray& bytes) override;
     [[nodiscard]] QString uiLanguageCode() const override { return language; }
     [[nodiscard]] ScreenMetrics screen() const override { return metrics; }

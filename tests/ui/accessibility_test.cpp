@@ -1,3 +1,4 @@
+#include "control_names.h"
 #include "app/orv.h"
 #include "started_front_end.h"
 #include "utf8.h"
@@ -16,14 +17,14 @@ using Started = orv::testing::StartedFrontEnd;
 QString spokenName(const Started& s, const char* control)
 {
     QAccessibleInterface* a =
-        QAccessible::queryAccessibleInterface(s.frontEnd->widget(QString::fromLatin1(control)));
+        QAccessible::queryAccessibleInterface(s.frontEnd->widget(orv::testing::idOf(control)));
     return a == nullptr ? QStringLiteral("<none>") : a->text(QAccessible::Name);
 }
 
 QString spokenDescription(const Started& s, const char* control)
 {
     QAccessibleInterface* a =
-        QAccessible::queryAccessibleInterface(s.frontEnd->widget(QString::fromLatin1(control)));
+        QAccessible::queryAccessibleInterface(s.frontEnd->widget(orv::testing::idOf(control)));
     return a == nullptr ? QStringLiteral("<none>") : a->text(QAccessible::Description);
 }
 
@@ -41,14 +42,14 @@ TEST(Accessibility, EveryControlHasANameAndEveryTappableOneSaysWhatItDoes)
 {
     Started s;
     for (const orv::Control* c : s.app->controls()) {
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(s.frontEnd->widget(c->name));
-        ASSERT_NE(a, nullptr) << c->name.toStdString();
-        EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << c->name.toStdString();
-        EXPECT_NE(a->text(QAccessible::Name), c->name)
-            << "a screen reader would read the code name of " << c->name.toStdString();
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(s.frontEnd->widget(c->id));
+        ASSERT_NE(a, nullptr) << orv::nameOf(c->id).toStdString();
+        EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << orv::nameOf(c->id).toStdString();
+        EXPECT_NE(a->text(QAccessible::Name), orv::nameOf(c->id))
+            << "a screen reader would read the code name of " << orv::nameOf(c->id).toStdString();
         const bool tappable = s.app->hasTapHandler(c->id) || c->kind == orv::ControlKind::TextInput;
         if (tappable) {
-            EXPECT_FALSE(a->text(QAccessible::Description).isEmpty()) << c->name.toStdString();
+            EXPECT_FALSE(a->text(QAccessible::Description).isEmpty()) << orv::nameOf(c->id).toStdString();
         }
     }
 }

@@ -60,7 +60,7 @@ double worstContrastOf(Started& s, orv::Control& c)
     c.text = text;
     s.frontEnd->mirror();
 
-    const QWidget* w = s.frontEnd->widget(c.name);
+    const QWidget* w = s.frontEnd->widget(c.id);
     const QRect area = QRect(w->mapTo(window, QPoint(0, 0)), w->size()).intersected(with.rect());
     std::vector<QPoint> glyph;
     QColor ink;
@@ -135,8 +135,8 @@ void expectReadable(Started& s, const std::string& where)
             continue;
         }
         const double worst = worstContrastOf(s, *c);
-        EXPECT_GE(worst, kMinimumContrast)
-            << where << ": " << c->name.toStdString() << " \"" << c->text.left(30).toStdString() << "\"";
+        EXPECT_GE(worst, kMinimumContrast) << where << ": " << orv::nameOf(c->id).toStdString() << " \""
+                                           << c->text.left(30).toStdString() << "\"";
     }
 }
 

@@ -52,7 +52,7 @@ TEST(Driver, DumpIsOneJsonLineNamingEveryControl)
     const QJsonObject controls = root["controls"].toObject();
     EXPECT_EQ(controls.size(), static_cast<qsizetype>(reference.controls().size()));
     for (const orv::Control* c : reference.controls()) {
-        EXPECT_TRUE(controls.contains(c->name)) << c->name.toStdString();
+        EXPECT_TRUE(controls.contains(orv::nameOf(c->id))) << orv::nameOf(c->id).toStdString();
     }
     const QJsonObject search = controls["ButtonSearch"].toObject();
     EXPECT_EQ(search["text"].toString(), QStringLiteral("検索"));
@@ -180,4 +180,33 @@ TEST(Driver, KeyActionPressesNamedKeysOnTheFocusedControl)
     EXPECT_TRUE(dump["controls"]["GroupMain"]["visible"].toBool());
     EXPECT_EQ(dump["controls"]["TextInputMain"]["text"].toString(), "eczema");
     EXPECT_GT(dump["state"]["PB_RESULT"].toInt(), 0);
+}
+
+// The program writes the settings file after its first frame; by the end of every run it is written,
+// whether the script does anything or only reads the clock, and Disagree's write still comes last.
+TEST(Driver, SettingsFileIsWrittenAtEveryStart)
+{
+    struct Case {
+        const char* script;
+        QByteArray before;
+        QByteArray after;
+    };
+    const Case cases[] = {
+        {"clock\n", "1\n0\n0\n", "0\n0\n0\n"},
+        {"", "1\n0\n0\n", "0\n0\n0\n"},
+        {"clock\ntap ButtonWarningDisagree\nclock\n", "0\n0\n0\n", "1\n0\n0\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        QTemporaryDir storage;
+        QFile file(storage.filePath("orv.cus"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.before);
+        file.close();
+        const ProgramRun run =
+            runProgram({"--device", "1280x800@160", "--lang", "en", "--storage", storage.path()}, c.script);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), c.after);
+    }
 }

@@ -55,7 +55,7 @@ std::string overflow(const Control& c)
     }
     QString text = c.text;
     text.replace(QChar(u'\n'), QStringLiteral("\\n"));
-    return c.name.toStdString() + " \"" + text.toStdString() + "\" at size " +
+    return orv::nameOf(c.id).toStdString() + " \"" + text.toStdString() + "\" at size " +
            std::to_string(c.fontSize.value_or(0)) + " needs " + std::to_string(needed.width()) + " x " +
            std::to_string(needed.height()) + " in " + std::to_string(width) + " x " + std::to_string(height);
 }
@@ -68,7 +68,7 @@ std::string labelOverflow(const Control& c, const QLabel& label)
     if (needed <= label.height()) {
         return {};
     }
-    return c.name.toStdString() + " \"" + c.text.toStdString() + "\" at size " +
+    return orv::nameOf(c.id).toStdString() + " \"" + c.text.toStdString() + "\" at size " +
            std::to_string(c.fontSize.value_or(0)) + " needs a height of " + std::to_string(needed) + " at " +
            std::to_string(label.width()) + " x " + std::to_string(label.height());
 }
@@ -84,7 +84,7 @@ void expectEveryTextFits(const Orv& app, orv::ui::FrontEnd& frontEnd)
             EXPECT_TRUE(problem.empty()) << problem;
         } else if (c->kind == ControlKind::Label) {
             const std::string problem =
-                labelOverflow(*c, *static_cast<const QLabel*>(frontEnd.widget(c->name)));
+                labelOverflow(*c, *static_cast<const QLabel*>(frontEnd.widget(c->id)));
             EXPECT_TRUE(problem.empty()) << problem;
         }
     }
@@ -144,13 +144,13 @@ TEST(FixedLayoutTexts, ZoomedExplanationTextLiesAboveTheButtonsItCovers)
         const QRectF text(app.TextAreaMain.x, app.TextAreaMain.y, app.TextAreaMain.width,
                           app.TextAreaMain.height);
         const QRectF covered = text.intersected(QRectF(button->x, button->y, button->width, button->height));
-        ASSERT_FALSE(covered.isEmpty()) << button->name.toStdString();
+        ASSERT_FALSE(covered.isEmpty()) << orv::nameOf(button->id).toStdString();
         // Controls are placed in their panel's coordinates, at the window's scale.
-        QWidget* buttonWidget = given.frontEnd->widget(button->name);
+        QWidget* buttonWidget = given.frontEnd->widget(button->id);
         const double scale = buttonWidget->width() / button->width;
         QWidget* top = buttonWidget->parentWidget()->childAt((covered.center() * scale).toPoint());
-        QWidget* area = given.frontEnd->widget(app.TextAreaMain.name);
-        EXPECT_TRUE(top == area || area->isAncestorOf(top)) << button->name.toStdString();
+        QWidget* area = given.frontEnd->widget(app.TextAreaMain.id);
+        EXPECT_TRUE(top == area || area->isAncestorOf(top)) << orv::nameOf(button->id).toStdString();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -29,13 +30,13 @@ TEST(FrontEnd, WidgetShowsItsControlsTextAndGeometry)
     s.app->TextAreaMain.text = QStringLiteral("line one\nline two");
     s.frontEnd->setScale(0.5);
 
-    auto* button = qobject_cast<QAbstractButton*>(s.frontEnd->widget("ButtonSearch"));
+    auto* button = qobject_cast<QAbstractButton*>(s.frontEnd->widget(orv::ControlId::ButtonSearch));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), QStringLiteral("探す"));
     EXPECT_EQ(button->geometry(), QRect(50, 25, 100, 40));
     EXPECT_EQ(button->accessibleName(), QStringLiteral("探す")) << "a button is called what it says";
-    EXPECT_EQ(qobject_cast<QLabel*>(s.frontEnd->widget("Disease2"))->text(), "Herpes zoster");
-    EXPECT_EQ(qobject_cast<QPlainTextEdit*>(s.frontEnd->widget("TextAreaMain"))->toPlainText(),
+    EXPECT_EQ(qobject_cast<QLabel*>(s.frontEnd->widget(orv::ControlId::Disease2))->text(), "Herpes zoster");
+    EXPECT_EQ(qobject_cast<QPlainTextEdit*>(s.frontEnd->widget(orv::ControlId::TextAreaMain))->toPlainText(),
               "line one\nline two");
     EXPECT_EQ(s.frontEnd->window()->size(), QSize(640, 400));
 
@@ -48,9 +49,9 @@ TEST(FrontEnd, EveryControlHasAWidgetNamedAfterIt)
 {
     Started s;
     for (const orv::Control* c : s.app->controls()) {
-        QWidget* w = s.frontEnd->widget(c->name);
-        ASSERT_NE(w, nullptr) << c->name.toStdString();
-        EXPECT_EQ(w->objectName(), c->name);
+        QWidget* w = s.frontEnd->widget(c->id);
+        ASSERT_NE(w, nullptr) << orv::nameOf(c->id).toStdString();
+        EXPECT_EQ(w->objectName(), orv::nameOf(c->id));
     }
 }
 
@@ -59,7 +60,7 @@ TEST(FrontEnd, TypedTextFlowsIntoTheModel)
     Started s;
     s.app->GroupMain.visible = true;
     s.frontEnd->mirror();
-    auto* input = qobject_cast<QLineEdit*>(s.frontEnd->widget("TextInputMain"));
+    auto* input = qobject_cast<QLineEdit*>(s.frontEnd->widget(orv::ControlId::TextInputMain));
     ASSERT_NE(input, nullptr);
     input->setFocus();
     QTest::keyClicks(input, QStringLiteral("itchy red"));
@@ -70,13 +71,13 @@ TEST(FrontEnd, TapThroughTheWidgetRunsTheHandler)
 {
     Started s;
     ASSERT_TRUE(s.app->GroupWarning.visible);
-    auto* agree = qobject_cast<QAbstractButton*>(s.frontEnd->widget("ButtonWarningAgree"));
+    auto* agree = qobject_cast<QAbstractButton*>(s.frontEnd->widget(orv::ControlId::ButtonWarningAgree));
     ASSERT_NE(agree, nullptr);
     ASSERT_TRUE(agree->isVisible());
     QTest::mouseClick(agree, Qt::LeftButton);
     EXPECT_FALSE(s.app->ButtonWarningAgree.visible);
     EXPECT_TRUE(s.app->ButtonDesign1.visible);
-    EXPECT_TRUE(s.frontEnd->widget("ButtonDesign2")->isVisible());
+    EXPECT_TRUE(s.frontEnd->widget(orv::ControlId::ButtonDesign2)->isVisible());
 }
 
 TEST(FrontEnd, ClickOnAScaledDownWindowLandsOnTheControlUnderIt)
@@ -100,7 +101,7 @@ TEST(FrontEnd, CoveredControlsCannotBeTapped)
     Started s;
     s.app->GroupMain.visible = true;
     s.app->GroupWarning.visible = true;
-    EXPECT_FALSE(s.frontEnd->tap("ButtonSearch"));
+    EXPECT_FALSE(s.frontEnd->tap(orv::ControlId::ButtonSearch));
     s.app->GroupWarning.visible = false;
     EXPECT_TRUE(s.app->canTap("ButtonSearch"));
     s.app->ButtonSearch.visible = false;
@@ -125,7 +126,7 @@ TEST(FrontEnd, FitScaleShrinksOnlyWhatDoesNotFit)
 TEST(FrontEnd, MissingOrOutsidePicturesShowThePlaceholder)
 {
     Started s;
-    auto* image = qobject_cast<orv::ui::ImageWidget*>(s.frontEnd->widget("ImageMain"));
+    auto* image = qobject_cast<orv::ui::ImageWidget*>(s.frontEnd->widget(orv::ControlId::ImageMain));
     ASSERT_NE(image, nullptr);
     struct Case {
         std::optional<QString> path;
@@ -155,7 +156,7 @@ TEST(FrontEnd, EnterInASearchBoxActsLikeItsSearchButton)
         app.ButtonWarningAgree_clickHandler();
         app.ButtonDesign1_clickHandler();
     });
-    auto* main = qobject_cast<QLineEdit*>(s.frontEnd->widget("TextInputMain"));
+    auto* main = qobject_cast<QLineEdit*>(s.frontEnd->widget(orv::ControlId::TextInputMain));
     ASSERT_NE(main, nullptr);
     main->setFocus();
     // The image id stands in the record line, so it finds the one record.
@@ -164,8 +165,8 @@ TEST(FrontEnd, EnterInASearchBoxActsLikeItsSearchButton)
     EXPECT_EQ(s.app->PB_SEARCH, QStringLiteral("d01a"));
     EXPECT_EQ(s.app->PB_RESULT, 1);
 
-    s.frontEnd->tap("ButtonKeyword");
-    auto* keyword = qobject_cast<QLineEdit*>(s.frontEnd->widget("TextInputKeyword"));
+    s.frontEnd->tap(orv::ControlId::ButtonKeyword);
+    auto* keyword = qobject_cast<QLineEdit*>(s.frontEnd->widget(orv::ControlId::TextInputKeyword));
     ASSERT_TRUE(keyword->isVisible());
     keyword->setFocus();
     QTest::keyClicks(keyword, QStringLiteral("nothing-matches"));
@@ -179,3 +180,31 @@ TEST(FrontEnd, EnterInASearchBoxActsLikeItsSearchButton)
 // The driver's wheel action goes through the widgets as a user's wheel would: Ctrl + one notch on the
 // main picture of a big-mode-0 screen opens the large view, and back again; without Ctrl, over a hidden
 // control or with a bad angle nothing moves.
+
+TEST(FrontEnd, AMessageTakenBackByALaterWriteIsClosed)
+{
+    orv::testing::FakePlatform platform;
+    platform.language = QStringLiteral("en");
+    orv::testing::addMinimalContent(platform);
+    platform.storageWritable = false;
+    Orv app(platform);
+    orv::ui::FrontEnd frontEnd(app, QStringLiteral(ORV_SOURCE_CONTENT_DIR));
+    app.startup();
+    frontEnd.mirror();
+    frontEnd.window()->show();
+    frontEnd.showNewMessages(true);
+    const auto shownBoxes = [&] {
+        int shown = 0;
+        for (const QMessageBox* box : frontEnd.window()->findChildren<QMessageBox*>()) {
+            shown += box->isVisible() ? 1 : 0;
+        }
+        return shown;
+    };
+    ASSERT_EQ(shownBoxes(), 1);
+
+    // The storage can be written again: Disagree saves its flag, so the setting is no longer unsaved.
+    platform.storageWritable = true;
+    ASSERT_TRUE(frontEnd.tap(orv::ControlId::ButtonWarningDisagree));
+    EXPECT_TRUE(app.messages.isEmpty());
+    EXPECT_EQ(shownBoxes(), 0);
+}

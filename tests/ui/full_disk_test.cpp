@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -91,3 +92,28 @@ TEST(FullDisk, KeepsTheSettingsFileAndSaysItCouldNotBeSaved)
 }
 
 }  // namespace
+
+// A temporary settings file left by a write cut short, or a link planted in its place, is removed and
+// the start's write succeeds: no message, and nothing changes where the link points.
+TEST(StaleTemporarySettingsFile, IsReplacedAndLeavesNoMessage)
+{
+    QTemporaryDir storage;
+    QTemporaryDir outside;
+    const QString victim = QDir(outside.path()).filePath("victim");
+    {
+        QFile file(victim);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("keep");
+    }
+    const QString temporary = QDir(storage.path()).filePath("orv.cus.new");
+    ASSERT_TRUE(QFile::link(victim, temporary));
+
+    const orv::testing::ProgramRun run = orv::testing::runProgram(
+        {"--device", "1280x800@160", "--lang", "en", "--storage", storage.path()}, "dump\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonArray messages = QJsonDocument::fromJson(run.out.trimmed()).object()["messages"].toArray();
+    EXPECT_TRUE(messages.isEmpty()) << run.out.toStdString();
+    EXPECT_EQ(fileBytes(QDir(storage.path()).filePath("orv.cus")), QByteArray("0\n0\n0\n"));
+    EXPECT_EQ(fileBytes(victim), QByteArray("keep"));
+    EXPECT_FALSE(QFileInfo::exists(temporary) || QFileInfo(temporary).isSymLink());
+}

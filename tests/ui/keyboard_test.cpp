@@ -1,3 +1,4 @@
+#include "control_names.h"
 #include "app/orv.h"
 #include "fake_platform.h"
 #include "ui/front_end.h"
@@ -46,7 +47,7 @@ struct KeyboardApp {
     // Tabs until the control has the focus; false when a whole round never reaches it.
     bool tabTo(const char* control)
     {
-        QWidget* target = frontEnd->widget(QString::fromLatin1(control));
+        QWidget* target = frontEnd->widget(orv::testing::idOf(control));
         for (int i = 0; i < 60 && focused() != target; ++i) {
             press(Qt::Key_Tab);
         }
@@ -71,7 +72,8 @@ TEST(Keyboard, AWalkFromConsentThroughTheEnlargedViewsToHelpNeedsNoPointer)
     ASSERT_TRUE(k.tabTo("ButtonDesign1"));
     k.press(Qt::Key_Space);
     ASSERT_TRUE(app.GroupMain.visible);
-    EXPECT_EQ(k.focused(), k.frontEnd->widget("TextInputMain")) << "a new screen starts in its text box";
+    EXPECT_EQ(k.focused(), k.frontEnd->widget(orv::ControlId::TextInputMain))
+        << "a new screen starts in its text box";
 
     QTest::keyClicks(k.focused(), QStringLiteral("eczema"));
     k.press(Qt::Key_Return);

@@ -1,3 +1,4 @@
+#include "control_names.h"
 #include "app/orv.h"
 #include "started_front_end.h"
 #include "ui/front_end.h"
@@ -26,7 +27,7 @@ const QString kLargeBackground = QStringLiteral("ImageBackWarning1.jpg");
 
 ImageWidget* imageWidget(const Started& s, const char* name)
 {
-    return qobject_cast<ImageWidget*>(s.frontEnd->widget(QString::fromLatin1(name)));
+    return qobject_cast<ImageWidget*>(s.frontEnd->widget(orv::testing::idOf(name)));
 }
 
 }  // namespace
@@ -183,8 +184,8 @@ TEST(FrontEnd, MirrorTouchesOnlyControlsWhoseModelChanged)
     s.app->GroupMain.visible = true;
     s.app->Disease1.text = QStringLiteral("Herpes zoster");
     s.frontEnd->mirror();
-    auto* label = qobject_cast<QLabel*>(s.frontEnd->widget("Disease1"));
-    auto* other = qobject_cast<QLabel*>(s.frontEnd->widget("Disease2"));
+    auto* label = qobject_cast<QLabel*>(s.frontEnd->widget(orv::ControlId::Disease1));
+    auto* other = qobject_cast<QLabel*>(s.frontEnd->widget(orv::ControlId::Disease2));
     ASSERT_NE(label, nullptr);
     ASSERT_NE(other, nullptr);
     // Marks on the widgets that a mirror of their control would overwrite.

@@ -1,3 +1,4 @@
+#include "control_names.h"
 #include "app/orv.h"
 #include "started_front_end.h"
 
@@ -47,7 +48,7 @@ void nativeZoom(QWidget* widget, Qt::NativeGestureType type, double value)
 
 bool shown(const orv::testing::StartedFrontEnd& s, const char* name)
 {
-    return s.frontEnd->widget(QString::fromLatin1(name))->isVisible();
+    return s.frontEnd->widget(orv::testing::idOf(name))->isVisible();
 }
 
 }  // namespace
@@ -56,20 +57,20 @@ TEST(PinchInput, CtrlWheelOnTheMainPictureOpensTheLargeViewAndGoesOnAndBack)
 {
     auto s = startedWithEntry(0);
     s.platform.addFile(QStringLiteral("data/d01bbbb.jpg"), QByteArray("\xFF\xD8\xFF"));
-    ctrlWheel(s.frontEnd->widget("ImageMain"), 120);
+    ctrlWheel(s.frontEnd->widget(orv::ControlId::ImageMain), 120);
     EXPECT_TRUE(s.app->GroupBig.visible);
     EXPECT_FALSE(s.app->GroupMain.visible);
     EXPECT_TRUE(shown(s, "ImageBig"));
     EXPECT_FALSE(shown(s, "ImageMain"));
 
-    ctrlWheel(s.frontEnd->widget("ImageBig"), 120);
+    ctrlWheel(s.frontEnd->widget(orv::ControlId::ImageBig), 120);
     EXPECT_TRUE(shown(s, "ImageExBig"));
     EXPECT_FALSE(shown(s, "ImageBig"));
     EXPECT_EQ(s.app->ImageExBig.image, "data/d01bbbb.jpg");
 
-    ctrlWheel(s.frontEnd->widget("ImageExBig"), -120);
+    ctrlWheel(s.frontEnd->widget(orv::ControlId::ImageExBig), -120);
     EXPECT_TRUE(shown(s, "ImageBig"));
-    ctrlWheel(s.frontEnd->widget("ImageBig"), -120);
+    ctrlWheel(s.frontEnd->widget(orv::ControlId::ImageBig), -120);
     EXPECT_TRUE(shown(s, "ImageMain"));
     EXPECT_FALSE(s.app->GroupBig.visible);
 }
@@ -77,7 +78,7 @@ TEST(PinchInput, CtrlWheelOnTheMainPictureOpensTheLargeViewAndGoesOnAndBack)
 TEST(PinchInput, WheelNeedsCtrlAndAWholeNotch)
 {
     auto s = startedWithEntry(1);
-    QWidget* main = s.frontEnd->widget("ImageMain");
+    QWidget* main = s.frontEnd->widget(orv::ControlId::ImageMain);
     ctrlWheel(main, 120, Qt::NoModifier);
     EXPECT_FALSE(s.app->GroupExBig.visible);
     ctrlWheel(main, 60);  // half a notch of a fine wheel
@@ -91,17 +92,17 @@ TEST(PinchInput, WheelNeedsCtrlAndAWholeNotch)
 TEST(PinchInput, TrackpadGestureStaysWithTheControlItBeganOn)
 {
     auto s = startedWithEntry(0);
-    QWidget* main = s.frontEnd->widget("ImageMain");
+    QWidget* main = s.frontEnd->widget(orv::ControlId::ImageMain);
     nativeZoom(main, Qt::BeginNativeGesture, 0);
     nativeZoom(main, Qt::ZoomNativeGesture, 0.05);
     EXPECT_TRUE(s.app->GroupBig.visible);
     // The fingers go on spreading over the large picture: the same gesture does not go further.
-    nativeZoom(s.frontEnd->widget("ImageBig"), Qt::ZoomNativeGesture, 0.05);
-    nativeZoom(s.frontEnd->widget("ImageBig"), Qt::EndNativeGesture, 0);
+    nativeZoom(s.frontEnd->widget(orv::ControlId::ImageBig), Qt::ZoomNativeGesture, 0.05);
+    nativeZoom(s.frontEnd->widget(orv::ControlId::ImageBig), Qt::EndNativeGesture, 0);
     EXPECT_TRUE(s.app->GroupBig.visible);
     EXPECT_FALSE(s.app->GroupExBig.visible);
     // A new gesture on the large picture does.
-    QWidget* big = s.frontEnd->widget("ImageBig");
+    QWidget* big = s.frontEnd->widget(orv::ControlId::ImageBig);
     nativeZoom(big, Qt::BeginNativeGesture, 0);
     nativeZoom(big, Qt::ZoomNativeGesture, 0.0);  // no change of scale: not reported
     EXPECT_TRUE(s.app->GroupBig.visible);
@@ -113,7 +114,7 @@ TEST(PinchInput, TrackpadGestureStaysWithTheControlItBeganOn)
 TEST(PinchInput, CtrlPlusAndMinusZoomTheFocusedTextAndThePictureUnderThePointer)
 {
     auto s = startedWithEntry(0);
-    QWidget* text = s.frontEnd->widget("TextAreaMain");
+    QWidget* text = s.frontEnd->widget(orv::ControlId::TextAreaMain);
     QTest::keyClick(text, Qt::Key_Plus, Qt::ControlModifier);
     EXPECT_EQ(s.app->TextAreaMain.fontSize, s.app->PB_H0_JP_BIG);
     EXPECT_EQ(s.app->TextAreaMain.width, 684);
@@ -122,7 +123,7 @@ TEST(PinchInput, CtrlPlusAndMinusZoomTheFocusedTextAndThePictureUnderThePointer)
     EXPECT_EQ(s.app->TextAreaMain.width, 484);
 
     // A key no control takes acts on the picture under the pointer.
-    QWidget* main = s.frontEnd->widget("ImageMain");
+    QWidget* main = s.frontEnd->widget(orv::ControlId::ImageMain);
     QCursor::setPos(main->mapToGlobal(main->rect().center()));
     if (QCursor::pos() != main->mapToGlobal(main->rect().center())) {
         GTEST_SKIP() << "this platform cannot place the pointer";
@@ -133,7 +134,7 @@ TEST(PinchInput, CtrlPlusAndMinusZoomTheFocusedTextAndThePictureUnderThePointer)
     EXPECT_TRUE(s.app->GroupMain.visible);  // the large picture now lies under the pointer
 
     // So does a key that the search box with focus leaves alone; typing there is not taken.
-    QWidget* box = s.frontEnd->widget("TextInputMain");
+    QWidget* box = s.frontEnd->widget(orv::ControlId::TextInputMain);
     QTest::keyClick(box, Qt::Key_Plus, Qt::ControlModifier);
     EXPECT_TRUE(s.app->GroupBig.visible);
     EXPECT_EQ(s.app->TextInputMain.text, "");
@@ -175,16 +176,16 @@ TEST(PinchInput, TwoFingersOnATouchScreenGoMainLargeFullAndBack)
 {
     auto s = startedWithEntry(0);
     s.platform.addFile(QStringLiteral("data/d01bbbb.jpg"), QByteArray("\xFF\xD8\xFF"));
-    touchPinch(s.frontEnd->widget("ImageMain"), touchScreen(), kSpread);
+    touchPinch(s.frontEnd->widget(orv::ControlId::ImageMain), touchScreen(), kSpread);
     EXPECT_TRUE(s.app->GroupBig.visible);
     EXPECT_FALSE(s.app->GroupMain.visible);
-    touchPinch(s.frontEnd->widget("ImageBig"), touchScreen(), kSpread);
+    touchPinch(s.frontEnd->widget(orv::ControlId::ImageBig), touchScreen(), kSpread);
     EXPECT_TRUE(s.app->GroupExBig.visible);
     EXPECT_EQ(s.app->ImageExBig.image, "data/d01bbbb.jpg");
-    touchPinch(s.frontEnd->widget("ImageExBig"), touchScreen(), kSqueeze);
+    touchPinch(s.frontEnd->widget(orv::ControlId::ImageExBig), touchScreen(), kSqueeze);
     EXPECT_TRUE(s.app->GroupBig.visible);
     EXPECT_FALSE(s.app->GroupExBig.visible);
-    touchPinch(s.frontEnd->widget("ImageBig"), touchScreen(), kSqueeze);
+    touchPinch(s.frontEnd->widget(orv::ControlId::ImageBig), touchScreen(), kSqueeze);
     EXPECT_TRUE(s.app->GroupMain.visible);
     EXPECT_FALSE(s.app->GroupBig.visible);
 }
@@ -195,7 +196,7 @@ TEST(PinchInput, AGestureIsJudgedByItsScaleSinceItBegan)
 {
     auto s = startedWithEntry(0);
     s.frontEnd->setScale(0.5);  // the whole window on the offscreen screen, which takes no touches beyond it
-    QWidget* text = s.frontEnd->widget("TextAreaMain");
+    QWidget* text = s.frontEnd->widget(orv::ControlId::TextAreaMain);
     const int normalWidth = static_cast<int>(s.app->TextAreaMain.width);
     touchPinch(text, touchScreen(), {1.25, 1.5, 2.0, 1.75});
     EXPECT_EQ(s.app->TextAreaMain.fontSize, s.app->PB_H0_JP_BIG);

@@ -72,8 +72,8 @@ TEST(PlainText, NoControlInterpretsMarkupInItsText)
         s.frontEnd->mirror();
         for (const Control* c : s.app->controls()) {
             if (showsText(c->kind)) {
-                EXPECT_FALSE(showsRed(s.frontEnd->widget(c->name)))
-                    << c->name.toStdString() << ": " << text.toStdString();
+                EXPECT_FALSE(showsRed(s.frontEnd->widget(c->id)))
+                    << orv::nameOf(c->id).toStdString() << ": " << text.toStdString();
             }
         }
     }
@@ -96,7 +96,7 @@ TEST(PlainText, ARecordNamedAsMarkupShowsItsNameLiterally)
         app.ButtonSearch_clickHandler();
     });
     ASSERT_EQ(s.app->PB_RESULT, 1);
-    QWidget* label = s.frontEnd->widget("Disease1");
+    QWidget* label = s.frontEnd->widget(orv::ControlId::Disease1);
     ASSERT_NE(label, nullptr);
     s.app->Disease1.setGeometry(0, 0, 400, 120);
     s.frontEnd->mirror();

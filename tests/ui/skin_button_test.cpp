@@ -1,3 +1,4 @@
+#include "control_names.h"
 #include "app/orv.h"
 #include "fake_platform.h"
 #include "started_front_end.h"
@@ -73,7 +74,7 @@ TEST_P(SkinButtonHeld, FillsWithThePressedColourWhileHeld)
     s.app->tap(QString::fromLatin1(c.panel));
     s.app->control(QString::fromLatin1(c.button))->text = QStringLiteral("x");
     s.frontEnd->mirror();
-    QWidget* button = s.frontEnd->widget(QString::fromLatin1(c.button));
+    QWidget* button = s.frontEnd->widget(orv::testing::idOf(c.button));
     ASSERT_NE(button, nullptr);
     const QPoint p = fillPoint(*button);
     const QColor up = colourAt(*button, p);
@@ -99,7 +100,7 @@ TEST(SkinButtons, FaceColourDoesNotTintASkinnedButton)
     s.app->ButtonBui_clickHandler();
     s.app->BK01.text = QStringLiteral("x");
     s.frontEnd->mirror();
-    QWidget* bk01 = s.frontEnd->widget(QStringLiteral("BK01"));
+    QWidget* bk01 = s.frontEnd->widget(orv::ControlId::BK01);
     const QColor before = colourAt(*bk01, fillPoint(*bk01));
     s.app->KeywordColorChange(QStringLiteral("#FF0000"));
     s.frontEnd->mirror();

@@ -88,11 +88,11 @@ TEST(TextFit, EveryCaptionFitsItsControlOnTheProportionalScreens)
                 if (!captioned || c->text.trimmed().isEmpty() || !ids.contains(c->id)) {
                     continue;
                 }
-                const std::string problem = misfit(*c, s.frontEnd->widget(c->name));
+                const std::string problem = misfit(*c, s.frontEnd->widget(c->id));
                 EXPECT_TRUE(problem.empty())
-                    << c->name.toStdString() << " \"" << c->text.toStdString() << "\" on " << screen.width
-                    << " x " << screen.height << " (class " << s.app->PB_HARD_TYPE << ", " << language
-                    << "): " << problem;
+                    << orv::nameOf(c->id).toStdString() << " \"" << c->text.toStdString() << "\" on "
+                    << screen.width << " x " << screen.height << " (class " << s.app->PB_HARD_TYPE << ", "
+                    << language << "): " << problem;
             }
         }
     }

@@ -1,13 +1,19 @@
 #include "content_check.h"
 
 #include "app/orv.h"
+#include "app/screen_design.h"
 #include "keywords/keywords.h"
 #include "model/look.h"
 #include "platform/directory_platform.h"
 #include "search/search.h"
 #include "viewer/pinch_zoom.h"
 
+#include <QBuffer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -126,6 +132,21 @@ bool looksLikeJpeg(const QByteArray& bytes)
     return bytes.startsWith("\xFF\xD8\xFF");
 }
 
+// The size a picture's header claims, read without decoding it; invalid when the header gives none.
+QSize claimedSize(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&buffer).size();
+}
+
+// Whether the path lies in the directory or below it; both absolute and without "." or "..".
+bool liesWithin(const QString& path, const QString& directory)
+{
+    return path == directory || path.startsWith(directory + QLatin1Char('/'));
+}
+
 // The length of the well-formed UTF-8 sequence at i, or 0 when it is not one (overlong forms,
 // surrogates and code points above U+10FFFF included).
 int utf8SequenceLength(const QByteArray& bytes, qsizetype i)
@@ -185,7 +206,7 @@ struct NamedFile {
 class ContentChecker {
 public:
     explicit ContentChecker(const QString& contentDir)
-        : platform_(contentDir, storage_.path()), app_(platform_)
+        : contentDir_(contentDir), platform_(contentDir, storage_.path()), app_(platform_)
     {
     }
 
@@ -204,6 +225,7 @@ public:
             checkTextFile(text);
         }
         checkDesignPictures();
+        checkLinks();
         checkLayWords();
         sortFindings();
         return std::move(findings_);
@@ -582,6 +604,16 @@ private:
             add(Severity::Error, file, number, column,
                 QStringLiteral("%1 %2 is not a JPEG file: it does not begin with FF D8 FF").arg(what, path));
         }
+        const QSize claimed = claimedSize(*bytes);
+        if (claimed.isValid() && qint64(claimed.width()) * claimed.height() > pictures::kMaxPixels) {
+            add(Severity::Error, file, number, column,
+                QStringLiteral("%1 %2 claims %3 x %4 pixels, more than the %5 the atlas decodes: it is shown "
+                               "as a missing picture")
+                    .arg(what, path)
+                    .arg(claimed.width())
+                    .arg(claimed.height())
+                    .arg(pictures::kMaxPixels));
+        }
     }
 
     void noteText(const Record& record)
@@ -746,6 +778,36 @@ private:
         }
     }
 
+    // ---- Symbolic links ----
+
+    // The program follows links wherever they lead, as packages that share files between installations
+    // use them; a link that leaves the installation directory makes it depend on a file it does not
+    // hold. Links to directories are reported, not walked into.
+    void checkLinks()
+    {
+        const QString root = QFileInfo(contentDir_).canonicalFilePath();
+        const QDir base(root);
+        QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QFileInfo info(path);
+            if (!info.isSymLink()) {
+                continue;
+            }
+            // Where the whole chain of links ends; a link to nothing by the place it names.
+            QString target = info.canonicalFilePath();
+            if (target.isEmpty()) {
+                target = QDir::cleanPath(info.symLinkTarget());
+            }
+            if (!liesWithin(target, root)) {
+                add(Severity::Warning, base.relativeFilePath(path), 0, 0,
+                    QStringLiteral("is a symbolic link that leads outside the installation directory, to %1")
+                        .arg(target));
+            }
+        }
+    }
+
     // ---- Design pictures ----
 
     void checkDesignPictures()
@@ -776,6 +838,7 @@ private:
         });
     }
 
+    QString contentDir_;
     QTemporaryDir storage_;
     DirectoryPlatform platform_;
     Orv app_;

@@ -195,33 +195,33 @@ def R(img, extra="", active=True):
 
 DISEASES = [
     # ---------------- eczema and dermatitis ----------------
-    D("ecz", "d01", "アトピー性皮膚炎", "Atopic dermatitis",
+    D("ecz", "d01", "アトピー性皮膚炎", "Atopic eczema (atopic dermatitis)",
       "かゆい 赤い かさかさ じくじく 湿疹 皮膚炎 アレルギー 乾燥 うつらない アトピー=atopic-eczema",
       [R("d01a", "小児 顔 ほお"), R("d01b", "小児 ひじ ひざ"),
        R("d01c", "大人 首 顔"), R("d01d", "大人 胴体 背中 うで")], head="ecz"),
-    D("ecz", "d02", "接触皮膚炎", "Contact dermatitis",
+    D("ecz", "d02", "接触皮膚炎（かぶれ）", "Contact rash (contact dermatitis)",
       "かゆい 赤い 水ぶくれ じくじく かぶれ=contact-rash 湿疹 皮膚炎 アレルギー うつらない",
       [R("d02a", "手 指 洗剤=detergent"), R("d02b", "顔 まぶた 化粧品=cosmetics"),
-       R("d02c", "首 金属=metal"), R("d02d", "うで 植物=plant", active=False)], head="ecz"),
-    D("ecz", "d03", "脂漏性皮膚炎", "Seborrheic dermatitis",
+       R("d02c", "首 金属=metal"), R("d02d", "うで 植物=plant ウルシかぶれ=poison-ivy うるし=poison-oak ギンナン=ginkgo マンゴー=mango チャドクガ=caterpillar 毛虫=caterpillar-hairs")], head="ecz"),
+    D("ecz", "d03", "脂漏性皮膚炎", "Dandruff rash (seborrheic dermatitis)",
       "かゆい 赤い かさかさ ふけ=dandruff 湿疹 皮膚炎 うつらない",
       [R("d03a", "頭 大人"), R("d03b", "顔 鼻 乳児 小児 乳児脂漏性皮膚炎=cradle-cap")], head="ecz"),
     D("ecz", "d04", "貨幣状湿疹", "Nummular eczema",
       "かゆい 赤い 円形 じくじく かさぶた 湿疹 うつらない",
       [R("d04a", "脚 すね 大人"), R("d04b", "うで 大人")], head="ecz"),
-    D("ecz", "d05", "手湿疹", "Hand eczema",
+    D("ecz", "d05", "手湿疹（手荒れ）", "Chapped hands (hand eczema)",
       "かゆい ひび割れ かさかさ 水仕事=wet-work 手 指 湿疹 手荒れ=chapped-hands うつらない",
       [R("d05a", "大人 手のひら"), R("d05b", "いたい 指 大人")], head="ecz"),
-    D("ecz", "d48", "汗疱", "Pompholyx",
+    D("ecz", "d48", "汗疱（手足の水ぶくれ）", "Dyshidrotic eczema (pompholyx)",
       "かゆい 水ぶくれ ぶつぶつ 湿疹 異汗性湿疹=dyshidrotic-eczema 夏 汗 大人 うつらない",
       [R("d48a", "手 指 手のひら"), R("d48b", "足 足の裏")], head="ecz"),
-    D("ecz", "d06", "汗疹（あせも）", "Miliaria (heat rash)",
+    D("ecz", "d06", "汗疹（あせも）", "Heat rash (miliaria)",
       "かゆい 赤い ぶつぶつ あせも=heat-rash 汗 夏 うつらない",
       [R("d06a", "小児 首"), R("d06b", "乳児 小児 背中")], head="ecz"),
-    D("ecz", "d07", "皮脂欠乏性湿疹", "Asteatotic eczema",
+    D("ecz", "d07", "皮脂欠乏性湿疹（乾燥肌）", "Dry skin eczema (asteatotic eczema)",
       "かゆい かさかさ 乾燥 ひび割れ 冬 湿疹 高齢者 うつらない",
       [R("d07a", "脚 すね"), R("d07b", "胴体 おなか")], head="ecz"),
-    D("ecz", "000", "おむつ皮膚炎", "Diaper dermatitis",
+    D("ecz", "000", "おむつ皮膚炎", "Diaper rash (diaper dermatitis)",
       "赤い じくじく ひりひり 股 おしり 乳児 小児 おむつ=diaper 皮膚炎 うつらない",
       [R("d08a")], head="ecz"),
     # ---------------- psoriasis and keratosis ----------------
@@ -232,7 +232,7 @@ DISEASES = [
     D("ker", "d10", "掌蹠膿疱症", "Palmoplantar pustulosis",
       "膿疱 かさかさ 手 足 足の裏 角化症 大人 うつらない",
       [R("d10a", "手のひら"), R("d10b", "かかと")], head="rash"),
-    D("ker", "d11", "魚鱗癬", "Ichthyosis",
+    D("ker", "d11", "魚鱗癬（さめはだ）", "Ichthyosis (fish scale skin)",
       "かさかさ 乾燥 うろこ=fish-scale さめはだ=fish-scale-skin 脚 すね 角化症 小児 うつらない",
       [R("d11a")], head="oth"),
     D("ker", "d12", "鶏眼（うおのめ）", "Corn",
@@ -242,11 +242,11 @@ DISEASES = [
       "硬い 厚い 黄色 足 かかと 手 たこ=callosity 角化症 うつらない",
       [R("d13a", "大人")], head="oth"),
     # ---------------- urticaria, erythema, drug eruptions ----------------
-    D("ery", "d14", "蕁麻疹（じんましん）", "Urticaria (hives)",
+    D("ery", "d14", "蕁麻疹（じんましん）", "Hives (urticaria)",
       "かゆい 赤い 盛り上がり みみず腫れ=welts じんましん=hives アレルギー 紅斑 うつらない",
       [R("d14a", "胴体 おなか"), R("d14b", "うで 大人"), R("d14c", "小児 脚"),
        R("d14ab", "顔 まぶた はれ")], head="rash"),
-    D("ery", "d15", "薬疹", "Drug eruption",
+    D("ery", "d15", "薬疹（くすりの発疹）", "Drug rash (drug eruption)",
       "赤い かゆい ぶつぶつ 薬=medicine アレルギー 紅斑",
       [R("d15a", "全身 胴体 発熱 うつらない"),
        R("d15b", "口唇 水ぶくれ 固定薬疹=fixed-drug-eruption うつらない")], head="rash"),
@@ -260,26 +260,26 @@ DISEASES = [
       "水ぶくれ かゆい 赤い 全身 高齢者 類天疱瘡=pemphigoid うつらない",
       [R("d50a", "胴体 おなか うで 脚")], head="rash"),
     # ---------------- tumors and birthmarks ----------------
-    D("tum", "d18", "母斑細胞母斑", "Melanocytic nevus (mole)",
+    D("tum", "d18", "母斑細胞母斑（ほくろ）", "Mole (melanocytic nevus)",
       "ほくろ=mole 黒い 茶色 黒あざ=dark-birthmark 黒いあざ=dark-mark 良性腫瘍 うつらない",
       [R("d18a", "顔 大人"), R("d18ab", "背中 盛り上がり"), R("d18b", "足の裏 足"),
        R("d18c", "小児 あざ うで")], head="tum"),
-    D("tum", "d19", "脂漏性角化症", "Seborrheic keratosis",
+    D("tum", "d19", "脂漏性角化症（老人性いぼ）", "Age wart (seborrheic keratosis)",
       "茶色 黒い 盛り上がり かゆい いぼ 老人性いぼ=age-wart 良性腫瘍 高齢者 うつらない",
       [R("d19a", "顔"), R("d19b", "胴体 背中")], head="tum"),
-    D("tum", "d45", "老人性色素斑", "Age spots (solar lentigo)",
+    D("tum", "d45", "老人性色素斑（しみ）", "Age spots (solar lentigo)",
       "しみ 茶色 日光 紫外線 顔 手 高齢者 大人 日光黒子=solar-lentigo 老人性しみ=liver-spots うつらない",
       [R("d45a", "顔 ほお"), R("d45b", "手")], head="col"),
-    D("tum", "d46", "軟性線維腫", "Skin tags",
+    D("tum", "d46", "軟性線維腫（首のいぼ）", "Skin tags",
       "首のいぼ 肌色 茶色 盛り上がり 良性腫瘍 いぼ アクロコルドン=acrochordon 大人 うつらない",
       [R("d46a", "首 わき")], head="tum"),
-    D("tum", "d47", "脂肪腫", "Lipoma",
+    D("tum", "d47", "脂肪腫", "Lipoma (fatty lump)",
       "しこり やわらかい=soft 肌色 良性腫瘍 大人 うつらない",
       [R("d47a", "背中 肩")], head="tum"),
-    D("tum", "d20", "粉瘤", "Epidermoid cyst",
+    D("tum", "d20", "粉瘤（アテローム）", "Sebaceous cyst (epidermoid cyst)",
       "しこり 盛り上がり 肌色 良性腫瘍 アテローム=sebaceous-cyst うつらない",
       [R("d20a", "背中 大人"), R("d20b", "赤い いたい 膿 はれ 首")], head="tum"),
-    D("tum", "d21", "悪性黒色腫", "Melanoma",
+    D("tum", "d21", "悪性黒色腫（メラノーマ）", "Melanoma",
       "メラノーマ=melanoma 黒い 茶色 しみ ほくろのがん=mole 母斑細胞母斑に似る=nevus-like 悪性腫瘍 皮膚がん 大人 うつらない",
       [R("d21a", "足の裏 足 かかと"), R("d21b", "爪 指 手")], head="tum"),
     D("tum", "d22", "基底細胞癌", "Basal cell carcinoma",
@@ -291,32 +291,32 @@ DISEASES = [
     D("tum", "d23", "日光角化症", "Actinic keratosis",
       "赤い かさかさ かさぶた 日光 前がん病変 腫瘍 高齢者 うつらない",
       [R("d23a", "顔"), R("d23b", "手")], head="tum"),
-    D("tum", "d24", "乳児血管腫", "Infantile hemangioma",
-      "赤い 盛り上がり いちご状=strawberry-mark あざ 良性腫瘍 乳児 小児 うつらない",
+    D("tum", "d24", "乳児血管腫（いちごあざ）", "Strawberry mark (infantile hemangioma)",
+      "赤い 盛り上がり いちご状=strawberry-mark 赤あざ=red-birthmark あざ 良性腫瘍 乳児 小児 うつらない",
       [R("d24a", "うで"), R("d24b", "顔")], head="tum"),
-    D("tum", "d51", "蒙古斑", "Mongolian spot",
+    D("tum", "d51", "蒙古斑（青あざ）", "Mongolian spot (blue birthmark)",
       "あざ 青あざ 乳児 小児 おしり 背中 生まれつき=present-at-birth うつらない",
       [R("d51a")], head="col"),
     # ---------------- hair, pigment, acne and others ----------------
-    D("oth", "d25", "円形脱毛症", "Alopecia areata",
+    D("oth", "d25", "円形脱毛症", "Patchy hair loss (alopecia areata)",
       "脱毛 円形 頭 髪 うつらない",
       [R("d25a", "大人"), R("d25b", "小児")], head="oth"),
     D("oth", "d49", "男性型・女性型脱毛症", "Pattern hair loss",
       "脱毛 薄毛=thinning-hair 頭 髪 大人 男性=man 女性 うつらない",
       [R("d49a", "男性型脱毛症=male-pattern"), R("d49b", "女性型脱毛症=female-pattern")], head="oth"),
-    D("oth", "d26", "尋常性白斑", "Vitiligo",
+    D("oth", "d26", "尋常性白斑", "Vitiligo (white patches)",
       "白い 白斑=white-patches 色が抜ける=loss-of-color うつらない",
       [R("d26a", "顔 手"), R("d26b", "胴体 おなか")], head="col"),
-    D("oth", "d37", "酒さ", "Rosacea",
+    D("oth", "d37", "酒さ（赤ら顔）", "Rosacea",
       "赤い 顔 ほお 鼻 ほてり ぶつぶつ 大人 うつらない",
       [R("d37a")], head="rash"),
-    D("oth", "d38", "尋常性ざ瘡（にきび）", "Acne vulgaris",
+    D("oth", "d38", "尋常性ざ瘡（にきび）", "Acne (pimples)",
       "にきび=pimples ぶつぶつ 赤い 膿 思春期=teenager うつらない",
       [R("d38a", "顔 ほお"), R("d38b", "背中 胸")], head="oth"),
-    D("oth", "d39", "肝斑", "Melasma",
+    D("oth", "d39", "肝斑（かんぱん）", "Melasma",
       "茶色 しみ 顔 ほお 左右対称=symmetrical 大人 女性 うつらない",
       [R("d39a")], head="col"),
-    D("oth", "d40", "陥入爪", "Ingrown toenail",
+    D("oth", "d40", "陥入爪（爪の食い込み）", "Ingrown toenail",
       "いたい 赤い はれ 膿 爪 足 指=toe 巻き爪=curved-nail うつらない",
       [R("d40a")], head="oth"),
     D("oth", "d36", "ケロイド", "Keloid",
@@ -325,11 +325,13 @@ DISEASES = [
     # ---------------- burns, bites and injuries ----------------
     D("phy", "d27", "熱傷（やけど）", "Burn",
       "やけど いたい 赤い 水ぶくれ ひりひり うつらない",
-      [R("d27a", "手 うで 大人"), R("d27b", "小児 脚")], head="oth"),
+      [R("d27a", "手 うで 大人"), R("d27b", "小児 脚"),
+       # a deep burn: too distressing for browsing, kept off until a milder photo is found
+       R("d27c", "大人 深いやけど=deep-burn", active=False)], head="oth"),
     D("phy", "d42", "日光皮膚炎（日焼け）", "Sunburn",
       "日焼け=sunburn 赤い いたい ひりひり 水ぶくれ 日光 紫外線 やけど 皮膚炎 うつらない",
       [R("d42a", "背中 肩")], head="oth"),
-    D("phy", "d28", "褥瘡（床ずれ）", "Pressure ulcer (bedsore)",
+    D("phy", "d28", "褥瘡（床ずれ）", "Bedsore (pressure ulcer)",
       "床ずれ=bedsore 潰瘍 赤い いたい 寝たきり=bedridden 高齢者 うつらない",
       [R("d28a", "おしり"), R("d28b", "かかと 足")], head="oth"),
     D("phy", "d29", "凍瘡（しもやけ）", "Chilblains",
@@ -338,50 +340,50 @@ DISEASES = [
     D("phy", "d35", "虫刺され", "Insect bites",
       "かゆい 赤い はれ ぶつぶつ 水ぶくれ 虫 虫さされ=bug-bites うつらない",
       [R("d35a", "蚊=mosquito ハチ 小児 うで 脚"), R("d35b", "ダニ マダニ ノミ 大人 おなか")], head="rash"),
-    D("phy", "d30", "老人性紫斑", "Senile purpura",
+    D("phy", "d30", "老人性紫斑（内出血）", "Easy bruising (senile purpura)",
       "紫斑 紫色 青あざ うで 手 高齢者 うつらない",
       [R("d30a")], head="col"),
     # ---------------- skin signs of internal disease ----------------
     D("int", "d31", "糖尿病性足潰瘍", "Diabetic foot ulcer",
       "潰瘍 足 足の裏 指=toe 糖尿病 内臓疾患 大人 うつらない",
       [R("d31a")], head="oth"),
-    D("int", "d32", "皮膚瘙痒症", "Generalized pruritus",
+    D("int", "d32", "皮膚瘙痒症（かゆみ）", "Itchy skin (generalized pruritus)",
       "かゆい かさかさ 乾燥 全身 腎臓=renal 肝臓=liver 内臓疾患 高齢者 うつらない",
       [R("d32a", "背中")], head="oth"),
     D("int", "d33", "黒色表皮腫", "Acanthosis nigricans",
       "黒い 茶色 厚い ざらざら 首 わき 肥満=obesity 糖尿病 内臓疾患 うつらない",
       [R("d33a")], head="col"),
-    D("int", "d34", "IgA血管炎", "Allergic purpura (IgA vasculitis)",
+    D("int", "d34", "IgA血管炎（紫斑病）", "Allergic purpura (IgA vasculitis)",
       "紫斑 赤い ぶつぶつ 脚 すね 小児 iga血管炎=iga-vasculitis 腹痛=stomach-ache 関節痛=joint-pain 内臓疾患 うつらない",
       [R("d34a")], head="rash"),
-    D("int", "d41", "全身性エリテマトーデス", "Systemic lupus erythematosus",
+    D("int", "d41", "全身性エリテマトーデス", "Lupus (systemic lupus erythematosus)",
       "赤い 顔 ほお 鼻 蝶形紅斑=butterfly-rash 発熱 日光 膠原病=connective-tissue-disease 内臓疾患 女性 うつらない",
       [R("d41a")], head="rash"),
     D("int", "d43", "黄疸", "Jaundice",
       "黄色 かゆい 全身 白目=whites-of-the-eyes 目 肝臓=liver 内臓疾患 大人",
       [R("d43a")], head="col"),
     # ---------------- fungal infections ----------------
-    D("fun", "f01", "足白癬（みずむし）", "Tinea pedis (athlete's foot)",
+    D("fun", "f01", "足白癬（みずむし）", "Athlete's foot (tinea pedis)",
       "真菌 白癬 みずむし=athlete's-foot かゆい かさかさ 足 大人 感染症 うつる",
       [R("f01a", "指=toe じくじく"), R("f01ab", "足の裏 水ぶくれ"),
        R("f01b", "かかと 厚い ひび割れ")], head="fun"),
-    D("fun", "f02", "体部白癬（たむし）", "Tinea corporis (ringworm)",
+    D("fun", "f02", "体部白癬（たむし）", "Ringworm (tinea corporis)",
       "真菌 白癬 たむし=ringworm かゆい 赤い 輪状 円形 かさかさ 感染症 うつる",
       [R("f02a", "胴体 おなか 大人"), R("f02b", "うで 小児 ペット=pet")], head="fun"),
-    D("fun", "f03", "股部白癬（いんきんたむし）", "Tinea cruris (jock itch)",
+    D("fun", "f03", "股部白癬（いんきんたむし）", "Jock itch (tinea cruris)",
       "真菌 白癬 いんきんたむし=jock-itch かゆい 赤い 輪状 股 大人 感染症 うつる",
       [R("f03a", "陰嚢"), R("f03b", "おしり")], head="fun"),
-    D("fun", "f04", "爪白癬", "Tinea unguium (nail fungus)",
+    D("fun", "f04", "爪白癬（爪のみずむし）", "Nail fungus (tinea unguium)",
       "真菌 白癬 爪みずむし=nail-fungus 爪 黄色 白い 厚い 感染症 うつる",
       [R("f04a", "足 指=toe 高齢者"), R("f04b", "手 指 大人")], head="fun"),
-    D("fun", "f05", "頭部白癬（しらくも）", "Tinea capitis",
+    D("fun", "f05", "頭部白癬（しらくも）", "Scalp ringworm (tinea capitis)",
       "真菌 白癬 しらくも=scalp-ringworm 頭 脱毛 かさかさ 小児 感染症 うつる",
       [R("f05a")], head="fun"),
-    D("fun", "f06", "皮膚カンジダ症", "Cutaneous candidiasis",
+    D("fun", "f06", "皮膚カンジダ症", "Yeast infection (candidiasis)",
       "真菌 カンジダ=candida 赤い じくじく かゆい 感染症",
       [R("f06a", "股 おしり 乳児 小児"), R("f06b", "わき 大人"),
        R("f06c", "指 手 水仕事=wet-work")], head="fun"),
-    D("fun", "f07", "癜風", "Pityriasis versicolor",
+    D("fun", "f07", "癜風（でんぷう）", "Tinea versicolor (pityriasis versicolor)",
       "真菌 茶色 白い しみ かさかさ 汗 夏 くろなまず=tinea-versicolor 感染症",
       [R("f07a", "胸 胴体"), R("f07b", "背中 肩")], head="fun"),
     D("fun", "000", "スポロトリコーシス", "Sporotrichosis",
@@ -394,23 +396,23 @@ DISEASES = [
     D("bac", "b02", "毛包炎", "Folliculitis",
       "細菌 膿 ぶつぶつ 赤い 毛穴=hair-follicle 感染症",
       [R("b02a", "脚 大人"), R("b02b", "顔 ひげ=beard")], head="bac"),
-    D("bac", "b03", "せつ（おでき）", "Furuncle (boil)",
+    D("bac", "b03", "せつ（おでき）", "Boil (furuncle)",
       "細菌 おでき=abscess 膿 はれ 赤い いたい しこり 感染症",
       [R("b03a", "首"), R("b03b", "おしり 大人")], head="bac"),
-    D("bac", "b04", "蜂窩織炎", "Cellulitis",
+    D("bac", "b04", "蜂窩織炎（ほうかしきえん）", "Cellulitis",
       "細菌 赤い はれ いたい 発熱 熱を持つ=feels-hot 大人 感染症",
       [R("b04a", "脚 すね"), R("b04b", "足")], head="bac"),
-    D("bac", "b05", "ひょう疽", "Paronychia",
+    D("bac", "b05", "ひょう疽（ひょうそ）", "Nail infection (paronychia)",
       "細菌 赤い はれ いたい 膿 爪 指 手 感染症",
       [R("b05a")], head="bac"),
-    D("bac", "b06", "猩紅熱", "Scarlet fever",
+    D("bac", "b06", "猩紅熱（溶連菌感染症）", "Scarlet fever",
       "細菌 溶連菌=strep 赤い ぶつぶつ 発疹 発熱 のどの痛み=sore-throat いちご舌=strawberry-tongue 全身 小児 感染症 うつる",
       [R("b06a", "胴体 首")], head="bac"),
     # ---------------- viral infections ----------------
-    D("vir", "v01", "帯状疱疹", "Herpes zoster (shingles)",
+    D("vir", "v01", "帯状疱疹", "Shingles (herpes zoster)",
       "ウイルス 帯状 片側 水ぶくれ 赤い いたい ちくちく 大人 高齢者 感染症",
       [R("v01a", "胴体 胸 背中"), R("v01ab", "顔 まぶた"), R("v01b", "うで")], head="vir"),
-    D("vir", "v02", "単純疱疹", "Herpes simplex (cold sore)",
+    D("vir", "v02", "単純疱疹（ヘルペス）", "Cold sore (herpes simplex)",
       "ウイルス ヘルペス 口唇ヘルペス=cold-sore 水ぶくれ ひりひり かさぶた 感染症 うつる",
       [R("v02a", "口唇 口 大人"), R("v02b", "顔 鼻 小児")], head="vir"),
     D("vir", "v03", "水痘（みずぼうそう）", "Chickenpox (varicella)",
@@ -419,13 +421,13 @@ DISEASES = [
     D("vir", "v04", "麻疹（はしか）", "Measles",
       "ウイルス はしか=measles 赤い ぶつぶつ 発疹 発熱 せき=cough 全身 顔 小児 感染症 うつる",
       [R("v04a")], head="vir"),
-    D("vir", "v09", "風疹", "Rubella (German measles)",
+    D("vir", "v09", "風疹（三日ばしか）", "German measles (rubella)",
       "ウイルス 三日ばしか=german-measles 赤い ぶつぶつ 発疹 発熱 首のリンパ節=swollen-glands 全身 顔 小児 大人 妊娠=pregnancy 感染症 うつる",
       [R("v09a")], head="vir"),
     D("vir", "v10", "突発性発疹", "Roseola",
       "ウイルス 赤い ぶつぶつ 発疹 発熱 高熱=high-fever 胴体 乳児 小児 感染症 うつる",
       [R("v10a")], head="vir"),
-    D("vir", "v05", "尋常性疣贅", "Common wart",
+    D("vir", "v05", "尋常性疣贅（いぼ）", "Common wart (verruca)",
       "ウイルス いぼ 盛り上がり 硬い ざらざら 小児 感染症 うつる",
       [R("v05a", "指 手"), R("v05b", "足の裏 足")], head="vir"),
     D("vir", "v06", "伝染性軟属腫（みずいぼ）", "Molluscum contagiosum",
@@ -434,26 +436,90 @@ DISEASES = [
     D("vir", "v07", "手足口病", "Hand, foot and mouth disease",
       "ウイルス 水ぶくれ 口 発疹 発熱 小児 夏 感染症 うつる",
       [R("v07a", "手"), R("v07b", "足")], head="vir"),
-    D("vir", "v08", "伝染性紅斑（りんご病）", "Erythema infectiosum (fifth disease)",
+    D("vir", "v08", "伝染性紅斑（りんご病）", "Fifth disease (erythema infectiosum)",
       "ウイルス りんご病=slapped-cheek 赤い ほお 顔 レース状=lacy-rash 発疹 うで 脚 小児 感染症 うつる",
       [R("v08a")], head="vir"),
     # ---------------- parasites ----------------
-    D("par", "p01", "疥癬", "Scabies",
+    D("par", "p01", "疥癬（かいせん）", "Scabies",
       "ダニ 寄生虫 かゆい ぶつぶつ 夜=night 高齢者 感染症 うつる",
       [R("p01a", "手 指"), R("p01b", "陰嚢 股"), R("p01c", "わき おなか 胴体")], head="par"),
     D("par", "000", "アタマジラミ", "Head lice",
       "シラミ=lice 寄生虫 かゆい 頭 髪 小児 感染症 うつる",
       [R("p02a")], head="par"),
+    # ---------------- red-flag and everyday conditions added later ----------------
+    D("int", "d52", "川崎病", "Kawasaki disease",
+      "川崎病=kawasaki-disease 発熱 高熱=high-fever 目の充血=red-eyes 目 口唇 いちご舌=strawberry-tongue 発疹 赤い 手 足 はれ 首のリンパ節=swollen-glands 皮がむける=skin-peeling 乳児 小児 内臓疾患 うつらない",
+      [R("d52a", "顔 胴体")], head="rash"),
+    D("int", "d53", "発熱と押しても消えない斑点", "Fever with spots that do not fade",
+      "発熱 紫斑 点状出血=petechiae 押しても消えない=does-not-fade 消えない発疹=non-blanching-rash コップで押す=glass-test 赤い 紫色 ぶつぶつ 発疹 青あざ 髄膜炎=meningitis 髄膜炎菌=meningococcal 血小板=low-platelets 敗血症=sepsis 鼻血=nosebleed ぐったり=drowsy 全身 小児 大人 内臓疾患 救急=emergency",
+      [R("d53a", "脚 胴体")], head="rash"),
+    D("ery", "d54", "重症薬疹（SJS・TEN）", "Severe drug rash (Stevens-Johnson)",
+      "薬=medicine 重症薬疹=severe-drug-rash スティーブンス・ジョンソン症候群=stevens-johnson-syndrome スティーブンスジョンソン= sjs=sjs 中毒性表皮壊死症=toxic-epidermal-necrolysis 水ぶくれ 皮がむける=skin-peeling 発熱 赤い 目 目の充血=red-eyes 口唇 口 全身 アレルギー 紅斑 救急=emergency うつらない",
+      [R("d54a", "顔 胴体 大人")], head="rash"),
+    D("ery", "d55", "アナフィラキシー", "Anaphylaxis (severe allergy)",
+      "アナフィラキシー=anaphylaxis アナフィラキシーショック=anaphylactic-shock アレルギー 重いアレルギー=severe-allergic-reaction 蕁麻疹= じんましん=hives 息苦しい=difficulty-breathing ゼーゼー=wheezing はれ 口唇 まぶた 全身 赤い 食物アレルギー=food-allergy 薬=medicine ハチ エピペン=epipen アドレナリン=adrenaline 救急=emergency 小児 大人 うつらない",
+      [R("d55a", "顔 胴体")], head="rash"),
+    D("ery", "d56", "血管性浮腫（唇や目の腫れ）", "Swollen lips and eyelids (angioedema)",
+      "血管性浮腫=angioedema クインケ浮腫=quincke's-edema はれ 唇の腫れ=swollen-lips まぶたの腫れ=swollen-eyelids 口唇 まぶた 顔 舌=tongue むくみ=puffy アレルギー 薬=medicine 大人 うつらない",
+      [R("d56a")], head="rash"),
+    D("bac", "b07", "壊死性筋膜炎", "Flesh-eating infection (necrotizing fasciitis)",
+      "壊死性筋膜炎=necrotizing-fasciitis 人食いバクテリア=flesh-eating-bacteria 人喰いバクテリア= 劇症型溶連菌=strep 溶連菌=streptococcus 細菌 赤い はれ いたい 激痛=severe-pain 紫色 黒い 水ぶくれ 発熱 脚 足 糖尿病 高齢者 大人 感染症 救急=emergency",
+      [R("b07a", "すね")], head="bac"),
+    D("bac", "b08", "ライム病（遊走性紅斑）", "Lyme disease (bull's-eye rash)",
+      "ライム病=lyme-disease 遊走性紅斑=erythema-migrans マダニ マダニにかまれた=tick-bite 広がる赤い輪=spreading-ring 赤い 輪状 円形 紅斑 発熱 細菌 感染症 大人 北海道=hokkaido",
+      [R("b08a", "脚 胴体")], head="bac"),
+    D("bac", "b09", "ダニが運ぶ感染症", "Fevers from tick and mite bites",
+      "マダニ ダニ マダニにかまれた=tick-bite ツツガムシ=chigger つつが虫病=scrub-typhus 日本紅斑熱=japanese-spotted-fever sfts=sfts 重症熱性血小板減少症候群=severe-fever-with-thrombocytopenia 発熱 高熱=high-fever 発疹 赤い かさぶた 黒い 刺し口=eschar 細菌 ウイルス=viruses 感染症 野山=outdoors 畑=farm-work 大人 高齢者",
+      [R("b09a", "うで 胴体")], head="bac"),
+    D("vir", "v11", "カポジ水痘様発疹症", "Eczema herpeticum",
+      "カポジ水痘様発疹症=eczema-herpeticum カポジ=kaposi ヘルペス 単純ヘルペス=herpes-simplex アトピー性皮膚炎=atopic-eczema アトピー=atopic-dermatitis 湿疹 発疹 水ぶくれ いたい 発熱 顔 首 乳児 小児 ウイルス 感染症 うつる",
+      [R("v11a")], head="vir"),
+    D("bac", "b10", "熱傷様皮膚症候群（SSSS）", "Staphylococcal scalded skin syndrome",
+      "ブドウ球菌=staph 熱傷様皮膚症候群=scalded-skin-syndrome ssss=ssss 皮がむける=skin-peeling 赤い 水ぶくれ いたい 発熱 全身 顔 口 乳児 小児 細菌 感染症 うつる",
+      [R("b10a")], head="bac"),
+    D("bac", "b11", "梅毒（第2期）", "Secondary syphilis",
+      "梅毒=syphilis 性感染症=sexually-transmitted-infection 性病=std 手のひら 足の裏 手 足 発疹 赤い 茶色 脱毛 ばら疹=rose-spots 細菌 大人 感染症 うつる",
+      [R("b11a")], head="bac"),
+    D("ery", "d57", "ジベルばら色粃糠疹", "Pityriasis rosea",
+      "ジベルばら色粃糠疹=pityriasis-rosea ばら色粃糠疹= 赤い 円形 かさかさ 発疹 胴体 胸 背中 おなか かゆい クリスマスツリー=christmas-tree-rash ヘラルドパッチ=herald-patch 大人 小児 紅斑 うつらない",
+      [R("d57a")], head="rash"),
+    D("ker", "d58", "毛孔性苔癬（腕のぶつぶつ）", "Keratosis pilaris (chicken skin)",
+      "毛孔性苔癬=keratosis-pilaris 毛孔性角化症= さめ肌=goosebump-skin チキンスキン=chicken-skin 二の腕=upper-arm ぶつぶつ ざらざら 硬い 赤い うで 脚 太もも=thigh おしり ほお 毛穴=hair-follicle 乾燥 冬 小児 大人 角化症 うつらない",
+      [R("d58a")], head="oth"),
+    D("ecz", "d59", "うっ滞性皮膚炎", "Stasis dermatitis (varicose eczema)",
+      "うっ滞性皮膚炎=stasis-dermatitis 静脈瘤性湿疹=varicose-eczema 静脈瘤=varicose-veins 下肢静脈瘤= かゆい 赤い 茶色 かさかさ じくじく はれ むくみ=swollen-ankles すね 脚 足 湿疹 皮膚炎 高齢者 大人 うつらない",
+      [R("d59a")], head="ecz"),
+    D("int", "d60", "静脈性下腿潰瘍", "Venous leg ulcer",
+      "静脈性下腿潰瘍=venous-leg-ulcer 下腿潰瘍=leg-ulcer 足の潰瘍= 静脈瘤=varicose-veins 潰瘍 治らない傷=non-healing-wound 足の傷=leg-wound じくじく 茶色 むくみ=swollen-ankles すね 脚 足 高齢者 大人 内臓疾患 うつらない",
+      [R("d60a")], head="oth"),
+    D("vir", "v12", "ヘルパンギーナ", "Herpangina (throat blisters)",
+      "ヘルパンギーナ=herpangina 夏かぜ=summer-cold 発熱 高熱=high-fever 口 のどの痛み=sore-throat のど=throat 水ぶくれ 口内炎=mouth-ulcers 乳児 小児 夏 ウイルス 感染症 うつる",
+      [R("v12a")], head="vir"),
+    D("oth", "d61", "口内炎（アフタ）", "Mouth ulcers (canker sores)",
+      "口内炎=mouth-ulcers アフタ性口内炎=canker-sores アフタ=aphthous-ulcer 口 口唇 舌=tongue 歯ぐき=gums 口の中=inside-the-mouth 白い 赤い いたい 潰瘍 大人 小児 うつらない",
+      [R("d61a")], head="oth"),
+    D("tum", "d62", "カフェオレ斑", "Cafe-au-lait spots",
+      "カフェオレ斑=cafe-au-lait-spots 茶色 しみ あざ 茶あざ=brown-birthmark 扁平母斑=flat-birthmark 生まれつき=present-at-birth 神経線維腫症=neurofibromatosis レックリングハウゼン病=nf1 乳児 小児 うつらない",
+      [R("d62a", "胴体 おなか")], head="col"),
+    D("tum", "d63", "ポートワイン母斑（赤あざ）", "Port-wine stain",
+      "ポートワイン母斑=port-wine-stain 単純性血管腫=capillary-malformation 赤あざ=red-birthmark 赤い 紫色 あざ 顔 ほお 生まれつき=present-at-birth 乳児 小児 うつらない",
+      [R("d63a")], head="col"),
+    D("tum", "d64", "サーモンパッチ", "Salmon patch (stork bite)",
+      "サーモンパッチ=salmon-patch ウンナ母斑=stork-bite エンジェルキス=angel-kiss 赤あざ=red-birthmark 赤い あざ 顔 まぶた 首 生まれつき=present-at-birth 乳児 うつらない",
+      [R("d64a")], head="col"),
+    D("phy", "d65", "凍傷", "Frostbite",
+      "凍傷=frostbite 冬 寒さ=cold 白い 紫色 黒い しびれ=numbness 水ぶくれ いたい 指 指=toe 足 手 耳 鼻 ほお 雪山=snow 大人 うつらない",
+      [R("d65a")], head="oth"),
 ]
 
 # Explanation records: (image id, page name, local page 0/1, ja title, en title, keywords)
 EXPLANATIONS = [
     ("exp01", "ex01", 1, "スキンケアの基本", "Skin care basics",
      "スキンケア 保湿 乾燥 洗い方=washing 解説"),
-    ("exp02", "ex02", 1, "受診のめやす", "When to see a doctor",
-     "受診のめやす 皮膚科=dermatologist 病院=hospital 相談=advice 解説"),
+    ("exp02", "ex02", 1, "受診の目安", "When to see a doctor",
+     "受診の目安=when-to-see-a-doctor 受診のめやす 皮膚科=dermatologist 病院=hospital 相談=advice 救急=emergency 解説"),
     ("exp03", "ex03", 0, "紫外線と皮膚", "Sunlight and your skin",
-     "スキンケア 紫外線 日焼け止め 日光 受診のめやす 解説"),
+     "スキンケア 紫外線 日焼け止め 日光 受診の目安=when-to-see-a-doctor 受診のめやす 解説"),
 ]
 
 # ---------------------------------------------------------------------------
@@ -502,7 +568,7 @@ EN_FORMS = {
     "heat-rash": ["prickly-heat"], "slapped-cheek": ["slapped-cheeks", "fifth-disease"],
     "epidermoid-cyst": [], "sebaceous-cyst": ["cyst"], "tinea": ["ringworm-fungus"],
     "liver-spots": ["age-spots", "sun-spots"], "drug-rash": [],
-    "present-at-birth": ["birthmark"], "sole-of-foot": ["soles"],
+    "present-at-birth": ["birthmark"], "sole-of-foot": ["soles"], "palm": ["palms"],
 }
 
 # ---------------------------------------------------------------------------
@@ -518,21 +584,21 @@ EN_FORMS = {
 KEY1 = [  # non-infectious diseases; heads at 1, 9, 14, 18, 24
     ("湿疹（しっしん・皮膚炎）", "Eczema (dermatitis)", "@ecz"),
     ("アトピー性皮膚炎", "Atopic eczema (atopic dermatitis)", "アトピー性皮膚炎"),
-    ("皮脂欠乏性湿疹（乾燥肌のかゆみ）", "Dry skin eczema (asteatotic eczema)", "皮脂欠乏性湿疹"),
-    ("接触皮膚炎（かぶれ）", "Contact rash (contact dermatitis)", "接触皮膚炎"),
-    ("手湿疹（手荒れ）", "Chapped hands (hand eczema)", "手湿疹"),
+    ("皮脂欠乏性湿疹（乾燥肌）", "Dry skin eczema (asteatotic eczema)", "皮脂欠乏性湿疹（乾燥肌）"),
+    ("接触皮膚炎（かぶれ）", "Contact rash (contact dermatitis)", "接触皮膚炎（かぶれ）"),
+    ("手湿疹（手荒れ）", "Chapped hands (hand eczema)", "手湿疹（手荒れ）"),
     ("汗疹（あせも）", "Heat rash (miliaria)", "汗疹（あせも）"),
     ("脂漏性皮膚炎（しろうせい）", "Dandruff rash (seborrheic dermatitis)", "脂漏性皮膚炎"),
     ("おむつ皮膚炎（おむつかぶれ）", "Diaper rash (diaper dermatitis)", "おむつ皮膚炎"),
     ("発疹（ほっしん）", "Rashes (skin eruptions)", "@rash"),
     ("蕁麻疹（じんましん）", "Hives (urticaria)", "蕁麻疹（じんましん）"),
     ("虫刺され（むしさされ）", "Insect bites (bites and stings)", "虫刺され"),
-    ("薬疹（くすりの発疹）", "Drug rash (drug eruption)", "薬疹"),
+    ("薬疹（くすりの発疹）", "Drug rash (drug eruption)", "薬疹（くすりの発疹）"),
     ("乾癬（赤み・かさかさ）", "Psoriasis (red scaly patches)", "尋常性乾癬"),
     ("腫瘍（しゅよう・できもの）", "Growths (tumors)", "@tum"),
-    ("母斑細胞母斑（ほくろ）", "Moles (melanocytic nevus)", "母斑細胞母斑"),
-    ("悪性黒色腫（メラノーマ）", "Melanoma (skin cancer)", "悪性黒色腫"),
-    ("脂漏性角化症（老人性いぼ）", "Age warts (seborrheic keratosis)", "脂漏性角化症"),
+    ("母斑細胞母斑（ほくろ）", "Moles (melanocytic nevus)", "母斑細胞母斑（ほくろ）"),
+    ("悪性黒色腫（メラノーマ）", "Melanoma (skin cancer)", "悪性黒色腫（メラノーマ）"),
+    ("脂漏性角化症（老人性いぼ）", "Age warts (seborrheic keratosis)", "脂漏性角化症（老人性いぼ）"),
     ("その他（毛・爪・やけど）", "Other conditions (hair, nails, burns)", "@oth"),
     ("円形脱毛症（えんけいだつもう）", "Patchy hair loss (alopecia areata)", "円形脱毛症"),
     ("熱傷（やけど）", "Burns (scalds)", "熱傷（やけど）"),
@@ -545,8 +611,8 @@ KEY2 = [  # infectious diseases; heads at 1, 10, 15, 23
     ("ウイルス（ウイルス感染症）", "Viruses (viral infections)", "@vir"),
     ("帯状疱疹（たいじょうほうしん）", "Shingles (herpes zoster)", "帯状疱疹"),
     ("水痘（みずぼうそう）", "Chickenpox (varicella)", "水痘（みずぼうそう）"),
-    ("単純疱疹（ヘルペス）", "Cold sores (herpes simplex)", "単純疱疹"),
-    ("尋常性疣贅（いぼ）", "Common warts (verruca)", "尋常性疣贅"),
+    ("単純疱疹（ヘルペス）", "Cold sores (herpes simplex)", "単純疱疹（ヘルペス）"),
+    ("尋常性疣贅（いぼ）", "Common warts (verruca)", "尋常性疣贅（いぼ）"),
     ("伝染性軟属腫（みずいぼ）", "Molluscum (molluscum contagiosum)", "伝染性軟属腫（みずいぼ）"),
     ("伝染性紅斑（りんご病）", "Fifth disease (slapped cheek)", "伝染性紅斑（りんご病）"),
     ("手足口病（てあしくちびょう）", "Hand foot and mouth (HFMD)", "手足口病"),
@@ -554,16 +620,16 @@ KEY2 = [  # infectious diseases; heads at 1, 10, 15, 23
     ("細菌（ばい菌の感染）", "Bacteria (bacterial infections)", "@bac"),
     ("伝染性膿痂疹（とびひ）", "Impetigo (crusty sores)", "伝染性膿痂疹（とびひ）"),
     ("せつ（おでき）", "Boils (furuncles)", "せつ（おでき）"),
-    ("蜂窩織炎（ほうかしきえん）", "Cellulitis (skin infection)", "蜂窩織炎"),
-    ("ひょう疽（ひょうそ）", "Nail infection (paronychia)", "ひょう疽"),
+    ("蜂窩織炎（ほうかしきえん）", "Cellulitis (skin infection)", "蜂窩織炎（ほうかしきえん）"),
+    ("ひょう疽（ひょうそ）", "Nail infection (paronychia)", "ひょう疽（ひょうそ）"),
     ("真菌（カビの感染）", "Fungus (fungal infections)", "@fun"),
     ("足白癬（みずむし）", "Athlete's foot (tinea pedis)", "足白癬（みずむし）"),
-    ("爪白癬（爪のみずむし）", "Nail fungus (tinea unguium)", "爪白癬"),
+    ("爪白癬（爪のみずむし）", "Nail fungus (tinea unguium)", "爪白癬（爪のみずむし）"),
     ("体部白癬（たむし）", "Ringworm (tinea corporis)", "体部白癬（たむし）"),
     ("股部白癬（いんきんたむし）", "Jock itch (tinea cruris)", "股部白癬（いんきんたむし）"),
     ("頭部白癬（しらくも）", "Scalp ringworm (tinea capitis)", "頭部白癬（しらくも）"),
     ("カンジダ症", "Yeast infection (candidiasis)", "皮膚カンジダ症"),
-    ("癜風（でんぷう）", "Tinea versicolor (pityriasis)", "癜風"),
+    ("癜風（でんぷう）", "Tinea versicolor (pityriasis)", "癜風（でんぷう）"),
     ("寄生虫（疥癬・シラミ）", "Parasites (scabies, lice)", "@par"),
     ("アタマジラミ", "Head lice (nits)", "アタマジラミ"),
 ]
@@ -591,16 +657,19 @@ KEY4 = [  # symptoms and attributes 1-8, topics 9-10
     ("しこり（できもの）", "Lumps (growths)", "しこり"),
     ("膿（うみ）", "Pus (pustules)", "膿 膿疱"),
     ("小児（子ども）", "Children (kids)", "小児 乳児"),
-    ("受診のめやす", "When to see a doctor", "受診のめやす"),
+    ("受診の目安（めやす）", "When to see a doctor", "受診のめやす"),
 ]
 KEY_LISTS = [("kvt_rb1", KEY1), ("kvt_rb2", KEY2), ("kvt_rb3", KEY3), ("kvt_rb4", KEY4)]
 HEADS = {"kvt_rb1": [1, 9, 14, 18, 24], "kvt_rb2": [1, 10, 15, 23]}
 # Where a button's term sits inside a longer word that no spelling avoids,
 # the two languages may differ by these records only.
 UNAVOIDABLE = {
-    ("kvt_rb2", 9): {"d14a", "d14ab", "d14b", "d14c",  # 麻疹 inside 蕁麻疹
+    ("kvt_rb2", 9): {"d14a", "d14ab", "d14b", "d14c", "d55a",  # 麻疹 inside 蕁麻疹
                      "v09a"},  # measles inside german-measles (rubella)
+    ("kvt_rb2", 3): {"v11a"},  # 水痘 inside カポジ水痘様発疹症
     ("kvt_rb4", 8): {"d41a"},  # pus inside systemic-lupus-erythematosus
+    ("kvt_rb3", 3): {"exp02", "exp03"},  # 目 inside 受診の目安
+    ("kvt_rb3", 8): {"d48b"},  # 手 inside 汗疱（手足の水ぶくれ）, a photo of the foot
 }
 
 # ---------------------------------------------------------------------------
@@ -629,11 +698,13 @@ def ruler():
 
 
 def en_record_name(name):
-    """English display name -> record form: the plain name without its
-    bracketed common name (that one is a keyword), lower case, hyphens for
-    spaces."""
-    name = name.split(" (")[0]
-    return name.lower().replace(",", "").replace(" ", "-")
+    """English display name -> record form: lower case, hyphens for spaces,
+    the bracketed second name kept where the whole fits the column (the
+    strip shows it and the search finds it), else the first name alone."""
+    def form(text):
+        return text.lower().replace(",", "").replace(" ", "-")
+    whole = form(name)
+    return whole if len(whole) <= EN_NAME_WIDTH else form(name.split(" (")[0])
 
 
 def split_kw(word):
@@ -751,9 +822,13 @@ def build_keywords():
     for d in DISEASES:
         by_head.setdefault(d["head"], []).append(d)
 
+    names = {img: (d["ja"], en_record_name(d["en"])) for d in DISEASES for img in disease_records(d)}
+
     def search_kw(img, lang, typed):
+        """Whether the typed word already finds the record, by a keyword or by its name."""
         ja, en, pairs = kw[img]
         words = ja if lang == "ja" else en + [w for p in pairs for w in p]
+        words = words + [names.get(img, ("", ""))[0 if lang == "ja" else 1]]
         terms = typed.lower().split() if lang == "en" else [typed]
         return all(any(t in w for w in words) for t in terms)
 
@@ -776,9 +851,11 @@ def build_keywords():
                         for img in imgs:
                             if not search_kw(img, lang, typed):
                                 add(img, lang, as_keyword(typed, lang))
-    for _stem, entries in KEY_LISTS[2:]:
+    for stem, entries in KEY_LISTS[2:]:
         for ja_label, en_label, words in entries:
             for img, (ja, _en, _pairs) in kw.items():
+                if stem == "kvt_rb3" and img.startswith("exp"):
+                    continue  # a guide page is about no body site, whatever its title holds
                 if any(w in k for w in words.split() for k in ja):
                     add(img, "ja", button_term(ja_label, "ja"))
                     add(img, "en", as_keyword(button_term(en_label, "en"), "en"))

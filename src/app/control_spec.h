@@ -1,0 +1,94 @@
+#pragma once
+
+#include "model/control_id.h"
+
+#include <optional>
+
+namespace orv {
+
+class Orv;
+struct PinchReport;
+
+using TapHandler = void (Orv::*)();
+using PinchHandler = void (Orv::*)(const PinchReport&);
+
+// A control's picture and colours in one design. In the previous design a property left nullptr is
+// unset; the new design changes only what it gives.
+struct Look {
+    const char* image = nullptr;
+    const char* faceColor = nullptr;
+    const char* textColor = nullptr;
+    const char* backgroundColor = nullptr;
+};
+
+// Which language picks a fixed caption: the content language (the label set, again on a language
+// switch) or the system's, once at start (the consent buttons).
+enum class CaptionLanguage { Content, System };
+
+struct Caption {
+    const char16_t* japanese = nullptr;  // nullptr: no caption of its own
+    const char16_t* english = nullptr;
+    CaptionLanguage follows = CaptionLanguage::Content;
+};
+
+enum class Alignment { Left, Centre };
+
+// What Escape does while a panel is the topmost shown: tap a close button, or pinch in on the enlarged
+// picture to step back one stage.
+struct EscapeAction {
+    ControlId control;
+    bool pinchIn;  // false: a tap
+};
+
+// The arrow key that turns the result page as a tap on the control would.
+enum class PageKey { None, Previous, Next };
+
+// Where a control's accessible name comes from.
+enum class NameFrom {
+    Table,   // the row's own name
+    Text,    // the text it shows; the row's name while it shows none
+    Slot,    // the disease named in its result slot; the row's name while the slot shows none
+    OnView,  // the disease on view; the row's name while none is
+    Hits,    // the hit counter: "34 hits"
+    Page,    // the page counter: "page 2"
+};
+
+// What a screen reader says for a control, in the content language: its name (what it is or shows) and
+// a description (what a tap does).
+struct SpokenText {
+    NameFrom from = NameFrom::Table;
+    const char* nameJa = "";
+    const char* nameEn = "";
+    const char* descriptionJa = "";
+    const char* descriptionEn = "";
+};
+
+// Everything a control is apart from its geometry (one table per screen class in layout/) and the
+// kind and panel the one list gives it.
+struct ControlSpec {
+    ControlId id{};
+    TapHandler tap = nullptr;  // nullptr: taps are ignored
+    PinchHandler pinch = nullptr;
+    // The previous design, what the screens show before any handler runs: the caption (nullptr: none of
+    // its own), picture, colours and start visibility.
+    const char16_t* text = nullptr;
+    Look look{};
+    bool hidden = false;
+    bool bold = false;
+    Look newLook{};                         // what the new design changes
+    Caption caption{};                      // the caption chosen by language
+    bool gothic = false;                    // Japanese content shows in the system's Gothic font
+    Alignment alignment = Alignment::Left;  // labels
+    std::optional<ControlId> enter{};       // text inputs: the button Enter taps
+    std::optional<EscapeAction> escape{};   // panels
+    PageKey pageKey = PageKey::None;
+    // The enlarged views show a photo's high-resolution variant where it has one.
+    bool highResolution = false;
+    // Drawn above the other controls of its panel.
+    bool raised = false;
+    SpokenText spoken{};
+};
+
+[[nodiscard]] const ControlSpec& controlSpec(ControlId id);
+
+}  // namespace orv
