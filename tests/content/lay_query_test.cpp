@@ -21,7 +21,7 @@ namespace {
 // The thumbnails a lay reader looks through before giving up: the first three pages of the strip.
 constexpr int kPagesLookedAt = 3;
 // The lowest share of held-out queries that must show their disease there; the aim is 90 %.
-constexpr double kHeldOutFloor = 0.60;
+constexpr double kHeldOutFloor = 0.80;
 
 // One row of a lay-query table: a query in one content language and what must be among its hits. In
 // the tuned table those are disease names as the records write them; in the held-out table they are
