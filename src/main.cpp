@@ -54,6 +54,18 @@ private:
     std::function<void()> task_;
 };
 
+// Without a display the window is the emulated screen pixel for pixel, up to the largest screen the
+// atlas accepts (2569 x 1449 and 2560 x 1600 fit): a refused or absurd screen, 16384 x 16384 say, is
+// scaled down to fit within it, refusal and all, instead of taking gigabytes for the window's pixels.
+constexpr double kHeadlessMaxWidth = 2570;
+constexpr double kHeadlessMaxHeight = 1600;
+
+double headlessScale(const orv::Orv& app)
+{
+    return orv::ui::FrontEnd::fitScale(app.PB_WIDTH, app.PB_HEIGHT, kHeadlessMaxWidth, kHeadlessMaxHeight,
+                                       1.0);
+}
+
 void placeWindow(orv::ui::FrontEnd& frontEnd, const orv::Orv& app)
 {
     QWidget* window = frontEnd.window();
@@ -69,6 +81,8 @@ void placeWindow(orv::ui::FrontEnd& frontEnd, const orv::Orv& app)
         const QRect available = screen->availableGeometry().adjusted(0, 0, -16, -48);
         frontEnd.setScale(orv::ui::FrontEnd::fitScale(app.PB_WIDTH, app.PB_HEIGHT, available.width(),
                                                       available.height(), screen->devicePixelRatio()));
+    } else if (headless) {
+        frontEnd.setScale(headlessScale(app));
     }
     window->show();
 #endif
