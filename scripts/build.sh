@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Configures and builds the atlas in build/ (or $ORV_BUILD_DIR).
+# Configures and builds the atlas in build/ (or $ORV_BUILD_DIR): every target, or the targets named as
+# arguments. A new build directory is configured as $ORV_BUILD_TYPE (RelWithDebInfo unless set); an
+# existing one keeps the type it was configured with.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ORV_BUILD_DIR:-$root/build}
@@ -14,4 +16,8 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE="${ORV_BUILD_TYPE:-RelWithDebInfo}" \
     "${extra[@]}"
 fi
-cmake --build "$build" --parallel "$(nproc 2>/dev/null || echo 2)"
+targets=()
+for t in "$@"; do
+  targets+=(--target "$t")
+done
+cmake --build "$build" --parallel "$(nproc 2>/dev/null || echo 2)" "${targets[@]}"

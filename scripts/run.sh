@@ -1,13 +1,45 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the atlas on the bundled content. Arguments go to the
-# program; without --device it shows a 1280 x 800 tablet screen at 160 dpi.
+# Installs what is missing, builds the program (only it: no tests, tools or benchmarks) and starts the atlas
+# on the bundled content. Arguments go to the program. Without --device a desktop shows the largest
+# tablet screen that fits it, in a window that can be resized.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
-build=${ORV_BUILD_DIR:-$root/build}
 args=("$@")
-if [[ " ${args[*]-} " != *" --device"* ]]; then
+scripted=no
+if [[ " ${args[*]-} " == *" --script"* ]]; then
+  scripted=yes
+fi
+
+# The atlas opens a window; say so now rather than after the build.
+if [ "$(uname -s)" = Linux ] && [ "$scripted" = no ]; then
+  platform=${QT_QPA_PLATFORM:-}
+  if [ -z "$platform" ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    cat >&2 <<'EOF'
+error: there is no display to open the atlas's window on (neither DISPLAY nor WAYLAND_DISPLAY is set).
+Run scripts/run.sh from a terminal of a desktop session (X11 or Wayland). Without a display the atlas runs
+scripted actions offscreen, for example:
+  printf 'tap ButtonWarningAgree\ntap ButtonDesign2\ntype TextInputMain itchy\ntap ButtonSearch\nshot main.png\n' |
+    QT_QPA_PLATFORM=offscreen scripts/run.sh --lang en --script -
+EOF
+    exit 1
+  fi
+  if [[ "$platform" == offscreen* || "$platform" == minimal* ]]; then
+    echo "error: QT_QPA_PLATFORM=$platform shows no window; add --script FILE (or --script - for standard input)." >&2
+    exit 1
+  fi
+fi
+
+# Offscreen there is no desktop to fit: the screen a desktop shows when nothing fits it.
+if [[ "${QT_QPA_PLATFORM:-}" == offscreen* || "${QT_QPA_PLATFORM:-}" == minimal* ]] &&
+  [[ " ${args[*]-} " != *" --device"* ]]; then
   args=(--device 1280x800@160 "${args[@]}")
 fi
+
+"$root/scripts/install-deps.sh"
+build=${ORV_BUILD_DIR:-$root/build}
+if [ ! -x "$build/src/orv" ]; then
+  echo "Building the atlas in $build. The first build takes a while (about a minute on eight cores, a few"
+  echo "minutes on a small laptop); later runs only rebuild what changed."
+fi
+"$root/scripts/build.sh" orv
 exec "$build/src/orv" --content "$root/content" "${args[@]}"

@@ -3,6 +3,7 @@
 #include "driver/options.h"
 #include "platform/qt_platform.h"
 #include "ui/front_end.h"
+#include "ui/window_frame.h"
 
 #include <QApplication>
 #include <QFile>
@@ -54,40 +55,6 @@ private:
     std::function<void()> task_;
 };
 
-// Without a display the window is the emulated screen pixel for pixel, up to the largest screen the
-// atlas accepts (2569 x 1449 and 2560 x 1600 fit): a refused or absurd screen, 16384 x 16384 say, is
-// scaled down to fit within it, refusal and all, instead of taking gigabytes for the window's pixels.
-constexpr double kHeadlessMaxWidth = 2570;
-constexpr double kHeadlessMaxHeight = 1600;
-
-double headlessScale(const orv::Orv& app)
-{
-    return orv::ui::FrontEnd::fitScale(app.PB_WIDTH, app.PB_HEIGHT, kHeadlessMaxWidth, kHeadlessMaxHeight,
-                                       1.0);
-}
-
-void placeWindow(orv::ui::FrontEnd& frontEnd, const orv::Orv& app)
-{
-    QWidget* window = frontEnd.window();
-#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
-    frontEnd.setScale(1.0 / window->devicePixelRatioF());
-    window->showFullScreen();
-#else
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const bool headless = QGuiApplication::platformName() == QLatin1String("offscreen") ||
-                          QGuiApplication::platformName() == QLatin1String("minimal");
-    if (screen != nullptr && !headless) {
-        // Leave room for the window frame of the desktop.
-        const QRect available = screen->availableGeometry().adjusted(0, 0, -16, -48);
-        frontEnd.setScale(orv::ui::FrontEnd::fitScale(app.PB_WIDTH, app.PB_HEIGHT, available.width(),
-                                                      available.height(), screen->devicePixelRatio()));
-    } else if (headless) {
-        frontEnd.setScale(headlessScale(app));
-    }
-    window->show();
-#endif
-}
-
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -109,6 +76,10 @@ int main(int argc, char* argv[])
             QTextStream(stdout) << orv::usageText() << Qt::endl;
             return 0;
         }
+        if (early.versionRequested) {
+            QTextStream(stdout) << orv::versionText() << Qt::endl;
+            return 0;
+        }
         if (!early.error.isEmpty()) {
             QTextStream(stderr) << early.error << Qt::endl;
             return 2;
@@ -119,6 +90,11 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("orv"));
     QApplication::setOrganizationName(QStringLiteral("SkinAtlasProject"));
     QApplication::setApplicationVersion(QStringLiteral(ORV_VERSION));
+    // The desktop entry of the launcher; on X11 the window's class is the application's name, which
+    // the entry names as its StartupWMClass.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ORV_APP_ID));
+    QApplication::setWindowIcon(orv::ui::applicationIcon(
+        orv::iconThemeDirs(QApplication::applicationDirPath()), QStringLiteral(ORV_APP_ID)));
 
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -128,8 +104,14 @@ int main(int argc, char* argv[])
     const orv::Options& options = parsed.options;
 
     orv::QtPlatform platform(options.contentDir, options.storageDir);
+    const orv::WindowingKind windowing =
+        orv::windowingKind(QGuiApplication::platformName().toLatin1().toStdString());
+    const QScreen* screen = QGuiApplication::primaryScreen();
     if (options.device) {
         platform.overrideScreen(*options.device);
+    } else if (windowing == orv::WindowingKind::Desktop) {
+        // A monitor is no tablet screen: the desktop shows one that fits it.
+        platform.overrideScreen(orv::ui::emulatedDesktopScreen(screen));
     }
     if (options.language) {
         platform.overrideLanguage(*options.language);
@@ -142,7 +124,7 @@ int main(int argc, char* argv[])
     app.deferStartFlagWrite();
     app.startup();
     frontEnd.mirror();
-    placeWindow(frontEnd, app);
+    frontEnd.frame().show(windowing, screen);
 
     if (!options.script) {
         frontEnd.showNewMessages(true);

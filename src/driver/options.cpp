@@ -27,6 +27,14 @@ bool isContentDir(const QString& dir)
     return QFileInfo(QDir(dir).filePath(QStringLiteral("data/pm81.txt"))).isFile();
 }
 
+// The source tree serves only the program run from its build directory; an installed program never
+// reads it.
+bool runsFromBuildTree(const QDir& applicationDir)
+{
+    return QDir::cleanPath(applicationDir.absolutePath()) ==
+           QDir::cleanPath(QStringLiteral(ORV_BUILD_BINDIR));
+}
+
 }  // namespace
 
 QString usageText()
@@ -36,7 +44,16 @@ QString usageText()
         text += QStringLiteral("  %1 %2\n      %3\n")
                     .arg(QLatin1String(o.name), QLatin1String(o.valueName), QLatin1String(o.help));
     }
-    return text + QStringLiteral("  --help\n      show this text\n");
+    return text + QStringLiteral(
+                      "  --version\n      print the version and stop\n"
+                      "  --help, -h\n      show this text and stop\n\n"
+                      "Without --device a desktop shows the largest tablet screen that fits it, in a window\n"
+                      "that can be resized. Keys: F1 help, F11 full screen, Ctrl+Q quit.\n");
+}
+
+QString versionText()
+{
+    return QStringLiteral("orv " ORV_VERSION);
 }
 
 QString defaultContentDir(const QString& applicationDir)
@@ -46,9 +63,7 @@ QString defaultContentDir(const QString& applicationDir)
         app.filePath(QStringLiteral("content")),
         app.filePath(QStringLiteral(ORV_CONTENT_FROM_BINDIR)),
     };
-    // The source tree's content serves only the program run from its build directory; an installed
-    // program never reads it.
-    if (QDir::cleanPath(app.absolutePath()) == QDir::cleanPath(QStringLiteral(ORV_BUILD_BINDIR))) {
+    if (runsFromBuildTree(app)) {
         candidates.append(QStringLiteral(ORV_SOURCE_CONTENT_DIR));
     }
     for (const QString& dir : candidates) {
@@ -57,6 +72,16 @@ QString defaultContentDir(const QString& applicationDir)
         }
     }
     return QDir::cleanPath(candidates.last());
+}
+
+QStringList iconThemeDirs(const QString& applicationDir)
+{
+    const QDir app(applicationDir);
+    QStringList dirs = {QDir::cleanPath(app.filePath(QStringLiteral(ORV_ICONS_FROM_BINDIR)))};
+    if (runsFromBuildTree(app)) {
+        dirs.append(QStringLiteral(ORV_SOURCE_ICONS_DIR));
+    }
+    return dirs;
 }
 
 std::optional<ScreenMetrics> parseDeviceSpec(const QString& spec)
@@ -84,6 +109,10 @@ ParsedOptions parseOptions(const QStringList& arguments, const QString& defaultC
         const QString& arg = arguments[i];
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             parsed.helpRequested = true;
+            return parsed;
+        }
+        if (arg == QLatin1String("--version")) {
+            parsed.versionRequested = true;
             return parsed;
         }
         QString name = arg;

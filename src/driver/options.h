@@ -19,8 +19,9 @@ struct Options {
 
 struct ParsedOptions {
     Options options;
-    bool helpRequested = false;  // --help or -h: print usageText() and stop
-    QString error;               // empty when the command line was understood
+    bool helpRequested = false;     // --help or -h: print usageText() and stop
+    bool versionRequested = false;  // --version: print versionText() and stop
+    QString error;                  // empty when the command line was understood
 };
 
 // "1280x800@160" or "1280x800@190.5"; nullopt when malformed or not positive.
@@ -35,6 +36,11 @@ struct ParsedOptions {
 // program, else the source tree's content when it runs from its build tree.
 [[nodiscard]] QString defaultContentDir(const QString& applicationDir);
 
+// The icon theme folders (each holding SIZExSIZE/apps/ID.png) of the installed icon, beside the program,
+// and of the source tree's icon when it runs from its build tree.
+[[nodiscard]] QStringList iconThemeDirs(const QString& applicationDir);
+
 [[nodiscard]] QString usageText();
+[[nodiscard]] QString versionText();
 
 }  // namespace orv

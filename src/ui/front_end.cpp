@@ -4,6 +4,7 @@
 #include "screens/accessible_texts.h"
 #include "ui/keyboard.h"
 #include "ui/text_display.h"
+#include "ui/window_frame.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -177,7 +178,6 @@ FrontEnd::FrontEnd(Orv& orv, const QString& installDir) : orv_(orv), pictures_(i
 {
     window_ = new QWidget;
     window_->setObjectName(QStringLiteral("OrvWindow"));
-    window_->setWindowTitle(QStringLiteral("Skin Disease Photo Atlas"));
     window_->setAttribute(Qt::WA_AcceptTouchEvents);
     QPalette palette = window_->palette();
     palette.setColor(QPalette::Window, Qt::black);
@@ -191,6 +191,7 @@ FrontEnd::FrontEnd(Orv& orv, const QString& installDir) : orv_(orv), pictures_(i
     mirrored_.resize(orv_.controls().size());
     createPanels();
     keyboard_ = std::make_unique<KeyboardInput>(orv_, *this);
+    frame_ = std::make_unique<WindowFrame>(orv_, *this);
     orv_.onModelChanged = [this] { mirror(); };
     setScale(1.0);
 }
@@ -198,6 +199,7 @@ FrontEnd::FrontEnd(Orv& orv, const QString& installDir) : orv_(orv), pictures_(i
 FrontEnd::~FrontEnd()
 {
     orv_.onModelChanged = nullptr;
+    frame_.reset();
     keyboard_.reset();
     delete window_;
 }
@@ -225,10 +227,35 @@ double FrontEnd::fitScale(double deviceWidth, double deviceHeight, double availa
 void FrontEnd::setScale(double scale)
 {
     scale_ = scale > 0 ? scale : 1.0;
-    const QSize size(static_cast<int>(std::lround(orv_.PB_WIDTH * scale_)),
-                     static_cast<int>(std::lround(orv_.PB_HEIGHT * scale_)));
-    window_->setFixedSize(size.expandedTo(QSize(1, 1)));
-    canvas_->setGeometry(QRect(QPoint(0, 0), window_->size()));
+    window_->resize(canvasSizeAt(scale_));
+    placeCanvas(scale_);
+}
+
+void FrontEnd::fitToWindow()
+{
+    if (canvasSizeAt(scale_) == window_->size()) {
+        placeCanvas(scale_);
+        return;
+    }
+    placeCanvas(fitCentred(orv_.PB_WIDTH, orv_.PB_HEIGHT, window_->width(), window_->height()).scale);
+}
+
+QSize FrontEnd::canvasSizeAt(double scale) const
+{
+    return QSize(static_cast<int>(std::lround(orv_.PB_WIDTH * scale)),
+                 static_cast<int>(std::lround(orv_.PB_HEIGHT * scale)))
+        .expandedTo(QSize(1, 1));
+}
+
+void FrontEnd::placeCanvas(double scale)
+{
+    scale_ = scale > 0 ? scale : 1.0;
+    const QSize size = canvasSizeAt(scale_);
+    const QPoint corner((window_->width() - size.width()) / 2, (window_->height() - size.height()) / 2);
+    const QRect place(corner, size);
+    if (canvas_->geometry() != place) {
+        canvas_->setGeometry(place);
+    }
     mirror();
 }
 
@@ -398,6 +425,7 @@ void FrontEnd::mirror()
         }
     }
     keyboard_->followModel();
+    frame_->followModel();
     mirroring_ = false;
 }
 

@@ -20,6 +20,7 @@ class QWheelEvent;
 namespace orv::ui {
 
 class KeyboardInput;
+class WindowFrame;
 
 // The Qt Widgets front end: one widget per control, mirrored from the model after every handler.
 // Taps, typing and pinches go back to the application object.
@@ -29,8 +30,9 @@ public:
     FrontEnd(Orv& orv, const QString& installDir);
     ~FrontEnd() override;
 
-    // The window: the device's screen scaled by `scale` logical pixels per device pixel.
+    // The window: the device's screen scaled by `scale` logical pixels per device pixel, centred.
     [[nodiscard]] QWidget* window() const { return window_; }
+    [[nodiscard]] WindowFrame& frame() const { return *frame_; }
     // The control's widget. The widgets of a panel are made when the panel is first shown, or here when
     // one of them is asked for first.
     [[nodiscard]] QWidget* widget(ControlId id);
@@ -39,8 +41,12 @@ public:
     // The control a widget made here shows.
     [[nodiscard]] std::optional<ControlId> controlOf(const QWidget* widget) const;
     [[nodiscard]] double scale() const { return scale_; }
-    // Device pixels to widget pixels: the fit to the desktop divided by the device pixel ratio.
+    // Device pixels to widget pixels: the fit to the desktop divided by the device pixel ratio. The
+    // window takes the size of the screen at that scale.
     void setScale(double scale);
+    // The screen at the largest scale the window's size holds, centred, the window's background
+    // around it; a window of just the size setScale gave it keeps that scale.
+    void fitToWindow();
     // Scale at which a device screen fits the available desktop area (1 where it fits as it is).
     [[nodiscard]] static double fitScale(double deviceWidth, double deviceHeight, double availableWidth,
                                          double availableHeight, double devicePixelRatio);
@@ -64,6 +70,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The screen's widgets at the scale, in the window's middle.
+    void placeCanvas(double scale);
+    [[nodiscard]] QSize canvasSizeAt(double scale) const;
     void createPanels();
     // Makes the widgets of the panel's controls, once; the registry indices of the widgets made, which
     // are still to be mirrored.
@@ -97,6 +106,7 @@ private:
     Orv& orv_;
     PictureCache pictures_;
     std::unique_ptr<KeyboardInput> keyboard_;
+    std::unique_ptr<WindowFrame> frame_;
     QWidget* window_ = nullptr;
     QWidget* canvas_ = nullptr;
     std::vector<QWidget*> widgets_;                 // by registry order; nullptr until made

@@ -12,7 +12,9 @@ prefix="$prefix.moved"
 for f in "$bindir/orv" "$bindir/orv-check" "$contentdir/data/pm81.txt" \
          share/applications/org.example.atlas.SkinPhotoAtlas.desktop \
          share/metainfo/org.example.atlas.SkinPhotoAtlas.metainfo.xml \
-         share/icons/hicolor/scalable/apps/org.example.atlas.SkinPhotoAtlas.svg; do
+         share/icons/hicolor/scalable/apps/org.example.atlas.SkinPhotoAtlas.svg \
+         share/icons/hicolor/48x48/apps/org.example.atlas.SkinPhotoAtlas.png \
+         share/icons/hicolor/256x256/apps/org.example.atlas.SkinPhotoAtlas.png; do
   [ -e "$prefix/$f" ] || { echo "not installed: $f" >&2; exit 1; }
 done
 

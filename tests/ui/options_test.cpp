@@ -1,5 +1,7 @@
 #include "driver/options.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 TEST(DeviceSpec, KeepsTheDensityFractionAndRefusesMalformedScreens)
@@ -67,4 +69,32 @@ TEST(Options, HelpIsAskedForNotAnError)
         EXPECT_TRUE(parsed.error.isEmpty()) << flag;
     }
     EXPECT_FALSE(orv::parseOptions({"--lang", "en"}, "/install", "/storage").helpRequested);
+}
+
+TEST(Options, VersionIsAskedForAndHelpNamesEveryOption)
+{
+    const orv::ParsedOptions parsed =
+        orv::parseOptions({"--lang", "en", "--version"}, "/install", "/storage");
+    EXPECT_TRUE(parsed.versionRequested);
+    EXPECT_TRUE(parsed.error.isEmpty());
+    EXPECT_FALSE(orv::parseOptions({"--lang", "en"}, "/install", "/storage").versionRequested);
+    EXPECT_EQ(orv::versionText(), QStringLiteral("orv " ORV_VERSION));
+
+    const QString usage = orv::usageText();
+    for (const char* option :
+         {"--device", "--lang", "--content", "--storage", "--script", "--version", "--help", "-h"}) {
+        EXPECT_TRUE(usage.contains(QLatin1String(option))) << option;
+    }
+}
+
+TEST(Options, IconsComeFromBesideTheProgramAndFromTheSourceTreeOnlyInTheBuildTree)
+{
+    const QStringList fromBuild = orv::iconThemeDirs(QStringLiteral(ORV_BUILD_BINDIR));
+    ASSERT_EQ(fromBuild.size(), 2);
+    EXPECT_TRUE(fromBuild[0].endsWith(QLatin1String("share/icons/hicolor"))) << fromBuild[0].toStdString();
+    EXPECT_EQ(fromBuild[1], QStringLiteral(ORV_SOURCE_ICONS_DIR));
+
+    const QStringList installed = orv::iconThemeDirs(QStringLiteral("/opt/atlas/bin"));
+    EXPECT_EQ(installed,
+              QStringList{QDir::cleanPath(QStringLiteral("/opt/atlas/bin/" ORV_ICONS_FROM_BINDIR))});
 }
