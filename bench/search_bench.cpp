@@ -14,7 +14,7 @@
 
 #include "app/orv.h"
 #include "platform/directory_platform.h"
-#include "search/search.h"
+#include "search/search_terms.h"
 
 #include <benchmark/benchmark.h>
 

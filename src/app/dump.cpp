@@ -1,7 +1,7 @@
 #include "app/dump.h"
 
 #include "app/orv.h"
-#include "screens/accessible_texts.h"
+#include "app/accessible_texts.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -5,7 +5,7 @@
 #include "model/control_list.h"
 #include "platform/platform.h"
 #include "search/record_lines.h"
-#include "search/search.h"
+#include "search/search_terms.h"
 #include "viewer/pinch_zoom.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "ui/front_end.h"
 
 #include "app/control_spec.h"
-#include "screens/accessible_texts.h"
+#include "app/accessible_texts.h"
 #include "ui/keyboard.h"
 #include "ui/text_display.h"
 #include "ui/window_frame.h"

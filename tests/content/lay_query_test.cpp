@@ -1,6 +1,6 @@
 #include "app/orv.h"
 #include "platform/directory_platform.h"
-#include "search/search.h"
+#include "search/search_terms.h"
 
 #include <QFile>
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "search/search.h"
+#include "search/search_terms.h"
 #include "search_fixture.h"
 #include "utf8.h"
 

@@ -5,7 +5,7 @@
 #include "keywords/keywords.h"
 #include "model/look.h"
 #include "platform/directory_platform.h"
-#include "search/search.h"
+#include "search/search_terms.h"
 #include "viewer/pinch_zoom.h"
 
 #include <QBuffer>

@@ -1,6 +1,6 @@
 #include "app/orv.h"
 #include "model/look.h"
-#include "search/search.h"
+#include "search/search_terms.h"
 
 namespace orv {
 namespace {

@@ -1,4 +1,4 @@
-#include "search/search.h"
+#include "search/search_terms.h"
 #include "app/orv.h"
 #include "search/utf8_scan.h"
 
