@@ -9,11 +9,14 @@ seconds=${ORV_FUZZ_SECONDS:-10}
 jobs=$(nproc 2>/dev/null || echo 2)
 
 "$root/scripts/install-deps.sh"
+# ORV_CMAKE_ARGS: further cache settings for a new build directory, as words.
+extra=()
+read -r -a extra <<<"${ORV_CMAKE_ARGS:-}"
 if [ ! -f "$build/CMakeCache.txt" ]; then
   # Unoptimised with line tables only: half the build time of an optimised build, and the tests run
   # quickly either way. Fuzzing for long is better done in an optimised build (tests/fuzz/README.md).
   CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DORV_BUILD_FUZZ=ON -DORV_BUILD_BENCH=OFF
+    -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DORV_BUILD_FUZZ=ON -DORV_BUILD_BENCH=OFF "${extra[@]}"
 fi
 # ORV_SANITIZE_SCOPE=core (a quick look on a small machine) builds and runs only the core tests and the fuzz
 # targets' corpora; the default is every test.

@@ -8,7 +8,7 @@ namespace orv {
 
 namespace {
 
-// The duration the copyright fade-out has until a layout sets another.
+// The durations of the two fade-outs until a screen class or the diagnostic mode sets another.
 constexpr int kInitialCopyrightFadeMs = 1500;
 constexpr int kInitialWarningFadeMs = 1000;
 

@@ -2,6 +2,7 @@
 #include "model/look.h"
 
 #include "keywords/keyword_fonts.h"
+#include "layout/font_sizes.h"
 #include "keywords/keywords.h"
 
 #include <array>
@@ -136,8 +137,12 @@ void adjustFontSizes(Orv& orv, int panel)
     if (orv.PB_LANGUAGE != 0 || !orv.BK01.fontSize) {
         return;
     }
-    const KeywordFontInput input{orv.PB_HARD_TYPE,   orv.PB_HARD_INCH,     panel,
-                                 *orv.BK01.fontSize, orv.PB_FONT_SIZE[39], orv.PB_FONT_SIZE[40]};
+    const KeywordFontInput input{orv.PB_HARD_TYPE,
+                                 orv.PB_HARD_INCH,
+                                 panel,
+                                 *orv.BK01.fontSize,
+                                 orv.PB_FONT_SIZE[fontIndex(FontRole::KeywordReduction)],
+                                 orv.PB_FONT_SIZE[fontIndex(FontRole::KeywordReductionMore)]};
     const auto sizes = keywordFontSizes(input);
     for (std::size_t i = 0; i < kFontAdjustedButtons.size(); ++i) {
         if (sizes[i]) {

@@ -9,13 +9,6 @@ namespace orv {
 
 namespace {
 
-// Font-table indexes of the controls the layout steps place from the metrics.
-constexpr int kTextAreaFont = 3;
-constexpr int kStripLabelFont = 5;
-constexpr int kKeywordFont = 8;
-constexpr int kKeywordFontEnglish = 29;
-constexpr int kLargeTextFont = 37;
-
 constexpr int kGridRows = 8;
 
 class Builder {
@@ -46,8 +39,14 @@ private:
         if (index == 0) {
             return kNoFont;
         }
-        return out_.fonts[english() && englishIndex != 0 ? englishIndex : index];
+        return out_.fonts[static_cast<std::size_t>(english() && englishIndex != 0 ? englishIndex : index)];
     }
+
+    [[nodiscard]] int font(FontRole role, FontRole englishRole) const
+    {
+        return out_.fonts[fontIndex(english() ? englishRole : role)];
+    }
+    [[nodiscard]] int font(FontRole role) const { return font(role, role); }
 
     void add(ControlId id, double x, double y, double w, double h, int fontSize = kNoFont)
     {
@@ -88,7 +87,8 @@ private:
                         roundHalfUp(s_.horizontal(m_.textWidth)), roundHalfUp(s_.vertical(m_.textHeight))};
         const Rect fitted = fitPictureAbove(picture, text.bottom());
         add(ControlId::ImageMain, fitted.x, fitted.y, fitted.width, fitted.height);
-        add(ControlId::TextAreaMain, text.x, text.y, text.width, text.height, font(kTextAreaFont));
+        add(ControlId::TextAreaMain, text.x, text.y, text.width, text.height,
+            font(FontRole::ExplanationText));
         out_.savedText = {truncated(text.x), truncated(text.y), truncated(text.width),
                           truncated(text.height)};
     }
@@ -100,7 +100,7 @@ private:
         const int top = truncated(s_.vertical(m_.stripTop));
         const int width = truncated(s_.horizontal(m_.thumbnailWidth));
         const int height = truncated(s_.vertical(m_.thumbnailHeight));
-        const int labelFont = font(kStripLabelFont);
+        const int labelFont = font(FontRole::StripLabel);
         for (int k = 0; k < kResultSlots; ++k) {
             const double x = left + k * pitch;
             add(kThumbnailIds[k], x, top, width, height);
@@ -115,7 +115,7 @@ private:
         const int height = truncated(s_.vertical(m_.gridButtonHeight));
         const int top = truncated(s_.vertical(m_.gridTop));
         const int pitch = height;
-        const int size = font(kKeywordFont, kKeywordFontEnglish);
+        const int size = font(FontRole::KeywordButton, FontRole::KeywordButtonEnglish);
         for (int column = 0; column < 3; ++column) {
             const int x = truncated(s_.horizontal(m_.gridColumns[column]));
             for (int r = 0; r < kGridRows; ++r) {
@@ -142,7 +142,7 @@ private:
         const double x = s_.vertical(m_.largeTextX);
         const double width = std::min(s_.vertical(m_.largeTextWidth), s_.screenWidth - 2 * x);
         add(ControlId::TextAreaBig, x, s_.vertical(m_.largeTextY), width, s_.vertical(m_.largeTextHeight),
-            font(kLargeTextFont));
+            font(FontRole::LargeViewText));
     }
 
     void placeFullScreenView()

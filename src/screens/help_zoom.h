@@ -1,7 +1,7 @@
 #pragma once
 
-// The help text's font sizes for its pinch zoom: the fixed classes' own table, and the indexes of the
-// font-size table that the proportional classes zoom between.
+// The help text's font sizes for its pinch zoom in the fixed classes; the proportional classes zoom
+// between two entries of the font-size table (FontRole::HelpText and FontRole::HelpEnlarged).
 
 namespace orv {
 
@@ -25,8 +25,5 @@ inline constexpr FixedHelpZoomRow kFixedHelpZoom[] = {
     }
     return nullptr;
 }
-
-inline constexpr int kHelpNormalFontIndex = 24;
-inline constexpr int kHelpEnlargedFontIndex = 25;
 
 }  // namespace orv

@@ -1,8 +1,5 @@
 #include "screens/web_links.h"
 
-#include "app/orv.h"
-#include "keywords/keywords.h"
-
 #include <QUrl>
 
 namespace orv {
@@ -47,22 +44,6 @@ std::optional<QString> remotePageUrl(const QString& pageName)
         return std::nullopt;
     }
     return site() + QLatin1String(kRemotePagePath) + encoded(pageName);
-}
-
-void Orv::ButtonHomepage_clickHandler()
-{
-    (void)platform_.openUrl(homePageUrl(PB_LANGUAGE_OS), /*newWindow=*/false);
-}
-
-void Orv::ButtonGoogle_clickHandler()
-{
-    // Only the entry in the detail view is searched; with none shown there is nothing to search.
-    const QString disease = PB_TAB_BIG[0];
-    if (disease.isEmpty()) {
-        return;
-    }
-    const QString term = fu_kakko(disease, PB_LANGUAGE);
-    (void)platform_.openUrl(webSearchUrl(PB_LANGUAGE_CODE, term), /*newWindow=*/false);
 }
 
 }  // namespace orv

@@ -1,4 +1,4 @@
-#include "search/search.h"
+#include "search/search_terms.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,7 +2,7 @@
 
 #include "search/byte_search.h"
 #include "search/record_lines.h"
-#include "search/search.h"
+#include "search/search_terms.h"
 
 #include <array>
 #include <cstring>

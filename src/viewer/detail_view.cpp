@@ -5,8 +5,6 @@
 namespace orv {
 namespace {
 
-// The main picture after Clear, by design mode (0 previous, 1 new).
-
 QString dataPath(const QString& name)
 {
     return QStringLiteral("data/") + name;
@@ -100,6 +98,7 @@ void Orv::TextBigSet(const QString& path)
 
 void Orv::ButtonClear_clickHandler()
 {
+    // The empty view of the design in use.
     ImageMain.image = QString::fromLatin1(pictures::kEmptyView[PB_GAMEN_MODE == kPreviousDesign ? 0 : 1]);
     TextAreaMain.text.clear();
     // The text file name stays: it is read only while the tab is occupied.

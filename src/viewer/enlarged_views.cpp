@@ -1,5 +1,6 @@
 #include "app/orv.h"
 #include "layout/fixed_layouts.h"
+#include "layout/font_sizes.h"
 #include "layout/screen_classes.h"
 #include "viewer/pinch_zoom.h"
 
@@ -112,7 +113,8 @@ void Orv::TextAreaMain_pinchHandler(const PinchReport& report)
     if (isProportionalClass(PB_HARD_TYPE)) {
         const TextBox normal{PB_TEXT_X, PB_TEXT_Y, PB_TEXT_WIDTH, PB_TEXT_HEIGHT};
         setBox(TextAreaMain, out ? proportionalEnlargedText(PB_WIDTH, PB_HEIGHT, normal) : normal);
-        TextAreaMain.fontSize = PB_FONT_SIZE[out ? kTextEnlargedFontIndex : kTextNormalFontIndex];
+        TextAreaMain.fontSize =
+            PB_FONT_SIZE[fontIndex(out ? FontRole::ExplanationEnlarged : FontRole::ExplanationText)];
         return;
     }
     if (const FixedTextZoomRow* row = fixedTextZoom(PB_HARD_TYPE, PB_HARD_INCH)) {

@@ -91,8 +91,4 @@ inline constexpr FixedTextZoomRow kFixedTextZoom[] = {
     return nullptr;
 }
 
-// Indexes of the font-size table the proportional classes zoom between.
-inline constexpr int kTextNormalFontIndex = 3;
-inline constexpr int kTextEnlargedFontIndex = 4;
-
 }  // namespace orv

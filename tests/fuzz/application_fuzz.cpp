@@ -8,7 +8,7 @@
 #include "fake_platform.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
-#include "search/search.h"
+#include "search/search_terms.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 
 #include "fuzz_check.h"
 #include "fuzz_input.h"
-#include "search/search.h"
+#include "search/search_terms.h"
 
 #include <QStringList>
 

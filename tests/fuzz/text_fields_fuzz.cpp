@@ -8,7 +8,7 @@
 #include "fuzz_input.h"
 #include "keywords/keywords.h"
 #include "screens/web_links.h"
-#include "search/search.h"
+#include "search/search_terms.h"
 
 #include <QStringList>
 #include <QUrl>

@@ -864,10 +864,8 @@ QImage renderEntry(const Entry& e, int scale, bool highRes)
 // Design 0 ("previous design"): deep navy and teal, soft light.
 
 const QColor kNavy(10, 32, 52);
-const QColor kNavyDeep(6, 20, 36);
 const QColor kTeal(14, 92, 104);
 const QColor kTealLight(78, 170, 176);
-const QColor kMint(170, 226, 220);
 
 struct Back0Style {
     QColor a, mid, b;  // diagonal gradient

@@ -1,5 +1,6 @@
 #include "app/orv.h"
 
+#include "layout/font_sizes.h"
 #include "layout/proportional.h"
 
 namespace orv {
@@ -24,7 +25,7 @@ void Orv::layoutProportional()
 void Orv::relayoutProportionalOnClear()
 {
     TextAreaMain.setGeometry(PB_TEXT_X, PB_TEXT_Y, PB_TEXT_WIDTH, PB_TEXT_HEIGHT);
-    TextAreaMain.fontSize = PB_FONT_SIZE[3];
+    TextAreaMain.fontSize = PB_FONT_SIZE[fontIndex(FontRole::ExplanationText)];
 }
 
 }  // namespace orv

@@ -1,4 +1,4 @@
-#include "screens/accessible_texts.h"
+#include "app/accessible_texts.h"
 
 #include "app/control_spec.h"
 #include "app/orv.h"

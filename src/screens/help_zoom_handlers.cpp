@@ -1,4 +1,5 @@
 #include "app/orv.h"
+#include "layout/font_sizes.h"
 #include "layout/screen_classes.h"
 #include "screens/help_zoom.h"
 #include "viewer/pinch_zoom.h"
@@ -14,7 +15,7 @@ void Orv::TextAreaHelp_pinchHandler(const PinchReport& report)
     }
     const bool out = *direction == PinchDirection::Out;
     if (isProportionalClass(PB_HARD_TYPE)) {
-        TextAreaHelp.fontSize = PB_FONT_SIZE[out ? kHelpEnlargedFontIndex : kHelpNormalFontIndex];
+        TextAreaHelp.fontSize = PB_FONT_SIZE[fontIndex(out ? FontRole::HelpEnlarged : FontRole::HelpText)];
     } else if (const FixedHelpZoomRow* row = fixedHelpZoom(PB_HARD_TYPE)) {
         TextAreaHelp.fontSize = out ? row->enlarged : row->normal;
     }
