@@ -10,9 +10,11 @@
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QThread>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QSet>
 
 #include <cmath>
@@ -82,6 +84,11 @@ PictureCache::PictureCache(QString installDir, qint64 photoBytes, qint64 designB
     design_.setMaxCost(std::max<qint64>(1, designBytes / 1024));
 }
 
+PictureCache::~PictureCache()
+{
+    decoder_.clear();
+}
+
 qint64 PictureCache::designBytesFor(const QSize& screen, int fullWindowPictures)
 {
     constexpr qint64 kBytesPerPixel = 4;
@@ -131,15 +138,36 @@ int PictureCache::reductionShift(const QSize& source, const QSize& least)
     return shift;
 }
 
+namespace {
+
+// Reads the picture reduced by 2^shift where its decoder can reduce while it decodes, else whole. The
+// JPEG decoder is fast only at powers of two (its other fractions cost more than a full decode and a
+// smooth scaling together), and gives exactly the size asked for only where it divides the picture: the
+// last rows and columns beyond a multiple of 2^shift (fewer than eight) are left out, not scaled away
+// in a second pass.
+QImage readReduced(QImageReader& reader, const QSize& source, int shift)
+{
+    if (shift > 0 && source.isValid() && reader.supportsOption(QImageIOHandler::ScaledSize)) {
+        const int step = 1 << shift;
+        const QSize whole(source.width() / step * step, source.height() / step * step);
+        if (whole != source && reader.supportsOption(QImageIOHandler::ClipRect)) {
+            reader.setClipRect(QRect(QPoint(0, 0), whole));
+        }
+        reader.setScaledSize(QSize(whole.width() >> shift, whole.height() >> shift));
+    }
+    return reader.read();
+}
+
+}  // namespace
+
 QImage PictureCache::decode(const QString& file, const QSize& size)
 {
     QImageReader reader(file);
     const bool scaled = size.isValid() && !size.isEmpty();
-    if (scaled && reader.supportsOption(QImageIOHandler::ScaledSize)) {
-        // The JPEG decoder reduces while it decodes, so the full-size picture is never held.
-        reader.setScaledSize(size);
-    }
-    QImage image = reader.read();
+    const QSize source = reader.size();
+    // Reduced while decoding to the nearest power of two that still holds the size shown, so that the
+    // full-size picture is held only where it is not much larger than that; then scaled smoothly.
+    QImage image = readReduced(reader, source, scaled && source.isValid() ? reductionShift(source, size) : 0);
     if (!image.isNull() && scaled && image.size() != size) {
         image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
@@ -200,11 +228,10 @@ QPixmap PictureCache::picture(const QString& path, const QSize& size)
     return pixmap;
 }
 
-QSize PictureCache::coarseSize(const QString& file, const QSize& size)
+int PictureCache::coarseShift(const QSize& source, const QSize& size)
 {
-    const QSize source = QImageReader(file).size();
     if (!size.isValid() || size.isEmpty() || !source.isValid()) {
-        return QSize();
+        return 0;
     }
     // Worth it only where the full decode reads many pixels and a further reduction by a power of two
     // still keeps at least a quarter of the shown size: the decoder skips most of its work there. The
@@ -213,10 +240,15 @@ QSize PictureCache::coarseSize(const QString& file, const QSize& size)
     const int full = reductionShift(source, size);
     const int shift = reductionShift(source, QSize((size.width() + 3) / 4, (size.height() + 3) / 4));
     const qint64 fullPixels = static_cast<qint64>(source.width() >> full) * (source.height() >> full);
-    if (fullPixels < kQuickDecodePixels || shift <= full) {
-        return QSize();
-    }
-    return QSize(source.width() >> shift, source.height() >> shift);
+    return fullPixels < kQuickDecodePixels || shift <= full ? 0 : shift;
+}
+
+QImage PictureCache::coarseDecode(const QString& file, const QSize& size)
+{
+    QImageReader reader(file);
+    const QSize source = reader.size();
+    const int shift = coarseShift(source, size);
+    return shift == 0 ? QImage() : readReduced(reader, source, shift);
 }
 
 QPixmap PictureCache::quickPicture(const QString& path, const QSize& size)
@@ -226,14 +258,7 @@ QPixmap PictureCache::quickPicture(const QString& path, const QSize& size)
         coarse_.erase(prepared);
         return pixmap;
     }
-    const QString file = filePath(path);
-    const QSize reduced = coarseSize(file, size);
-    if (reduced.isEmpty()) {
-        return QPixmap();
-    }
-    QImageReader reader(file);
-    reader.setScaledSize(reduced);
-    return QPixmap::fromImage(reader.read());
+    return QPixmap::fromImage(coarseDecode(filePath(path), size));
 }
 
 void PictureCache::prepare(const std::vector<Request>& requests)
@@ -275,15 +300,11 @@ void PictureCache::prepare(const std::vector<Request>& requests)
         if (!result.picture) {
             return result;
         }
-        const QSize reduced = coarseSize(job.file, job.size);
-        result.coarse = !reduced.isEmpty();
+        result.image = coarseDecode(job.file, job.size);
+        result.coarse = !result.image.isNull();
         if (!result.coarse) {
             result.image = decode(job.file, job.size);
-            return result;
         }
-        QImageReader reader(job.file);
-        reader.setScaledSize(reduced);
-        result.image = reader.read();
         return result;
     });
     for (qsizetype i = 0; i < jobs.size(); ++i) {
@@ -309,7 +330,8 @@ void PictureCache::decodeInBackground(const QString& path, const QSize& size, QO
         done(*hit);
         return;
     }
-    // The watcher belongs to the context: when the context goes first, no result is delivered.
+    // The watcher belongs to the context: when the context goes first, no result is delivered, and a
+    // decode still held is not begun.
     auto* watcher = new QFutureWatcher<QImage>(context);
     QObject::connect(watcher, &QFutureWatcher<QImage>::finished, context, [this, watcher, path, size, done] {
         const QPixmap pixmap = QPixmap::fromImage(watcher->result());
@@ -317,7 +339,41 @@ void PictureCache::decodeInBackground(const QString& path, const QSize& size, QO
         store(path, size, pixmap);
         done(pixmap);
     });
-    watcher->setFuture(QtConcurrent::run(&decoder_, &PictureCache::decode, filePath(path), size));
+    auto begin = [this, watcher = QPointer(watcher), file = filePath(path), size] {
+        if (watcher) {
+            watcher->setFuture(QtConcurrent::run(&decoder_, &PictureCache::decode, file, size));
+        }
+    };
+    if (decodesHeld_) {
+        heldDecodes_.push_back(std::move(begin));
+    } else {
+        begin();
+    }
+}
+
+void PictureCache::holdDecodesUntilDrawn()
+{
+    decodesHeld_ = true;
+    // The thread pool is the timers' context: they go with the cache.
+    QTimer::singleShot(kHeldDecodesMs, &decoder_, [this] { releaseDecodes(); });
+}
+
+void PictureCache::drawn()
+{
+    if (decodesHeld_ && !releaseQueued_) {
+        // Queued behind the frame being drawn.
+        releaseQueued_ = true;
+        QTimer::singleShot(0, &decoder_, [this] { releaseDecodes(); });
+    }
+}
+
+void PictureCache::releaseDecodes()
+{
+    decodesHeld_ = false;
+    releaseQueued_ = false;
+    for (std::function<void()>& begin : std::exchange(heldDecodes_, {})) {
+        begin();
+    }
 }
 
 qint64 PictureCache::cachedBytes() const
@@ -470,6 +526,7 @@ void ImageWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QRect r = rect();
     if (!pixmap_.isNull()) {
+        cache_.drawn();
         if (pixmap_.size() == pixelSize()) {
             // Decoded at the size shown: drawn pixel for pixel.
             pixmap_.setDevicePixelRatio(devicePixelRatioF());

@@ -23,6 +23,10 @@ class PictureCache {
 public:
     explicit PictureCache(QString installDir, qint64 photoBytes = kDefaultPhotoBytes,
                           qint64 designBytes = kDefaultDesignBytes);
+    // Decodes not yet begun are dropped: nobody waits for them any more.
+    ~PictureCache();
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
 
     // The file of a plain relative path inside the installation directory; empty for any other path.
     [[nodiscard]] QString filePath(const QString& path) const;
@@ -53,9 +57,15 @@ public:
                             std::function<void(const QPixmap&)> done);
     // The bytes the cached pictures hold.
     [[nodiscard]] qint64 cachedBytes() const;
+    // Decodes on the worker thread wait from now until a picture is drawn (then until that frame is
+    // done) or, where none is, for at most kHeldDecodesMs: the first frame, drawn from the coarse
+    // decodes, has no full-size decode competing with it for the processor.
+    void holdDecodesUntilDrawn();
+    // Told by the widgets as they draw a picture.
+    void drawn();
 
-    // Decodes a picture file at the given size on any thread: a scaled decode for JPEG, smooth scaling
-    // otherwise. A null image when the file is not a picture.
+    // Decodes a picture file at the given size on any thread: a JPEG reduced by a power of two while it
+    // decodes, then scaled smoothly to the size. A null image when the file is not a picture.
     [[nodiscard]] static QImage decode(const QString& file, const QSize& size);
     // The largest reduction of the source by a power of two (as a shift, at most 3: an eighth) that still
     // holds the least size.
@@ -71,12 +81,16 @@ public:
     static constexpr qint64 kQuickDecodePixels = 1'000'000;
     // Threads that decode prepared pictures at once: a page of thumbnails.
     static constexpr int kPrepareThreads = 5;
+    static constexpr int kHeldDecodesMs = 1000;
 
 private:
     void store(const QString& path, const QSize& size, const QPixmap& pixmap);
-    // The reduced size of a coarse decode of the picture at this size, or an empty size where the
-    // picture is decoded in full at once.
-    [[nodiscard]] static QSize coarseSize(const QString& file, const QSize& size);
+    void releaseDecodes();
+    // The reduction (as a shift) of a coarse decode of a picture of the source size shown at this size,
+    // or 0 where the picture is decoded in full at once.
+    [[nodiscard]] static int coarseShift(const QSize& source, const QSize& size);
+    // The coarse decode of the picture shown at this size; a null image where there is none.
+    [[nodiscard]] static QImage coarseDecode(const QString& file, const QSize& size);
     [[nodiscard]] QCache<QString, QPixmap>& cacheFor(const QString& path);
     [[nodiscard]] const QCache<QString, QPixmap>& cacheFor(const QString& path) const;
 
@@ -87,6 +101,9 @@ private:
     QHash<QString, QPixmap> coarse_;  // coarse decodes made by prepare(), taken by quickPicture()
     QCache<QString, QPixmap> photos_;
     QCache<QString, QPixmap> design_;
+    bool decodesHeld_ = false;
+    bool releaseQueued_ = false;
+    std::vector<std::function<void()>> heldDecodes_;  // each starts one decode
 };
 
 // Shows a picture at the size of the control; a neutral placeholder where the picture is missing. The
