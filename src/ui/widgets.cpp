@@ -128,6 +128,11 @@ bool PictureCache::isPicture(const QString& path)
     return *it;
 }
 
+bool PictureCache::keptAtOwnSize(const QSize& picture, const QSize& shown)
+{
+    return picture.width() <= shown.width() && picture.height() <= shown.height();
+}
+
 int PictureCache::reductionShift(const QSize& source, const QSize& least)
 {
     int shift = 0;
@@ -168,7 +173,7 @@ QImage PictureCache::decode(const QString& file, const QSize& size)
     // Reduced while decoding to the nearest power of two that still holds the size shown, so that the
     // full-size picture is held only where it is not much larger than that; then scaled smoothly.
     QImage image = readReduced(reader, source, scaled && source.isValid() ? reductionShift(source, size) : 0);
-    if (!image.isNull() && scaled && image.size() != size) {
+    if (!image.isNull() && scaled && !keptAtOwnSize(image.size(), size)) {
         image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     return image;
@@ -532,7 +537,8 @@ void ImageWidget::paintEvent(QPaintEvent*)
             pixmap_.setDevicePixelRatio(devicePixelRatioF());
             painter.drawPixmap(r, pixmap_);
         } else {
-            // A coarse decode, for the few frames until the full one is ready.
+            // A coarse decode, for the few frames until the full one is ready, or a picture smaller
+            // than its place.
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.drawPixmap(QRectF(r), pixmap_, QRectF(pixmap_.rect()));
         }

@@ -32,7 +32,7 @@ public:
     [[nodiscard]] QString filePath(const QString& path) const;
     // Whether the path names a picture that can be shown (decided by its header, remembered).
     [[nodiscard]] bool isPicture(const QString& path);
-    // The picture decoded to exactly this size; a null pixmap when it cannot be shown.
+    // The picture decoded for this size (see decode); a null pixmap when it cannot be shown.
     [[nodiscard]] QPixmap picture(const QString& path, const QSize& size);
     // The picture of this size when it is in the cache.
     [[nodiscard]] std::optional<QPixmap> cached(const QString& path, const QSize& size) const;
@@ -64,9 +64,13 @@ public:
     // Told by the widgets as they draw a picture.
     void drawn();
 
-    // Decodes a picture file at the given size on any thread: a JPEG reduced by a power of two while it
-    // decodes, then scaled smoothly to the size. A null image when the file is not a picture.
+    // Decodes a picture file for the given size on any thread: a JPEG reduced by a power of two while it
+    // decodes, then scaled smoothly to the size. A picture no larger than the size is kept as it is and
+    // drawn enlarged: enlarged ahead, it would hold several times its pixels and no more detail. A null
+    // image when the file is not a picture.
     [[nodiscard]] static QImage decode(const QString& file, const QSize& size);
+    // Whether a picture of this size, shown at that size, is kept at its own size (see decode).
+    [[nodiscard]] static bool keptAtOwnSize(const QSize& picture, const QSize& shown);
     // The largest reduction of the source by a power of two (as a shift, at most 3: an eighth) that still
     // holds the least size.
     [[nodiscard]] static int reductionShift(const QSize& source, const QSize& least);

@@ -38,11 +38,15 @@ TEST(PictureCache, DecodesAtTheSizeAskedForAndKeepsEachSize)
     PictureCache cache(kContent);
     struct Case {
         QSize size;
+        QSize held;
     };
-    const Case cases[] = {{QSize(170, 118)}, {QSize(710, 492)}, {QSize(47, 33)}, {QSize(1000, 100)}};
+    // The photo is 470 x 326: where it is shown larger, it is held at its own size and drawn enlarged.
+    const Case cases[] = {{QSize(170, 118), QSize(170, 118)}, {QSize(710, 492), QSize(470, 326)},
+                          {QSize(47, 33), QSize(47, 33)},     {QSize(1000, 100), QSize(1000, 100)},
+                          {QSize(470, 326), QSize(470, 326)}, {QSize(470, 1000), QSize(470, 326)}};
     for (const Case& c : cases) {
         const QPixmap picture = cache.picture(kPhotos[0], c.size);
-        EXPECT_EQ(picture.size(), c.size);
+        EXPECT_EQ(picture.size(), c.held) << c.size.width() << " x " << c.size.height();
         const std::optional<QPixmap> again = cache.cached(kPhotos[0], c.size);
         ASSERT_TRUE(again.has_value());
         EXPECT_EQ(again->cacheKey(), picture.cacheKey()) << "decoded once per size";
@@ -204,6 +208,22 @@ TEST(ImageWidget, HoldsItsPictureBeforeAnyPaintAndReleasesItWhenHidden)
     s.app->GroupMain.visible = true;
     s.frontEnd->mirror();
     EXPECT_TRUE(image->showsDecodedPicture()) << "shown again from the cache";
+}
+
+TEST(ImageWidget, SmallPictureIsDrawnEnlargedToItsPlace)
+{
+    Started s;
+    s.app->GroupMain.visible = true;
+    s.app->ImageMain.setGeometry(0, 0, 1175, 815);
+    s.app->ImageMain.image = kPhotos[2];
+    s.frontEnd->mirror();
+    ImageWidget* image = imageWidget(s, "ImageMain");
+    ASSERT_NE(image, nullptr);
+    ASSERT_TRUE(image->showsDecodedPicture());
+    const QImage drawn = image->grab().toImage();
+    const QImage expected = QImage(kContent + "/" + kPhotos[2])
+                                .scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_LT(meanDifference(drawn, expected), 10.0) << "the whole place shows the whole photo";
 }
 
 TEST(ImageWidget, LargePictureShowsACoarseDecodeUntilTheWorkerHasTheFullOne)
