@@ -44,6 +44,7 @@ QJsonObject dumpState(const Orv& o)
     s["PB_DATA2"] = QJsonObject{{"lines", o.PB_DATA2.size()}};
     s["PB_SEARCH"] = o.PB_SEARCH;
     s["PB_SEARCH_DATA"] = texts(o.PB_SEARCH_DATA);
+    s["PB_SEARCH_NOTE"] = o.PB_SEARCH_NOTE;
     s["PB_RESULT"] = o.PB_RESULT;
     s["PB_PAGE"] = o.PB_PAGE;
     s["PB_DISEASE"] = texts(o.PB_DISEASE);

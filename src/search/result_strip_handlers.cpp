@@ -56,6 +56,7 @@ void Orv::ButtonSearch_clickHandler()
 {
     // Stored in every case: a later page turn searches whatever the box held.
     PB_SEARCH = TextInputMain.text;
+    ser_assist = true;
     // The whole text, nothing around it: anything else is an ordinary query.
     if (PB_SEARCH == kAccessCode) {
         openDiagnosticMode();
@@ -72,6 +73,8 @@ void Orv::ButtonSearchKey_clickHandler()
     GroupMain.visible = true;
     PB_SEARCH = TextInputKeyword.text;
     TextInputMain.text = PB_SEARCH;
+    // A chosen keyword is searched as it is: the assist would only blur it.
+    ser_assist = false;
     // The access code means nothing here: it is searched like any other text.
     if (!PB_SEARCH.isEmpty()) {
         SearchMain(1);

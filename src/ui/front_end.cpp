@@ -146,6 +146,23 @@ void setOpacity(QWidget* widget, double opacity)
 
 }  // namespace
 
+// The refusal is all a refused screen shows: however far its window is scaled down to fit the display,
+// it stays large enough to read, its place grown about its middle to hold the text.
+constexpr int kLegibleRefusalPixels = 18;
+
+void keepLegible(QWidget& label, QFont& font)
+{
+    if (font.pixelSize() >= kLegibleRefusalPixels) {
+        return;
+    }
+    font.setPixelSize(kLegibleRefusalPixels);
+    QRect place = label.geometry();
+    const int height = std::max(place.height(), 2 * kLegibleRefusalPixels);
+    place.setTop(place.center().y() - height / 2);
+    place.setHeight(height);
+    label.setGeometry(place);
+}
+
 // The enlarged views may show a high-resolution variant; it is decoded off the interface thread while
 // the entry's ordinary picture stands in.
 std::optional<QString> FrontEnd::standInFor(const Control& c) const
@@ -433,6 +450,9 @@ QSize FrontEnd::pixelSizeOf(const Control& c) const
 // other as each widget is mirrored: the thumbnails of a new page, the large pictures of a screen.
 void FrontEnd::preparePictures(bool rescaled)
 {
+    if (!window_->isVisible()) {
+        return;  // not seen yet, and maybe not at this scale: each picture is decoded when shown
+    }
     std::vector<PictureCache::Request> wanted;
     const std::vector<Control*>& controls = orv_.controls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -471,7 +491,11 @@ void FrontEnd::mirrorControl(const Control& c, QWidget* w)
         if (label->text() != c.text) {
             label->setText(c.text);
         }
-        setFontIfChanged(label, controlFont(c, scale_));
+        QFont font = controlFont(c, scale_);
+        if (c.id == ControlId::LabelErrorMes) {
+            keepLegible(*label, font);
+        }
+        setFontIfChanged(label, font);
         setStyleIfChanged(label, colourStyle(c, "QLabel"));
         break;
     }

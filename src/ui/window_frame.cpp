@@ -18,6 +18,12 @@ namespace {
 constexpr int kFrameWidth = 16;
 constexpr int kFrameHeight = 48;
 
+// Without a display the window is the emulated screen pixel for pixel, up to the largest screen the
+// atlas accepts (2569 x 1449 and 2560 x 1600 fit): a refused or absurd screen, 16384 x 16384 say, is
+// scaled down to fit within it, refusal and all, instead of taking gigabytes for the window's pixels.
+constexpr double kHeadlessMaxWidth = 2570;
+constexpr double kHeadlessMaxHeight = 1600;
+
 // Smaller than this the window shows nothing one could use.
 constexpr QSize kMinimumWindow{320, 200};
 
@@ -92,7 +98,10 @@ void WindowFrame::show(WindowingKind kind, const QScreen* screen)
         }
         window->setMinimumSize(kMinimumWindow.boundedTo(window->size()));
         break;
-    case WindowingKind::Headless: break;
+    case WindowingKind::Headless:
+        frontEnd_.setScale(
+            FrontEnd::fitScale(orv_.PB_WIDTH, orv_.PB_HEIGHT, kHeadlessMaxWidth, kHeadlessMaxHeight, 1.0));
+        break;
     }
     window->show();
 }

@@ -33,7 +33,7 @@ public:
 
     // Shows the window as the windowing system wants it: full screen on a tablet; on a desktop at one
     // window pixel per screen pixel, shrunk where the desktop's free area is smaller; headless at the
-    // screen's size.
+    // screen's size, up to the largest screen accepted.
     void show(WindowingKind kind, const QScreen* screen);
 
     // The title of the window in the content language (0 Japanese, 1 English).

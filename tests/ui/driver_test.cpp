@@ -3,6 +3,7 @@
 #include "program_run.h"
 
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -208,5 +209,35 @@ TEST(Driver, SettingsFileIsWrittenAtEveryStart)
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), c.after);
+    }
+}
+
+// A refused screen of any claimed size gets a window that fits the largest accepted screen, with the
+// refusal still there to read.
+TEST(Driver, ARefusedHugeScreenGetsABoundedWindowThatStillShowsTheRefusal)
+{
+    struct Case {
+        const char* device;
+        QSize window;
+    };
+    const Case cases[] = {
+        {"4096x4096@160", QSize(1600, 1600)},
+        {"7680x4320@160", QSize(2570, 1446)},
+        {"1024x768@160", QSize(1024, 768)},  // refused, but small enough to be shown as it is
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        QTemporaryDir dir;
+        const QString shot = dir.filePath("shot.png");
+        const ProgramRun run = runProgram({"--device", c.device, "--lang", "en", "--storage", dir.path()},
+                                          QStringLiteral("shot %1\ndump\n").arg(shot).toUtf8());
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(QImage(shot).size(), c.window);
+        const QJsonObject label = QJsonDocument::fromJson(run.out.trimmed())
+                                      .object()["controls"]
+                                      .toObject()["LabelErrorMes"]
+                                      .toObject();
+        EXPECT_TRUE(label["visible"].toBool());
+        EXPECT_EQ(label["text"].toString(), "Sorry, this application do not work on this device.");
     }
 }

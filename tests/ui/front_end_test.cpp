@@ -208,3 +208,17 @@ TEST(FrontEnd, AMessageTakenBackByALaterWriteIsClosed)
     EXPECT_TRUE(app.messages.isEmpty());
     EXPECT_EQ(shownBoxes(), 0);
 }
+
+TEST(FrontEnd, TheRefusalStaysLegibleInAWindowScaledFarDown)
+{
+    Started s({}, QStringLiteral("en"), {4096, 4096, 160});
+    ASSERT_TRUE(s.app->LabelErrorMes.visible);
+    s.frontEnd->setScale(0.1);
+    auto* label = qobject_cast<QLabel*>(s.frontEnd->widget(orv::ControlId::LabelErrorMes));
+    ASSERT_NE(label, nullptr);
+    EXPECT_GE(label->font().pixelSize(), 18);
+    EXPECT_GE(label->height(), 2 * label->font().pixelSize());
+    // Grown about its middle.
+    const orv::Control& c = s.app->LabelErrorMes;
+    EXPECT_NEAR(label->geometry().center().y(), (c.y + c.height / 2) * 0.1, 3);
+}

@@ -221,7 +221,7 @@ DISEASES = [
     D("ecz", "d07", "皮脂欠乏性湿疹（乾燥肌）", "Dry skin eczema (asteatotic eczema)",
       "かゆい かさかさ 乾燥 ひび割れ 冬 湿疹 高齢者 うつらない",
       [R("d07a", "脚 すね"), R("d07b", "胴体 おなか")], head="ecz"),
-    D("ecz", "000", "おむつ皮膚炎", "Diaper rash (diaper dermatitis)",
+    D("ecz", "000", "おむつ皮膚炎（かぶれ）", "Diaper rash (diaper dermatitis)",
       "赤い じくじく ひりひり 股 おしり 乳児 小児 おむつ=diaper 皮膚炎 うつらない",
       [R("d08a")], head="ecz"),
     # ---------------- psoriasis and keratosis ----------------
@@ -434,7 +434,7 @@ DISEASES = [
       "ウイルス みずいぼ=molluscum ぶつぶつ 光る 肌色 小児 プール=swimming-pool 感染症 うつる",
       [R("v06a", "わき 胴体"), R("v06b", "おなか")], head="vir"),
     D("vir", "v07", "手足口病", "Hand, foot and mouth disease",
-      "ウイルス 水ぶくれ 口 発疹 発熱 小児 夏 感染症 うつる",
+      "ウイルス 水ぶくれ 口 口の中=inside-the-mouth 発疹 発熱 小児 夏 感染症 うつる",
       [R("v07a", "手"), R("v07b", "足")], head="vir"),
     D("vir", "v08", "伝染性紅斑（りんご病）", "Fifth disease (erythema infectiosum)",
       "ウイルス りんご病=slapped-cheek 赤い ほお 顔 レース状=lacy-rash 発疹 うで 脚 小児 感染症 うつる",
@@ -448,13 +448,13 @@ DISEASES = [
       [R("p02a")], head="par"),
     # ---------------- red-flag and everyday conditions added later ----------------
     D("int", "d52", "川崎病", "Kawasaki disease",
-      "川崎病=kawasaki-disease 発熱 高熱=high-fever 目の充血=red-eyes 目 口唇 いちご舌=strawberry-tongue 発疹 赤い 手 足 はれ 首のリンパ節=swollen-glands 皮がむける=skin-peeling 乳児 小児 内臓疾患 うつらない",
+      "川崎病=kawasaki-disease 発熱 高熱=high-fever 熱が続く=fever-for-days 目の充血=red-eyes 目が赤い= bcg=bcg-site 目 口唇 いちご舌=strawberry-tongue 発疹 赤い 手 足 はれ 首のリンパ節=swollen-glands 皮がむける=skin-peeling 乳児 小児 内臓疾患 うつらない",
       [R("d52a", "顔 胴体")], head="rash"),
     D("int", "d53", "発熱と押しても消えない斑点", "Fever with spots that do not fade",
-      "発熱 紫斑 点状出血=petechiae 押しても消えない=does-not-fade 消えない発疹=non-blanching-rash コップで押す=glass-test 赤い 紫色 ぶつぶつ 発疹 青あざ 髄膜炎=meningitis 髄膜炎菌=meningococcal 血小板=low-platelets 敗血症=sepsis 鼻血=nosebleed ぐったり=drowsy 全身 小児 大人 内臓疾患 救急=emergency",
+      "発熱 紫斑 点状出血=petechiae 押しても消えない発疹=does-not-fade 押しても消えない赤い点=non-blanching-rash 赤い点=red-dots コップで押す=glass-test 赤い 紫色 ぶつぶつ 発疹 青あざ 髄膜炎=meningitis 髄膜炎菌=meningococcal 血小板=low-platelets 血小板減少性紫斑病=itp 敗血症=sepsis 鼻血=nosebleed ぐったり=drowsy 全身 小児 大人 内臓疾患 救急=emergency",
       [R("d53a", "脚 胴体")], head="rash"),
     D("ery", "d54", "重症薬疹（SJS・TEN）", "Severe drug rash (Stevens-Johnson)",
-      "薬=medicine 重症薬疹=severe-drug-rash スティーブンス・ジョンソン症候群=stevens-johnson-syndrome スティーブンスジョンソン= sjs=sjs 中毒性表皮壊死症=toxic-epidermal-necrolysis 水ぶくれ 皮がむける=skin-peeling 発熱 赤い 目 目の充血=red-eyes 口唇 口 全身 アレルギー 紅斑 救急=emergency うつらない",
+      "薬=medicine かぜ薬=cold-medicine 重症薬疹=severe-drug-rash スティーブンス・ジョンソン症候群=stevens-johnson-syndrome スティーブンスジョンソン= sjs=sjs 中毒性表皮壊死症=toxic-epidermal-necrolysis 水ぶくれ 皮がむける=skin-peeling 発熱 赤い 目 目の充血=red-eyes 口唇 口 全身 アレルギー 紅斑 救急=emergency うつらない",
       [R("d54a", "顔 胴体 大人")], head="rash"),
     D("ery", "d55", "アナフィラキシー", "Anaphylaxis (severe allergy)",
       "アナフィラキシー=anaphylaxis アナフィラキシーショック=anaphylactic-shock アレルギー 重いアレルギー=severe-allergic-reaction 蕁麻疹= じんましん=hives 息苦しい=difficulty-breathing ゼーゼー=wheezing はれ 口唇 まぶた 全身 赤い 食物アレルギー=food-allergy 薬=medicine ハチ エピペン=epipen アドレナリン=adrenaline 救急=emergency 小児 大人 うつらない",
@@ -508,7 +508,7 @@ DISEASES = [
       "サーモンパッチ=salmon-patch ウンナ母斑=stork-bite エンジェルキス=angel-kiss 赤あざ=red-birthmark 赤い あざ 顔 まぶた 首 生まれつき=present-at-birth 乳児 うつらない",
       [R("d64a")], head="col"),
     D("phy", "d65", "凍傷", "Frostbite",
-      "凍傷=frostbite 冬 寒さ=cold 白い 紫色 黒い しびれ=numbness 水ぶくれ いたい 指 指=toe 足 手 耳 鼻 ほお 雪山=snow 大人 うつらない",
+      "凍傷=frostbite 冬 寒さ=cold 白い 紫色 黒い しびれ=numbness 水ぶくれ いたい 指 指=toe 足 手 耳 鼻 ほお 雪山=snow 低体温症=hypothermia 大人 うつらない",
       [R("d65a")], head="oth"),
 ]
 
@@ -539,6 +539,7 @@ JA_FORMS = {
     "しこり": ["できもの"], "しみ": ["シミ"], "あざ": ["アザ"], "ダニ": ["だに"],
     "脚": ["あし"], "足": ["あし"], "足の裏": ["あし"], "おむつ": ["オムツ"],
     "あせも": ["アセモ"], "とびひ": ["トビヒ"], "たむし": ["タムシ"], "はしか": ["ハシカ"],
+    "赤あざ": ["赤いあざ"], "茶あざ": ["茶色いあざ"], "口内炎": ["口の中"],
 }
 EN_FORMS = {
     "wart": ["warts"], "mole": ["moles"], "blister": ["blisters"], "leg": ["legs"],
@@ -569,6 +570,8 @@ EN_FORMS = {
     "epidermoid-cyst": [], "sebaceous-cyst": ["cyst"], "tinea": ["ringworm-fungus"],
     "liver-spots": ["age-spots", "sun-spots"], "drug-rash": [],
     "present-at-birth": ["birthmark"], "sole-of-foot": ["soles"], "palm": ["palms"],
+    "does-not-fade": ["doesn't-fade", "don't-fade", "non-fading"], "std": ["stds"],
+    "erythema-migrans": ["bullseye-rash", "bulls-eye"], "mouth-ulcers": ["mouth-ulcer", "mouth-sores"],
 }
 
 # ---------------------------------------------------------------------------
@@ -589,7 +592,7 @@ KEY1 = [  # non-infectious diseases; heads at 1, 9, 14, 18, 24
     ("手湿疹（手荒れ）", "Chapped hands (hand eczema)", "手湿疹（手荒れ）"),
     ("汗疹（あせも）", "Heat rash (miliaria)", "汗疹（あせも）"),
     ("脂漏性皮膚炎（しろうせい）", "Dandruff rash (seborrheic dermatitis)", "脂漏性皮膚炎"),
-    ("おむつ皮膚炎（おむつかぶれ）", "Diaper rash (diaper dermatitis)", "おむつ皮膚炎"),
+    ("おむつ皮膚炎（おむつかぶれ）", "Diaper rash (diaper dermatitis)", "おむつ皮膚炎（かぶれ）"),
     ("発疹（ほっしん）", "Rashes (skin eruptions)", "@rash"),
     ("蕁麻疹（じんましん）", "Hives (urticaria)", "蕁麻疹（じんましん）"),
     ("虫刺され（むしさされ）", "Insect bites (bites and stings)", "虫刺され"),
