@@ -174,7 +174,11 @@ std::optional<QString> FrontEnd::standInFor(const Control& c) const
     return QStringLiteral("data/") + photo;
 }
 
-FrontEnd::FrontEnd(Orv& orv, const QString& installDir) : orv_(orv), pictures_(installDir)
+FrontEnd::FrontEnd(Orv& orv, const QString& installDir)
+    : orv_(orv),
+      pictures_(installDir, PictureCache::kDefaultPhotoBytes,
+                PictureCache::designBytesFor(QSize(orv.PB_WIDTH, orv.PB_HEIGHT),
+                                             static_cast<int>(orv.panels().size())))
 {
     window_ = new QWidget;
     window_->setObjectName(QStringLiteral("OrvWindow"));

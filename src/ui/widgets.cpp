@@ -82,6 +82,13 @@ PictureCache::PictureCache(QString installDir, qint64 photoBytes, qint64 designB
     design_.setMaxCost(std::max<qint64>(1, designBytes / 1024));
 }
 
+qint64 PictureCache::designBytesFor(const QSize& screen, int fullWindowPictures)
+{
+    constexpr qint64 kBytesPerPixel = 4;
+    const qint64 window = static_cast<qint64>(std::max(0, screen.width())) * std::max(0, screen.height());
+    return kDefaultDesignBytes + std::max(0, fullWindowPictures) * window * kBytesPerPixel;
+}
+
 QString PictureCache::filePath(const QString& path) const
 {
     // Only plain relative paths inside the installation directory are shown.

@@ -63,6 +63,10 @@ public:
 
     static constexpr qint64 kDefaultPhotoBytes = 4 * 1024 * 1024;
     static constexpr qint64 kDefaultDesignBytes = 8 * 1024 * 1024;
+    // Room for every full-window picture (one background per panel) at the size of the screen, beside
+    // the default room for the smaller design pictures: a view that is shown again finds its background
+    // decoded.
+    [[nodiscard]] static qint64 designBytesFor(const QSize& screen, int fullWindowPictures);
     // Pictures whose full decode reads at least this many pixels are shown from a coarse decode first.
     static constexpr qint64 kQuickDecodePixels = 1'000'000;
     // Threads that decode prepared pictures at once: a page of thumbnails.
