@@ -1,8 +1,8 @@
 #include "layout/fixed_layouts.h"
 
 #include "layout/base_placement.h"
+#include "layout/strip_labels.h"
 #include "model/control.h"
-#include "model/control_list.h"
 
 #include <algorithm>
 #include <array>
@@ -632,17 +632,6 @@ void applyEnglish(std::vector<Placement>& rows, const FixedLayout& layout, int c
     }
 }
 
-constexpr bool isLabel(ControlId id)
-{
-    switch (id) {
-#define ORV_LABEL_CASE(name, kind, panel)                                                                    \
-    case ControlId::name: return ControlKind::kind == ControlKind::Label;
-        ORV_CONTROLS(ORV_LABEL_CASE)
-#undef ORV_LABEL_CASE
-    default: return false;
-    }
-}
-
 // The main photo and the thumbnails keep their proportion when their height is scaled; the enlarged
 // views' photos stay centred.
 constexpr ControlId kCentredPhotos[] = {ImageBig, ImageExBig};
@@ -654,7 +643,7 @@ void scaleVertically(std::vector<Placement>& rows, const FixedLayout& layout, do
     }
     for (Placement& row : rows) {
         row.y *= factor;
-        if (isLabel(row.control)) {
+        if (controlKind(row.control) == ControlKind::Label) {
             continue;  // a label is as high as its font, which stays
         }
         const double height = row.height * factor;
@@ -666,6 +655,11 @@ void scaleVertically(std::vector<Placement>& rows, const FixedLayout& layout, do
         }
         row.height = height;
     }
+}
+
+double twoLabelLines(int font)
+{
+    return labelHeight(font, 2);
 }
 
 }  // namespace
@@ -711,9 +705,9 @@ std::vector<Placement> fixedPlacement(const FixedLayout& layout, int contentLang
     std::vector<Placement> rows;
     addKeywordGrid(rows, layout.grid, contentLanguage);
     if (layout.variant == FixedVariant::KeywordGrid) {
-        for (const Placement& base : basePlacement()) {
-            if (base.control == TextAreaHelp) {
-                rows.push_back(helpTextOnScreen(base, screen));
+        for (const Placement& row : basePlacement()) {
+            if (row.control == TextAreaHelp) {
+                rows.push_back(helpTextOnScreen(row, screen));
             }
         }
         return rows;
@@ -726,6 +720,7 @@ std::vector<Placement> fixedPlacement(const FixedLayout& layout, int contentLang
     }
     applyEnglish(rows, layout, contentLanguage, systemLanguage);
     scaleVertically(rows, layout, fixedVerticalFactor(layout, screen.height));
+    giveStripLabelsTheirRoom(rows, twoLabelLines);
     for (Placement& row : rows) {
         if (row.control == TextAreaHelp) {
             row = helpTextOnScreen(row, screen);
