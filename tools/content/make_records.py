@@ -1221,6 +1221,20 @@ def check_texts(ja_recs, en_recs):
             base = r[0] if r[3] in ("000", "   ") else "p" + r[3]
             path = os.path.join(DATA, base + suffix)
             check(os.path.exists(path), f"{r[0]}: explanation text data/{base + suffix} is missing")
+    check_emergency_calls()
+
+
+def check_emergency_calls():
+    """A text that tells the reader to call an ambulance does so in both languages."""
+    pairs = [(n, n[:-4] + "e.txt") for n in sorted(os.listdir(DATA))
+             if n.endswith(".txt") and not n.endswith("e.txt") and not n.startswith("pm81")]
+    pairs += [(n, n[:-4] + "e.htm") for n in sorted(os.listdir(DATA))
+              if n.endswith(".htm") and not n.endswith("e.htm")]
+    for ja, en in pairs:
+        if not os.path.exists(os.path.join(DATA, en)):
+            continue
+        calls = ["119" in read_raw(os.path.join(DATA, f)).decode("utf-8") for f in (ja, en)]
+        check(calls[0] == calls[1], f"{ja} / {en}: only one language says to call an ambulance (119)")
 
 
 def verify():
