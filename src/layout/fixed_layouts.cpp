@@ -55,6 +55,8 @@ constexpr Placement kClass0SevenInch[] = {
     label(LabelResults, 1146, 124, 104, 18),
     label(LabelPageExp, 1010, 156, 132, 18),
     label(LabelPage, 1146, 156, 104, 18),
+    // the search note: two lines beneath the strip's names
+    label(LabelSearchNote, 28, 157, 938, 16, 2),
     kCornerSelectors[0],
     kCornerSelectors[1],
     {ButtonKeyword, 765, 200, 150, 120, 20},
@@ -111,6 +113,8 @@ constexpr Placement kClass1[] = {
     label(LabelPage, 864, 92, 30, 13),
     label(LabelResultExp, 898, 92, 80, 13),
     label(LabelResults, 981, 92, 36, 13),
+    // the search note: two lines beneath the strip's names, above the main picture
+    label(LabelSearchNote, 5, 123, 568, 12, 2),
     // the selectors in the top left corner as in the other classes, inside the 541 to 546 pixels of
     // screen that class 1 is chosen for
     kCornerSelectors[0],
@@ -170,6 +174,8 @@ constexpr Placement kClass2[] = {
     label(LabelResults, 1802, 232, 100, 36),
     {LabelPageExp, 1624, 278, 178, labelHeight(36), 24},
     label(LabelPage, 1802, 278, 100, 36),
+    // the search note: two lines beneath the strip's names, left of the counters
+    label(LabelSearchNote, 40, 244, 1460, 24, 2),
     kCornerSelectors[0],
     kCornerSelectors[1],
     {ButtonKeyword, 1143, 345, 283, 155, 30},
@@ -228,6 +234,8 @@ constexpr Placement kClass3[] = {
     label(LabelResults, 2335, 270, 176, 46),
     label(LabelPageExp, 2015, 336, 316, 46),
     label(LabelPage, 2335, 336, 176, 46),
+    // the search note: two lines beneath the strip's names, left of the counters
+    label(LabelSearchNote, 50, 334, 1892, 32, 2),
     kCornerSelectors[0],
     kCornerSelectors[1],
     {ButtonKeyword, 1517, 450, 377, 206, 40},
@@ -284,6 +292,8 @@ constexpr Placement kClass4[] = {
     label(LabelResults, 1481, 244, 90, 30),
     label(LabelPageExp, 1575, 244, 210, 30),
     label(LabelPage, 1789, 244, 90, 30),
+    // the search note: one line beneath the strip's names, left of the counters, also on lower screens
+    label(LabelSearchNote, 40, 248, 1260, 20),
     kCornerSelectors[0],
     kCornerSelectors[1],
     {ButtonKeyword, 1143, 295, 283, 155, 30},
@@ -340,6 +350,8 @@ constexpr Placement kClass5[] = {
     label(LabelResults, 1381, 244, 90, 30),
     label(LabelPageExp, 1475, 244, 210, 30),
     label(LabelPage, 1689, 244, 90, 30),
+    // the search note: two lines beneath the strip's names, left of the counters
+    label(LabelSearchNote, 25, 235, 1175, 15, 2),
     kCornerSelectors[0],
     kCornerSelectors[1],
     {ButtonKeyword, 1103, 296, 260, 150, 30},
@@ -453,7 +465,7 @@ constexpr FixedLayout kFixedLayouts[] = {
      .grid = {{5, 348, 691}, 328, 55, 90, 19, 19},
      .setsKeywordPanel = true, .hidesLargeViewText = false,
      .strip = {5, 149, 5, 136, 94, 104, 146, 12},
-     .mainPicture = {5, 130, 568, 394},
+     .mainPicture = {5, 157, 529, 367},
      .textArea = {588, 323, 429, 201},
      .fullScreenPicture = {117, 0, 790, 548},
      .largePicture = {304, 84, 1440, 998},
