@@ -13,6 +13,7 @@
 //   orv_bench [--benchmark_filter=...] [--sizes=5,50,200]    (build type Release for meaningful figures)
 
 #include "app/orv.h"
+#include "generated_records.h"
 #include "platform/directory_platform.h"
 #include "search/search_terms.h"
 
@@ -57,7 +58,7 @@ constexpr Query kQueries[] = {
     {"3terms", u"赤い 大人 顔", u"red adult face"},
 };
 
-const char* const kRecordFiles[] = {"data/pm81.txt", "data/pm81e.txt"};
+using orv::bench::kRecordFiles;
 const char* const kFixtureFiles[] = {"search_pm81.txt", "search_pm81e.txt"};
 const char* const kLanguageNames[] = {"ja", "en"};
 
@@ -105,49 +106,17 @@ void load(Corpus& corpus, const QString& installDir, int language)
         corpus.app->fu_read_records(QString::fromLatin1(kRecordFiles[language]));
 }
 
-// The record lines of the shipped file, or of the test fixture when the shipped one is absent; the
-// Japanese column ruler and the element after the last line feed left out.
-QByteArrayList sourceRecords(int language)
-{
-    QFile shipped(QStringLiteral(ORV_SOURCE_CONTENT_DIR "/") + QString::fromLatin1(kRecordFiles[language]));
-    QFile fixture(QStringLiteral(ORV_TEST_FIXTURES "/") + QString::fromLatin1(kFixtureFiles[language]));
-    QFile& source = shipped.exists() ? shipped : fixture;
-    if (!source.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    QByteArrayList lines = source.readAll().replace("\r", "").split('\n');
-    if (!lines.isEmpty() && lines.back().isEmpty()) {
-        lines.removeLast();
-    }
-    if (language == 0 && !lines.isEmpty()) {
-        lines.removeFirst();
-    }
-    return lines;
-}
-
 // Writes <dir>/data/<record file> of at least `bytes`: the ruler, then the records repeated.
 QString generateInstall(int language, qint64 bytes)
 {
     const QString dir =
         scratch().filePath(QStringLiteral("%1MB-%2").arg(bytes / kMegabyte).arg(kLanguageNames[language]));
     QDir().mkpath(dir + "/data");
-    const QByteArrayList records = sourceRecords(language);
-    if (records.isEmpty()) {
-        return QString();
-    }
-    QByteArray text;
-    text.reserve(bytes + 64 * 1024);
-    if (language == 0) {
-        text += "**    7         17                          45\n";
-    }
-    while (text.size() < bytes) {
-        for (const QByteArray& line : records) {
-            text += line;
-            text += '\n';
-        }
-    }
-    QFile out(dir + "/" + QString::fromLatin1(kRecordFiles[language]));
-    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size()) {
+    const QByteArrayList records = orv::bench::sourceRecords(
+        QStringLiteral(ORV_SOURCE_CONTENT_DIR "/") + QString::fromLatin1(kRecordFiles[language]),
+        QStringLiteral(ORV_TEST_FIXTURES "/") + QString::fromLatin1(kFixtureFiles[language]), language);
+    if (!orv::bench::writeRecordFile(dir + "/" + QString::fromLatin1(kRecordFiles[language]), records,
+                                     language, bytes)) {
         return QString();
     }
     return dir;

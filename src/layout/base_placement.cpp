@@ -26,19 +26,21 @@ constexpr Placement kBasePlacement[] = {
     {ControlId::ImageS3, 412, 6, 170, 118, kNoFont},
     {ControlId::ImageS4, 604, 6, 170, 118, kNoFont},
     {ControlId::ImageS5, 796, 6, 170, 118, kNoFont},
-    {ControlId::Disease1, 28, 130, 170, 24, 14},
-    {ControlId::Disease2, 220, 130, 170, 24, 14},
-    {ControlId::Disease3, 412, 130, 170, 24, 14},
-    {ControlId::Disease4, 604, 130, 170, 24, 14},
-    {ControlId::Disease5, 796, 130, 170, 24, 14},
+    // two lines of the name, down to above the main picture
+    {ControlId::Disease1, 28, 130, 170, 36, 14},
+    {ControlId::Disease2, 220, 130, 170, 36, 14},
+    {ControlId::Disease3, 412, 130, 170, 36, 14},
+    {ControlId::Disease4, 604, 130, 170, 36, 14},
+    {ControlId::Disease5, 796, 130, 170, 36, 14},
     {ControlId::ButtonLeft, 1004, 6, 120, 110, 30},
     {ControlId::ButtonRight, 1132, 6, 120, 110, 30},
     {ControlId::LabelResultExp, 1004, 124, 130, 28, 18},
     {ControlId::LabelResults, 1140, 124, 112, 28, 20},
     {ControlId::LabelPageExp, 1004, 156, 130, 28, 18},
     {ControlId::LabelPage, 1140, 156, 112, 28, 20},
-    // two lines beneath the strip's names: what the search looked for instead of the query
-    {ControlId::LabelSearchNote, 28, 158, 938, 44, 16},
+    // two lines under the main picture and the explanation text: what the search looked for instead of
+    // the query
+    {ControlId::LabelSearchNote, 28, 726, 1221, 44, 16},
     {ControlId::RadioButton1, 1004, 188, 120, 16, 12},
     {ControlId::RadioButton2, 1132, 188, 120, 16, 12},
     {ControlId::ImageMain, 28, 206, 710, 492, kNoFont},

@@ -91,9 +91,19 @@ void Orv::ButtonSearchKey_clickHandler()
     }
 }
 
+bool Orv::hasPreviousPage() const
+{
+    return PB_RESULT != 0 && PB_PAGE - 1 > 0;
+}
+
+bool Orv::hasNextPage() const
+{
+    return PB_RESULT != 0 && PB_PAGE + 1 <= lastPage(PB_RESULT);
+}
+
 void Orv::ButtonLeft_clickHandler()
 {
-    if (PB_RESULT != 0 && PB_PAGE - 1 > 0) {
+    if (hasPreviousPage()) {
         --PB_PAGE;
         SearchMain(PB_PAGE);
     }
@@ -101,7 +111,7 @@ void Orv::ButtonLeft_clickHandler()
 
 void Orv::ButtonRight_clickHandler()
 {
-    if (PB_RESULT != 0 && PB_PAGE + 1 <= lastPage(PB_RESULT)) {
+    if (hasNextPage()) {
         ++PB_PAGE;
         SearchMain(PB_PAGE);
     }
