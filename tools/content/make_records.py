@@ -1274,8 +1274,8 @@ def verify():
         exps = [r for r in recs if r[1] and r[0].startswith("exp")]
         diseases = {r[4] for r in photos}
         counts[lang] = (len(photos), len(diseases), len(exps), sum(1 for r in recs if not r[1]))
-        check(len(photos) >= 135, f"{lang}: {len(photos)} active photo records, want 80")
-        check(len(diseases) >= 76, f"{lang}: {len(diseases)} diseases, want 48")
+        check(len(photos) >= 135, f"{lang}: {len(photos)} active photo records, want at least 135")
+        check(len(diseases) >= 90, f"{lang}: {len(diseases)} diseases, want at least 90")
         check(len(exps) >= 3, f"{lang}: {len(exps)} explanation records, want 3")
         check(counts[lang][3] >= 1, f"{lang}: no switched-off record")
     check(any(len(i) == 5 and not i.startswith("exp") for i in ids), "no five-character image id")
