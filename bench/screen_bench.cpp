@@ -1,32 +1,39 @@
-// Start-up, memory and pictures of the program measured against peers in the same run.
+// Start-up, memory, photos and thumbnails of the program measured against peers in the same run. Every
+// figure is taken from processes started one after the other, interleaved, many times; medians.
 //
-//   - Start-up to the first frame of the consent screen: the program with the script `clock` (run once
-//     the first frame is drawn, it prints the monotonic clock) against orv_bare_window, a bare Qt Widgets
-//     window of the same size built in the same tree, which prints the same clock after its first frame.
-//     Both are started as processes, one after the other, many times; medians.
-//   - Peak RSS (the kernel's high-water mark of each process) of both at start, and of the program after
-//     20 and after 60 photos shown: each photo is a search page's thumbnail opened in the detail view and
-//     enlarged in both stages, then cleared.
-//   - A page of five new thumbnails against the same page again, cached, in this process: each page turn
-//     with its mirror and a full repaint of the window.
+//   - First frame of the consent screen (English and Japanese): the program with the script `clock`
+//     (run once the first frame is drawn, it prints the monotonic clock) against orv_bare_window, a bare
+//     Qt Widgets window of the same size, and against orv_plain_consent, the same consent screen (its two
+//     pictures and texts) drawn by a plain Qt Widgets program. Both peers print the same clock.
+//   - The whole process, from its start to its exit after the first screen, against the bare window's.
+//   - Start-up with two record files of 50 MB instead of the bundled ones: the extra time of the whole
+//     process against `cat` of the same 100 MB.
+//   - Peak RSS (the kernel's high-water mark) at start, the program kept alive until its pictures are
+//     decoded, against the bare window's.
+//   - 100 photos, each a search page's thumbnail opened in the detail view and enlarged in both stages:
+//     CPU time and peak RSS, against the bare window's RSS and against 20 photos (flat).
+//   - A page of five new thumbnails against a page shown before (cached): page turns timed by the
+//     program's clock, a median of several runs.
 //
-//   orv_screen_bench [--program PATH] [--bare PATH] [--runs N]
+// With --base PATH the program of an earlier commit is measured the same way in the same run ("before"),
+// and the CPU time of the photos is compared.
 //
-// Run it with QT_QPA_PLATFORM=offscreen where there is no display; both processes get the same platform.
+//   orv_screen_bench [--program PATH] [--base PATH] [--bare PATH] [--plain PATH] [--runs N]
+//
+// Run it with QT_QPA_PLATFORM=offscreen where there is no display; every process gets the same platform.
 
-#include "app/orv.h"
-#include "platform/qt_platform.h"
-#include "ui/front_end.h"
+#include "generated_records.h"
 
-#include <QApplication>
+#include <QByteArray>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,7 +50,13 @@ namespace {
 
 constexpr int kDeviceWidth = 1280;
 constexpr int kDeviceHeight = 800;
+constexpr qint64 kLargeRecordBytes = 50'000'000;
+constexpr int kPhotos = 100;
+constexpr int kFewPhotos = 20;
 constexpr int kPagesTurned = 8;
+constexpr int kThumbnailRuns = 9;
+// Long enough for every picture of the consent screen to be decoded.
+constexpr int kKeptAliveMs = 1500;
 
 double median(std::vector<double> values)
 {
@@ -58,14 +71,22 @@ double nowMs()
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+double msOf(const timeval& t)
+{
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+}
+
 struct ProcessRun {
     bool ok = false;
-    double ms = 0;      // from start to exit
-    double peakKb = 0;  // the kernel's high-water mark of its resident set
+    double startMs = 0;
+    double firstClockMs = 0;  // from start to the first "clock" line, or to the exit
+    double exitMs = 0;        // from start to exit
+    double cpuMs = 0;         // user and system time
+    double peakKb = 0;        // the kernel's high-water mark of its resident set
+    std::vector<double> clocks;
 };
 
-// The clock printed by a line "clock MS" of the output, or -1.
-double printedClock(int fd)
+std::vector<double> printedClocks(int fd)
 {
     std::string out;
     char buffer[4096];
@@ -73,12 +94,16 @@ double printedClock(int fd)
     while ((n = read(fd, buffer, sizeof buffer)) > 0) {
         out.append(buffer, static_cast<std::size_t>(n));
     }
-    const std::size_t at = out.rfind("clock ");
-    return at == std::string::npos ? -1 : std::atof(out.c_str() + at + 6);
+    std::vector<double> clocks;
+    for (std::size_t at = out.find("clock "); at != std::string::npos; at = out.find("clock ", at + 6)) {
+        clocks.push_back(std::atof(out.c_str() + at + 6));
+    }
+    return clocks;
 }
 
-// Starts the program, waits for it, and takes its time and its peak RSS from wait4.
-ProcessRun runProcess(const std::vector<std::string>& command)
+// Starts the command with its output to a pipe (or to /dev/null), waits for it, and takes its times and
+// its peak RSS from wait4.
+ProcessRun runProcess(const std::vector<std::string>& command, bool discardOutput = false)
 {
     std::vector<char*> argv;
     for (const std::string& arg : command) {
@@ -92,10 +117,15 @@ ProcessRun runProcess(const std::vector<std::string>& command)
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    if (discardOutput) {
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    } else {
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    }
     posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, out[1]);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const double start = nowMs();
+    run.startMs = nowMs();
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -104,14 +134,17 @@ ProcessRun runProcess(const std::vector<std::string>& command)
         close(out[0]);
         return run;
     }
-    const double clock = printedClock(out[0]);
+    run.clocks = printedClocks(out[0]);
     close(out[0]);
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid) {
         return run;
     }
-    run.ms = (clock > 0 ? clock : nowMs()) - start;
+    const double exited = nowMs();
+    run.exitMs = exited - run.startMs;
+    run.firstClockMs = (run.clocks.empty() ? exited : run.clocks.front()) - run.startMs;
+    run.cpuMs = msOf(usage.ru_utime) + msOf(usage.ru_stime);
     run.peakKb = static_cast<double>(usage.ru_maxrss);
     // Exit code 1 only says that an action was refused; a crash is a failure.
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) <= 1;
@@ -120,7 +153,9 @@ ProcessRun runProcess(const std::vector<std::string>& command)
 
 struct Options {
     std::string program = ORV_PROGRAM;
+    std::string base;
     std::string bare = ORV_BARE_WINDOW;
+    std::string plain = ORV_PLAIN_CONSENT;
     int runs = 15;
 };
 
@@ -131,8 +166,12 @@ Options parse(int argc, char** argv)
         const std::string flag = argv[i];
         if (flag == "--program") {
             options.program = argv[i + 1];
+        } else if (flag == "--base") {
+            options.base = argv[i + 1];
         } else if (flag == "--bare") {
             options.bare = argv[i + 1];
+        } else if (flag == "--plain") {
+            options.plain = argv[i + 1];
         } else if (flag == "--runs") {
             options.runs = std::max(1, std::atoi(argv[i + 1]));
         }
@@ -140,11 +179,11 @@ Options parse(int argc, char** argv)
     return options;
 }
 
-// A script that shows `photos` photos, each from the thumbnails of a page of every record (the query of
-// one space; every five photos the next page, which is a search of its own), in the detail view, the
-// large view and the full-screen view (with its high-resolution variant where there is one), then clears
-// the view. An explanation record opens no view; the pinches that then find no view are refused, and
-// the script goes on.
+// Shows `photos` photos, each from the thumbnails of a page of every record (the query of one space;
+// every five photos the next page, which is a search of its own), in the detail view, the large view and
+// the full-screen view (with its high-resolution variant where there is one), then clears the view. An
+// explanation record opens no view; the pinches that then find no view are refused, and the script goes
+// on.
 QByteArray photoScript(int photos)
 {
     QByteArray script = "tap ButtonWarningAgree\ntap ButtonDesign1\ntype TextInputMain  \ntap ButtonSearch\n";
@@ -159,6 +198,20 @@ QByteArray photoScript(int photos)
     return script;
 }
 
+// Turns kPagesTurned pages forward (each new), then as many back (each shown before), each turn between
+// two clock readings and drawn by a turn of the event loop.
+QByteArray thumbnailScript()
+{
+    QByteArray script =
+        "tap ButtonWarningAgree\ntap ButtonDesign1\ntype TextInputMain  \ntap ButtonSearch\nwait 300\n";
+    for (const char* button : {"ButtonRight", "ButtonLeft"}) {
+        for (int i = 0; i < kPagesTurned; ++i) {
+            script += QByteArray("clock\ntap ") + button + "\nwait 0\nclock\n";
+        }
+    }
+    return script;
+}
+
 QString writeScript(const QTemporaryDir& dir, const QString& name, const QByteArray& text)
 {
     QFile file(dir.filePath(name));
@@ -168,137 +221,266 @@ QString writeScript(const QTemporaryDir& dir, const QString& name, const QByteAr
     return file.fileName();
 }
 
-std::vector<std::string> programCommand(const Options& options, const QTemporaryDir& dir,
-                                        const QString& script)
+// An installation directory like the shipped one with record files of 50 MB: every other file linked.
+QString largeInstallation(const QTemporaryDir& dir)
 {
-    return {options.program,
-            "--device",
-            std::to_string(kDeviceWidth) + "x" + std::to_string(kDeviceHeight) + "@160",
-            "--lang",
-            "en",
-            "--storage",
-            dir.filePath("storage").toStdString(),
-            "--script",
-            script.toStdString()};
+    const QDir shipped(QStringLiteral(ORV_SOURCE_CONTENT_DIR));
+    const QString root = dir.filePath("large");
+    if (!QDir().mkpath(root + "/data")) {
+        return QString();
+    }
+    for (const QString& sub : {QString(), QStringLiteral("data")}) {
+        const QDir from(shipped.filePath(sub));
+        for (const QFileInfo& entry : from.entryInfoList(QDir::Files | QDir::NoDotAndDotDot)) {
+            const QString name = sub.isEmpty() ? entry.fileName() : sub + "/" + entry.fileName();
+            if (name != QLatin1String(orv::bench::kRecordFiles[0]) &&
+                name != QLatin1String(orv::bench::kRecordFiles[1]) &&
+                !QFile::link(entry.absoluteFilePath(), root + "/" + name)) {
+                return QString();
+            }
+        }
+    }
+    const char* const fixtures[] = {"search_pm81.txt", "search_pm81e.txt"};
+    for (int language = 0; language < 2; ++language) {
+        const QString file = QString::fromLatin1(orv::bench::kRecordFiles[language]);
+        const QByteArrayList records = orv::bench::sourceRecords(
+            shipped.filePath(file), QStringLiteral(ORV_TEST_FIXTURES "/") + fixtures[language], language);
+        if (!orv::bench::writeRecordFile(root + "/" + file, records, language, kLargeRecordBytes)) {
+            return QString();
+        }
+    }
+    return root;
+}
+
+struct Scripts {
+    QString clock, alive, photos, fewPhotos, thumbnails;
+};
+
+// Every program shows the same installation (this tree's content unless another is given), whichever
+// commit it was built from.
+std::vector<std::string> programCommand(const std::string& program, const QTemporaryDir& dir,
+                                        const QString& script, const char* language = "en",
+                                        const QString& content = QStringLiteral(ORV_SOURCE_CONTENT_DIR))
+{
+    std::vector<std::string> command{
+        program,
+        "--content",
+        content.toStdString(),
+        "--device",
+        std::to_string(kDeviceWidth) + "x" + std::to_string(kDeviceHeight) + "@160",
+        "--lang",
+        language,
+        "--storage",
+        dir.filePath("storage").toStdString(),
+        "--script",
+        script.toStdString()};
+    return command;
 }
 
 struct Series {
-    std::vector<double> ms, peakKb;
+    std::vector<ProcessRun> runs;
     bool ok = true;
     void add(const ProcessRun& run)
     {
         ok = ok && run.ok;
-        ms.push_back(run.ms);
-        peakKb.push_back(run.peakKb);
+        runs.push_back(run);
+    }
+    template <typename Field>
+    [[nodiscard]] double median(Field field) const
+    {
+        std::vector<double> values;
+        for (const ProcessRun& run : runs) {
+            values.push_back(run.*field);
+        }
+        return ::median(values);
     }
 };
 
-qint64 recordFileBytes()
+// What the peers give, measured once for all programs.
+struct PeerFigures {
+    double bareFrameMs = 0;
+    double bareExitMs = 0;
+    double bareKb = 0;
+    double plainFrameMs[2] = {0, 0};
+    double catMs = 0;
+};
+
+// One program's figures.
+struct ProgramFigures {
+    double frameMs[2] = {0, 0};
+    double exitMs = 0;
+    double largeExitMs = 0;
+    double aliveKb = 0;
+    double photosCpuMs = 0;
+    double photosKb = 0;
+    double fewPhotosKb = 0;
+    double thumbnailRatio = 0;
+    double newPageMs = 0;
+    double cachedPageMs = 0;
+    bool ok = true;
+};
+
+const char* const kLanguages[] = {"en", "ja"};
+
+struct PeerCommands {
+    std::vector<std::string> bare, plain[2], cat;
+};
+
+PeerCommands peerCommands(const Options& options, const QString& largeContent)
 {
-    const QDir content(QStringLiteral(ORV_SOURCE_CONTENT_DIR));
-    return QFileInfo(content.filePath("data/pm81.txt")).size() +
-           QFileInfo(content.filePath("data/pm81e.txt")).size();
+    PeerCommands c;
+    c.bare = {options.bare, std::to_string(kDeviceWidth), std::to_string(kDeviceHeight)};
+    for (int l = 0; l < 2; ++l) {
+        c.plain[l] = {options.plain, ORV_SOURCE_CONTENT_DIR, kLanguages[l]};
+    }
+    c.cat = {"/bin/cat"};
+    for (const char* file : orv::bench::kRecordFiles) {
+        c.cat.push_back(QDir(largeContent).filePath(QString::fromLatin1(file)).toStdString());
+    }
+    return c;
 }
 
-int measureProcesses(const Options& options)
-{
-    QTemporaryDir dir;
-    const QString empty = writeScript(dir, "clock.txt", "clock\n");
-    const QString photos20 = writeScript(dir, "photos20.txt", photoScript(20));
-    const QString photos60 = writeScript(dir, "photos60.txt", photoScript(60));
-    if (!dir.isValid() || empty.isEmpty() || photos20.isEmpty() || photos60.isEmpty()) {
-        std::fprintf(stderr, "no temporary directory\n");
-        return 1;
-    }
-    const std::vector<std::string> bare{options.bare, std::to_string(kDeviceWidth),
-                                        std::to_string(kDeviceHeight)};
-    // One run of each first, so that both start from a warm file cache.
-    runProcess(bare);
-    runProcess(programCommand(options, dir, empty));
+// The starts of a program: the first frame in both languages, and with the large record files.
+struct StartSeries {
+    Series frame[2], large;
+};
 
-    Series bareRuns, startRuns, after20, after60;
+void runStarts(StartSeries& series, const std::string& program, const QTemporaryDir& dir,
+               const Scripts& scripts, const QString& largeContent)
+{
+    for (int l = 0; l < 2; ++l) {
+        series.frame[l].add(runProcess(programCommand(program, dir, scripts.clock, kLanguages[l])));
+    }
+    series.large.add(runProcess(programCommand(program, dir, scripts.clock, "en", largeContent)));
+}
+
+// Every start of the peers and of the programs, interleaved, so that all meet the same load of the
+// machine; one round first for a warm file cache.
+PeerFigures measureStarts(const Options& options, const std::vector<std::string>& programs,
+                          std::vector<StartSeries>& starts, const QTemporaryDir& dir, const Scripts& scripts,
+                          const QString& largeContent)
+{
+    const PeerCommands commands = peerCommands(options, largeContent);
+    Series bare, plain[2], cat;
+    StartSeries warm;
+    runProcess(commands.bare);
+    runProcess(commands.cat, true);
+    for (const std::string& program : programs) {
+        runStarts(warm, program, dir, scripts, largeContent);
+    }
+    starts.resize(programs.size());
     for (int i = 0; i < options.runs; ++i) {
-        bareRuns.add(runProcess(bare));
-        startRuns.add(runProcess(programCommand(options, dir, empty)));
+        bare.add(runProcess(commands.bare));
+        for (int l = 0; l < 2; ++l) {
+            plain[l].add(runProcess(commands.plain[l]));
+        }
+        cat.add(runProcess(commands.cat, true));
+        for (std::size_t p = 0; p < programs.size(); ++p) {
+            runStarts(starts[p], programs[p], dir, scripts, largeContent);
+        }
     }
-    const int memoryRuns = std::max(1, options.runs / 5);
+    if (!(bare.ok && plain[0].ok && plain[1].ok && cat.ok)) {
+        std::printf("a peer's run failed: bare %d, plain %d %d, cat %d\n", bare.ok, plain[0].ok, plain[1].ok,
+                    cat.ok);
+    }
+    PeerFigures peers;
+    peers.bareFrameMs = bare.median(&ProcessRun::firstClockMs);
+    peers.bareExitMs = bare.median(&ProcessRun::exitMs);
+    peers.bareKb = bare.median(&ProcessRun::peakKb);
+    for (int l = 0; l < 2; ++l) {
+        peers.plainFrameMs[l] = plain[l].median(&ProcessRun::firstClockMs);
+    }
+    peers.catMs = cat.median(&ProcessRun::exitMs);
+    return peers;
+}
+
+// The new and the cached page turns of one run: medians of the clock differences.
+std::optional<std::pair<double, double>> pageTurns(const ProcessRun& run)
+{
+    if (run.clocks.size() != 4 * kPagesTurned) {
+        return std::nullopt;
+    }
+    std::vector<double> fresh, cached;
+    for (int i = 0; i < 2 * kPagesTurned; ++i) {
+        const double ms = run.clocks[2 * i + 1] - run.clocks[2 * i];
+        (i < kPagesTurned ? fresh : cached).push_back(ms);
+    }
+    return std::pair{median(fresh), median(cached)};
+}
+
+// Memory, photos and thumbnails of one program, after its starts.
+ProgramFigures measureProgram(const std::string& program, const StartSeries& starts, const QTemporaryDir& dir,
+                              const Scripts& scripts, int runs)
+{
+    ProgramFigures figures;
+    Series alive, photos, fewPhotos;
+    const int memoryRuns = std::max(1, runs / 5);
     for (int i = 0; i < memoryRuns; ++i) {
-        after20.add(runProcess(programCommand(options, dir, photos20)));
-        after60.add(runProcess(programCommand(options, dir, photos60)));
+        alive.add(runProcess(programCommand(program, dir, scripts.alive)));
+        photos.add(runProcess(programCommand(program, dir, scripts.photos)));
+        fewPhotos.add(runProcess(programCommand(program, dir, scripts.fewPhotos)));
     }
-    if (!(bareRuns.ok && startRuns.ok && after20.ok && after60.ok)) {
-        std::printf("a run failed: bare %d, start %d, 20 photos %d, 60 photos %d\n", bareRuns.ok,
-                    startRuns.ok, after20.ok, after60.ok);
+    std::vector<double> ratios, fresh, cached;
+    for (int i = 0; i < kThumbnailRuns; ++i) {
+        const ProcessRun run = runProcess(programCommand(program, dir, scripts.thumbnails));
+        const auto turns = pageTurns(run);
+        figures.ok = figures.ok && run.ok && turns.has_value();
+        if (turns) {
+            fresh.push_back(turns->first);
+            cached.push_back(turns->second);
+            ratios.push_back(turns->first / turns->second);
+        }
     }
-    const double bareMs = median(bareRuns.ms);
-    const double startMs = median(startRuns.ms);
-    const double bareKb = median(bareRuns.peakKb);
-    const double startKb = median(startRuns.peakKb);
-    const double kb20 = median(after20.peakKb);
-    const double kb60 = median(after60.peakKb);
-    const double recordsKb = static_cast<double>(recordFileBytes()) / 1024;
-    std::printf("program: %s\n", options.program.c_str());
-    std::printf(
-        "first frame: program %.1f ms, bare window %.1f ms: program / bare = %.2f (goal <= 1.5; %d runs)\n",
-        startMs, bareMs, startMs / bareMs, options.runs);
-    std::printf(
-        "peak RSS at start: program %.0f KB, bare window %.0f KB (+ record files %.0f KB): "
-        "program / (bare + records) = %.2f (goal <= 1.5)\n",
-        startKb, bareKb, recordsKb, startKb / (bareKb + recordsKb));
-    std::printf(
-        "peak RSS after 20 photos: %.0f KB: / (bare + records) = %.2f; after 60 photos %.0f KB: "
-        "60 / 20 = %.2f (goal: flat, 1.0; %.0f KB per photo after the 20th)\n",
-        kb20, kb20 / (bareKb + recordsKb), kb60, kb60 / kb20, (kb60 - kb20) / 40);
-    return 0;
+    figures.ok = figures.ok && starts.frame[0].ok && starts.frame[1].ok && starts.large.ok && alive.ok &&
+                 photos.ok && fewPhotos.ok;
+    for (int l = 0; l < 2; ++l) {
+        figures.frameMs[l] = starts.frame[l].median(&ProcessRun::firstClockMs);
+    }
+    figures.exitMs = starts.frame[0].median(&ProcessRun::exitMs);
+    figures.largeExitMs = starts.large.median(&ProcessRun::exitMs);
+    figures.aliveKb = alive.median(&ProcessRun::peakKb);
+    figures.photosCpuMs = photos.median(&ProcessRun::cpuMs);
+    figures.photosKb = photos.median(&ProcessRun::peakKb);
+    figures.fewPhotosKb = fewPhotos.median(&ProcessRun::peakKb);
+    figures.thumbnailRatio = median(ratios);
+    figures.newPageMs = median(fresh);
+    figures.cachedPageMs = median(cached);
+    return figures;
 }
 
-// ---- Thumbnails, in this process --------------------------------------------------------------------
-
-double turnPage(orv::ui::FrontEnd& frontEnd, orv::ControlId button)
+void report(const char* label, const std::string& program, const ProgramFigures& f, const PeerFigures& p,
+            int runs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    frontEnd.tap(button);
-    frontEnd.window()->repaint();
-    QCoreApplication::processEvents();
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
-
-void measureThumbnails()
-{
-    QTemporaryDir storage;
-    const QString content = QStringLiteral(ORV_SOURCE_CONTENT_DIR);
-    orv::QtPlatform platform(content, storage.path());
-    platform.overrideScreen({kDeviceWidth, kDeviceHeight, 160});
-    platform.overrideLanguage(QStringLiteral("en"));
-    platform.setRecordOnly(true);
-    orv::Orv app(platform);
-    orv::ui::FrontEnd frontEnd(app, content);
-    app.startup();
-    frontEnd.mirror();
-    frontEnd.window()->show();
-    QCoreApplication::processEvents();
-    frontEnd.tap(orv::ControlId::ButtonWarningAgree);
-    frontEnd.tap(orv::ControlId::ButtonDesign1);
-    app.typeText(QStringLiteral("TextInputMain"), QStringLiteral(" "));
-    frontEnd.mirror();
-    frontEnd.tap(orv::ControlId::ButtonSearch);
-    frontEnd.window()->repaint();
-
-    std::vector<double> fresh;
-    std::vector<double> cached;
-    for (int i = 0; i < kPagesTurned; ++i) {
-        fresh.push_back(turnPage(frontEnd, orv::ControlId::ButtonRight));
+    std::printf("\n%s: %s%s\n", label, program.c_str(), f.ok ? "" : " (a run failed)");
+    for (int l = 0; l < 2; ++l) {
+        std::printf(
+            "  first frame %s: program %.1f ms, bare window %.1f ms: program / bare = %.2f (goal <= 1.8); "
+            "plain-Qt same screen %.1f ms: program / plain = %.2f (goal <= 0.6)\n",
+            kLanguages[l], f.frameMs[l], p.bareFrameMs, f.frameMs[l] / p.bareFrameMs, p.plainFrameMs[l],
+            f.frameMs[l] / p.plainFrameMs[l]);
     }
-    for (int i = 0; i < kPagesTurned; ++i) {
-        cached.push_back(turnPage(frontEnd, orv::ControlId::ButtonLeft));
-    }
-    const double freshMs = median(fresh);
-    const double cachedMs = median(cached);
     std::printf(
-        "page of five thumbnails: new %.2f ms, cached %.2f ms: new / cached = %.2f (goal <= 2; %d pages, "
-        "%d hits)\n",
-        freshMs, cachedMs, freshMs / cachedMs, kPagesTurned, app.PB_RESULT);
+        "  whole process to exit after the first screen: program %.1f ms, bare window %.1f ms: "
+        "program / bare = %.2f (goal <= 2.0)\n",
+        f.exitMs, p.bareExitMs, f.exitMs / p.bareExitMs);
+    std::printf(
+        "  whole start with 2 x 50 MB %.1f ms - bundled %.1f ms = %.1f ms; cat of the 100 MB %.1f ms: "
+        "extra / cat = %.2f (goal <= 2)\n",
+        f.largeExitMs, f.exitMs, f.largeExitMs - f.exitMs, p.catMs, (f.largeExitMs - f.exitMs) / p.catMs);
+    std::printf(
+        "  peak RSS at start, kept alive %d ms: program %.0f KB, bare window %.0f KB: program / bare = "
+        "%.2f (goal <= 1.5)\n",
+        kKeptAliveMs, f.aliveKb, p.bareKb, f.aliveKb / p.bareKb);
+    std::printf(
+        "  %d photos in all three views: CPU %.0f ms, peak RSS %.0f KB: / bare = %.2f (goal <= 2.0); "
+        "after %d photos %.0f KB: %d / %d = %.2f (goal: flat, 1.0)\n",
+        kPhotos, f.photosCpuMs, f.photosKb, f.photosKb / p.bareKb, kFewPhotos, f.fewPhotosKb, kPhotos,
+        kFewPhotos, f.photosKb / f.fewPhotosKb);
+    std::printf(
+        "  page of five thumbnails: new %.2f ms, cached %.2f ms: new / cached = %.2f (median of %d runs "
+        "of %d pages each way; goal <= 2)\n",
+        f.newPageMs, f.cachedPageMs, f.thumbnailRatio, kThumbnailRuns, kPagesTurned);
+    std::printf("  (%d runs of each start)\n", runs);
 }
 
 }  // namespace
@@ -309,8 +491,39 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     const Options options = parse(argc, argv);
-    const int code = measureProcesses(options);
-    QApplication application(argc, argv);
-    measureThumbnails();
-    return code;
+    QTemporaryDir dir;
+    Scripts scripts;
+    scripts.clock = writeScript(dir, "clock.txt", "clock\n");
+    scripts.alive = writeScript(dir, "alive.txt", "clock\nwait " + QByteArray::number(kKeptAliveMs) + "\n");
+    scripts.photos = writeScript(dir, "photos.txt", photoScript(kPhotos));
+    scripts.fewPhotos = writeScript(dir, "few-photos.txt", photoScript(kFewPhotos));
+    scripts.thumbnails = writeScript(dir, "thumbnails.txt", thumbnailScript());
+    const QString largeContent = dir.isValid() ? largeInstallation(dir) : QString();
+    if (!dir.isValid() || scripts.clock.isEmpty() || scripts.alive.isEmpty() || scripts.photos.isEmpty() ||
+        scripts.fewPhotos.isEmpty() || scripts.thumbnails.isEmpty() || largeContent.isEmpty()) {
+        std::fprintf(stderr, "could not prepare the temporary directory\n");
+        return 1;
+    }
+    std::vector<std::string> programs;
+    if (!options.base.empty()) {
+        programs.push_back(options.base);
+    }
+    programs.push_back(options.program);
+    std::vector<StartSeries> starts;
+    const PeerFigures peers = measureStarts(options, programs, starts, dir, scripts, largeContent);
+    std::optional<ProgramFigures> before;
+    if (!options.base.empty()) {
+        before = measureProgram(options.base, starts.front(), dir, scripts, options.runs);
+    }
+    const ProgramFigures after = measureProgram(options.program, starts.back(), dir, scripts, options.runs);
+    if (before) {
+        report("before", options.base, *before, peers, options.runs);
+    }
+    report(before ? "after" : "program", options.program, after, peers, options.runs);
+    if (before) {
+        std::printf(
+            "\nCPU of %d photo views: after %.0f ms, before %.0f ms: after / before = %.2f (goal <= 0.5)\n",
+            kPhotos, after.photosCpuMs, before->photosCpuMs, after.photosCpuMs / before->photosCpuMs);
+    }
+    return before && !before->ok ? 1 : (after.ok ? 0 : 1);
 }

@@ -13,6 +13,7 @@
 //   orv_bench [--benchmark_filter=...] [--sizes=5,50,200]    (build type Release for meaningful figures)
 
 #include "app/orv.h"
+#include "generated_records.h"
 #include "platform/directory_platform.h"
 #include "search/search_terms.h"
 
@@ -57,7 +58,7 @@ constexpr Query kQueries[] = {
     {"3terms", u"赤い 大人 顔", u"red adult face"},
 };
 
-const char* const kRecordFiles[] = {"data/pm81.txt", "data/pm81e.txt"};
+using orv::bench::kRecordFiles;
 const char* const kFixtureFiles[] = {"search_pm81.txt", "search_pm81e.txt"};
 const char* const kLanguageNames[] = {"ja", "en"};
 
@@ -105,49 +106,17 @@ void load(Corpus& corpus, const QString& installDir, int language)
         corpus.app->fu_read_records(QString::fromLatin1(kRecordFiles[language]));
 }
 
-// The record lines of the shipped file, or of the test fixture when the shipped one is absent; the
-// Japanese column ruler and the element after the last line feed left out.
-QByteArrayList sourceRecords(int language)
-{
-    QFile shipped(QStringLiteral(ORV_SOURCE_CONTENT_DIR "/") + QString::fromLatin1(kRecordFiles[language]));
-    QFile fixture(QStringLiteral(ORV_TEST_FIXTURES "/") + QString::fromLatin1(kFixtureFiles[language]));
-    QFile& source = shipped.exists() ? shipped : fixture;
-    if (!source.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    QByteArrayList lines = source.readAll().replace("\r", "").split('\n');
-    if (!lines.isEmpty() && lines.back().isEmpty()) {
-        lines.removeLast();
-    }
-    if (language == 0 && !lines.isEmpty()) {
-        lines.removeFirst();
-    }
-    return lines;
-}
-
 // Writes <dir>/data/<record file> of at least `bytes`: the ruler, then the records repeated.
 QString generateInstall(int language, qint64 bytes)
 {
     const QString dir =
         scratch().filePath(QStringLiteral("%1MB-%2").arg(bytes / kMegabyte).arg(kLanguageNames[language]));
     QDir().mkpath(dir + "/data");
-    const QByteArrayList records = sourceRecords(language);
-    if (records.isEmpty()) {
-        return QString();
-    }
-    QByteArray text;
-    text.reserve(bytes + 64 * 1024);
-    if (language == 0) {
-        text += "**    7         17                          45\n";
-    }
-    while (text.size() < bytes) {
-        for (const QByteArray& line : records) {
-            text += line;
-            text += '\n';
-        }
-    }
-    QFile out(dir + "/" + QString::fromLatin1(kRecordFiles[language]));
-    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size()) {
+    const QByteArrayList records = orv::bench::sourceRecords(
+        QStringLiteral(ORV_SOURCE_CONTENT_DIR "/") + QString::fromLatin1(kRecordFiles[language]),
+        QStringLiteral(ORV_TEST_FIXTURES "/") + QString::fromLatin1(kFixtureFiles[language]), language);
+    if (!orv::bench::writeRecordFile(dir + "/" + QString::fromLatin1(kRecordFiles[language]), records,
+                                     language, bytes)) {
         return QString();
     }
     return dir;
@@ -367,6 +336,80 @@ void compareLoading(Corpus& corpus, int runs)
                 corpus.name.c_str(), median(loadMs), median(readMs), median(loadMs) / median(readMs));
 }
 
+// ---- The search assist -----------------------------------------------------------------------------
+
+// Queries that find nothing as typed, one for each step of the assist and a long description.
+constexpr Query kAssistedQueries[] = {
+    {"folded", u"カユイ ブツブツ", u"ＩＴＣＨＹ"},
+    {"fillers", u"顔 の かゆい ぶつぶつ", u"rash on the back of my knees"},
+    {"forms", u"かゆくて 赤くなった", u"blisters peeling"},
+    {"spelling", u"乾鮮", u"psoriasys"},
+    {"lay", u"赤ん坊 お尻", u"tummy rash"},
+    {"long", u"足が赤く腫れて熱い 痛い 熱がある", u"red hot swollen painful leg with fever"},
+};
+
+orv::LayWords shippedLayWords()
+{
+    QFile file(QStringLiteral(ORV_SOURCE_CONTENT_DIR "/data/lay_words.txt"));
+    return file.open(QIODevice::ReadOnly) ? orv::LayWords::parse(QString::fromUtf8(file.readAll()))
+                                          : orv::LayWords();
+}
+
+// The median time of a search of the query, with or without the assist.
+double searchMs(Orv& app, const QString& query, int language, bool assist, int runs)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        app.ser_assist = assist;
+        QElapsedTimer timer;
+        timer.start();
+        runSearch(app, query, language);
+        times.push_back(msSince(timer));
+    }
+    app.ser_assist = true;
+    return median(times);
+}
+
+// An assisted search (the exact search that finds nothing, then the assist) against the exact search of
+// the query the assist settles on, typed as such, over the same lines. The first assisted search of a
+// language also builds the assist's index; that is timed apart, against loading the file.
+void compareAssisted(Corpus& corpus, int runs)
+{
+    if (!corpus.error.empty()) {
+        std::printf("%-10s skipped (%s)\n", corpus.name.c_str(), corpus.error.c_str());
+        return;
+    }
+    Orv& app = *corpus.app;
+    app.ser_lay_words = shippedLayWords();
+    app.PB_LANGUAGE = corpus.language;
+    QElapsedTimer timer;
+    timer.start();
+    runSearch(app, QStringLiteral("zzzz"), corpus.language);
+    std::printf("%-10s first assisted search, index built: %.1f ms\n", corpus.name.c_str(), msSince(timer));
+    for (const Query& query : kAssistedQueries) {
+        const QString typed = queryText(query, corpus.language);
+        app.ser_assist = false;
+        runSearch(app, typed, corpus.language);
+        if (app.PB_RESULT != 0) {
+            std::printf("%-10s %-8s answered by the exact search (%d hits)\n", corpus.name.c_str(),
+                        query.label, app.PB_RESULT);
+            continue;
+        }
+        const orv::AssistResult result = orv::assistSearch(
+            app.assistIndex(corpus.language), app.ser_lay_words, orv::normalizeQuery(typed), corpus.language);
+        const QString settled = result.words.join(u' ');
+        const double assisted = searchMs(app, typed, corpus.language, true, runs);
+        const int hits = app.PB_RESULT;
+        const double exact = searchMs(app, settled, corpus.language, false, runs);
+        const double miss = searchMs(app, typed, corpus.language, false, runs);
+        std::printf(
+            "%-10s %-8s %-15s %7d hits  assisted %8.3f ms | exact search of the settled query %8.3f ms: "
+            "ratio %5.2fx (goal <= 3) | exact miss %8.3f ms\n",
+            corpus.name.c_str(), query.label, orv::assistStepName(result.step), hits, assisted, exact,
+            assisted / exact, miss);
+    }
+}
+
 std::vector<qint64> sizesFrom(int& argc, char** argv)
 {
     std::vector<qint64> sizes{5, 50, 200};
@@ -413,6 +456,11 @@ int main(int argc, char** argv)
         }
     }
     benchmark::RunSpecifiedBenchmarks();
+
+    std::printf("\nAssisted search against the exact search, same lines, medians:\n");
+    for (const auto& corpus : micro) {
+        compareAssisted(*corpus, 9);
+    }
 
     const Peers peers;
     if (peers.grep.isEmpty()) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds the atlas in build/ (or $ORV_BUILD_DIR): every target, or the targets named as
 # arguments. A new build directory is configured as $ORV_BUILD_TYPE (RelWithDebInfo unless set); an
-# existing one keeps the type it was configured with.
+# existing one keeps the type it was configured with. ORV_BUILD_JOBS limits the parallel compile jobs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ORV_BUILD_DIR:-$root/build}
@@ -20,4 +20,4 @@ targets=()
 for t in "$@"; do
   targets+=(--target "$t")
 done
-cmake --build "$build" --parallel "$(nproc 2>/dev/null || echo 2)" "${targets[@]}"
+cmake --build "$build" --parallel "${ORV_BUILD_JOBS:-$(nproc 2>/dev/null || echo 2)}" "${targets[@]}"

@@ -5,6 +5,7 @@
 #include "model/control_list.h"
 #include "platform/platform.h"
 #include "search/record_lines.h"
+#include "search/search_assist.h"
 #include "search/search_terms.h"
 #include "viewer/pinch_zoom.h"
 
@@ -46,6 +47,8 @@ public:
     std::array<QString, 5> PB_IMAGE;
     std::array<QString, 5> PB_TEXT;
     std::array<QString, 5> PB_EXP;
+    // What the search assist searched instead of the query; "" when the query itself found records.
+    QString PB_SEARCH_NOTE;
 
     // Viewer tab: only the first element of each is used
     std::array<bool, 2> PB_TAB{false, false};
@@ -92,6 +95,11 @@ public:
     int ser_ds = 16;
     int ser_dc = 15;
     int ser_ts = 12;
+    // Whether a query that finds nothing is assisted: a search from the main screen, not one from the
+    // keyword screen. Page turns keep what the query's own search set.
+    bool ser_assist = true;
+    // Everyday words and the keywords the records use for them (data/lay_words.txt).
+    LayWords ser_lay_words;
 
     // ---- Panels and controls ----------------------------------------------------------------------
 #define ORV_DECLARE_PANEL(name) Control name;
@@ -225,13 +233,19 @@ public:
     void search_main(int language, int page);
     void searh_m2(int termCount, const QString& line);
     void SearchMain(int page);
+    // The search assist's index of the language's lines, built on first use and again when they change.
+    [[nodiscard]] const AssistIndex& assistIndex(int language);
     void DiseaseClaer(int unused);
+    void showSearchNote();
     [[nodiscard]] QString emptySlotPicture() const;
     void ButtonSearch_clickHandler();
     void ButtonSearchKey_clickHandler();
     void ButtonLeft_clickHandler();
     void ButtonRight_clickHandler();
     void ButtonNoImage_clickHandler();
+    // Whether a tap on the page arrow turns a page (their handlers' own tests).
+    [[nodiscard]] bool hasPreviousPage() const;
+    [[nodiscard]] bool hasNextPage() const;
 
     // ---- Detail view -------------------------------------------------------------------------------
     void ImageS1_clickHandler();
@@ -251,6 +265,8 @@ public:
     void ImageBig_pinchHandler(const PinchReport& report);
     void ImageExBig_pinchHandler(const PinchReport& report);
     void TextAreaMain_pinchHandler(const PinchReport& report);
+    // Whether the text zoom has enlarged the explanation text (its place is the enlarged one).
+    [[nodiscard]] bool textZoomEnlarged() const;
     void TextAreaHelp_pinchHandler(const PinchReport& report);
 
     // ---- Keyword screen and designs ----------------------------------------------------------------
@@ -291,6 +307,9 @@ private:
     void noteMissingFile(const QString& path);
     void reportMissingFiles();
     void scanUtf8(const RecordLines& lines, qsizetype first, qsizetype end, int termCount);
+    // The assist's answer to a query that found nothing: its hits of the page and the notice.
+    void assistedSearch(int language, int page);
+    void loadLayWords();
 
     Platform& platform_;
     std::vector<Control*> panels_;
@@ -300,6 +319,8 @@ private:
     bool deferStartFlag_ = false;
     std::optional<int> pendingStartFlag_;
     SearchTerms ser_terms;  // the current query's matchers, prepared once per search
+    // Built on the first assisted search of a language, again when its line list changes.
+    std::array<std::unique_ptr<AssistIndex>, 2> assistIndexes_;
 };
 
 }  // namespace orv

@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 
@@ -141,6 +142,12 @@ void appendLineStarts(QByteArrayView bytes, qsizetype offset, std::vector<qsizet
     appendLineStartsScalar(bytes.sliced(done), offset + done, starts);
 }
 
+quint64 RecordLines::nextIdentity()
+{
+    static std::atomic<quint64> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 QString decodeRecordLine(QByteArrayView utf8)
 {
     QStringDecoder decoder(QStringConverter::Utf8,
@@ -253,6 +260,7 @@ QStringList RecordLines::toStringList() const
 
 void RecordLines::append(const QString& line)
 {
+    identity_ = nextIdentity();
     if (!utf8_ || !fitsUtf8Lines({line})) {
         if (utf8_) {
             text_ = toStringList();

@@ -41,6 +41,9 @@ public:
     [[nodiscard]] static RecordLines asText(const QStringList& lines);
 
     [[nodiscard]] Storage storage() const { return utf8_ ? Storage::Utf8 : Storage::Text; }
+    // Names these contents: copies share it, every change gives a new one. What is built from a list
+    // (the search assist's index) tells by it whether the list is still the one it was built from.
+    [[nodiscard]] quint64 identity() const { return identity_; }
     [[nodiscard]] qsizetype size() const
     {
         return utf8_ ? static_cast<qsizetype>(starts_.size()) - 1 : text_.size();
@@ -112,7 +115,10 @@ private:
     void index();
     void sampleFrequencies();
 
+    static quint64 nextIdentity();
+
     bool utf8_ = true;
+    quint64 identity_ = nextIdentity();
     QByteArray bytes_;  // may be raw data over the mapping that owner_ keeps
     std::shared_ptr<const void> owner_;
     std::vector<qsizetype> starts_{0};  // start of every line, then the end of the buffer + 1

@@ -38,6 +38,14 @@ void Orv::SearchMain(int page)
     }
     LabelResults.text = QString::number(PB_RESULT);
     LabelPage.text = QString::number(PB_PAGE);
+    showSearchNote();
+}
+
+// The notice says what the strip shows instead of the query; it goes with the strip it explains.
+void Orv::showSearchNote()
+{
+    LabelSearchNote.text = PB_SEARCH_NOTE;
+    LabelSearchNote.visible = !PB_SEARCH_NOTE.isEmpty();
 }
 
 void Orv::DiseaseClaer(int /*unused*/)
@@ -49,6 +57,8 @@ void Orv::DiseaseClaer(int /*unused*/)
     }
     LabelResults.text = QStringLiteral("0");
     LabelPage.text = QStringLiteral("1");
+    PB_SEARCH_NOTE.clear();
+    showSearchNote();
     TextInputMain.text.clear();
 }
 
@@ -56,6 +66,7 @@ void Orv::ButtonSearch_clickHandler()
 {
     // Stored in every case: a later page turn searches whatever the box held.
     PB_SEARCH = TextInputMain.text;
+    ser_assist = true;
     // The whole text, nothing around it: anything else is an ordinary query.
     if (PB_SEARCH == kAccessCode) {
         openDiagnosticMode();
@@ -72,15 +83,27 @@ void Orv::ButtonSearchKey_clickHandler()
     GroupMain.visible = true;
     PB_SEARCH = TextInputKeyword.text;
     TextInputMain.text = PB_SEARCH;
+    // A chosen keyword is searched as it is: the assist would only blur it.
+    ser_assist = false;
     // The access code means nothing here: it is searched like any other text.
     if (!PB_SEARCH.isEmpty()) {
         SearchMain(1);
     }
 }
 
+bool Orv::hasPreviousPage() const
+{
+    return PB_RESULT != 0 && PB_PAGE - 1 > 0;
+}
+
+bool Orv::hasNextPage() const
+{
+    return PB_RESULT != 0 && PB_PAGE + 1 <= lastPage(PB_RESULT);
+}
+
 void Orv::ButtonLeft_clickHandler()
 {
-    if (PB_RESULT != 0 && PB_PAGE - 1 > 0) {
+    if (hasPreviousPage()) {
         --PB_PAGE;
         SearchMain(PB_PAGE);
     }
@@ -88,7 +111,7 @@ void Orv::ButtonLeft_clickHandler()
 
 void Orv::ButtonRight_clickHandler()
 {
-    if (PB_RESULT != 0 && PB_PAGE + 1 <= lastPage(PB_RESULT)) {
+    if (hasNextPage()) {
         ++PB_PAGE;
         SearchMain(PB_PAGE);
     }

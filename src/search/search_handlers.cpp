@@ -2,6 +2,8 @@
 #include "app/orv.h"
 #include "search/utf8_scan.h"
 
+#include <algorithm>
+
 namespace orv {
 
 namespace {
@@ -75,6 +77,45 @@ void Orv::search_main(int language, int page)
 
     PB_RESULT = ser_t_hit;
     PB_PAGE = page;
+
+    PB_SEARCH_NOTE.clear();
+    if (PB_RESULT == 0 && ser_assist && !PB_SEARCH.isEmpty()) {
+        assistedSearch(language, page);
+    }
+}
+
+const AssistIndex& Orv::assistIndex(int language)
+{
+    const RecordLines& lines = language == 0 ? PB_DATA : PB_DATA2;
+    std::unique_ptr<AssistIndex>& index = assistIndexes_[language == 0 ? 0 : 1];
+    if (!index || index->builtFrom() != lines.identity()) {
+        index = std::make_unique<AssistIndex>(lines, recordColumns(language), lines.size() - 1);
+    }
+    return *index;
+}
+
+void Orv::assistedSearch(int language, int page)
+{
+    const RecordLines& lines = language == 0 ? PB_DATA : PB_DATA2;
+    const AssistResult result = assistSearch(assistIndex(language), ser_lay_words, PB_SEARCH, language);
+    if (result.lines.empty()) {
+        return;
+    }
+    const auto hits = static_cast<qsizetype>(result.lines.size());
+    const qsizetype first = static_cast<qsizetype>(page - 1) * kSlotsPerPage;
+    for (qsizetype k = std::max<qsizetype>(first, 0); k < std::min(first + kSlotsPerPage, hits); ++k) {
+        fillSlot(*this, static_cast<int>(k - first), lines.at(result.lines[static_cast<std::size_t>(k)]));
+    }
+    ser_t_hit = static_cast<int>(hits);
+    PB_RESULT = ser_t_hit;
+    PB_SEARCH_NOTE = assistNotice(language, PB_SEARCH, result);
+}
+
+void Orv::loadLayWords()
+{
+    // A missing table is an empty one: the assist then has no lay words to offer.
+    const std::optional<QByteArray> bytes = platform_.readInstallFile(QStringLiteral("data/lay_words.txt"));
+    ser_lay_words = bytes ? LayWords::parse(QString::fromUtf8(*bytes)) : LayWords();
 }
 
 void Orv::scanUtf8(const RecordLines& lines, qsizetype first, qsizetype end, int termCount)

@@ -148,7 +148,13 @@ void KeyboardInput::moveFocus(bool forward)
 bool KeyboardInput::activateFocused()
 {
     const std::optional<ControlId> id = focusedControl();
-    return id && orv_.hasTapHandler(*id) && frontEnd_.tap(*id);
+    if (!id || !orv_.hasTapHandler(*id) || !frontEnd_.tap(*id)) {
+        return false;
+    }
+    if (id == ControlId::ButtonSearch || id == ControlId::ButtonSearchKey) {
+        frontEnd_.searchedFromKeyboard();
+    }
+    return true;
 }
 
 bool KeyboardInput::escape()

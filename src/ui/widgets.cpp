@@ -24,6 +24,13 @@ namespace {
 
 constexpr double kCornerRadius = 6.0;
 constexpr double kPlaceholderLine = 2.0;
+// A button with nothing to do: a grey face without colour, the caption in a grey that still reads on it.
+constexpr QColor kUnavailableFace{0xD5, 0xD9, 0xDC};
+constexpr QColor kUnavailableText{0x50, 0x57, 0x5E};
+// The frame of a marked picture, in pixels of the widget, at least this wide or this share of the
+// shorter side.
+constexpr double kMarkWidth = 4.0;
+constexpr double kMarkShare = 0.03;
 
 QRectF textRect(const QRect& r)
 {
@@ -88,6 +95,13 @@ PictureCache::~PictureCache()
     // The preparer's tasks may still hand whole decodes to the decoder thread.
     preparer_.waitForDone();
     decoder_.waitForDone();
+}
+
+qint64 PictureCache::designBytesFor(const QSize& screen, int fullWindowPictures)
+{
+    constexpr qint64 kBytesPerPixel = 4;
+    const qint64 window = static_cast<qint64>(std::max(0, screen.width())) * std::max(0, screen.height());
+    return kDefaultDesignBytes + std::max(0, fullWindowPictures) * window * kBytesPerPixel;
 }
 
 QString PictureCache::filePath(const QString& path) const
@@ -557,7 +571,27 @@ void ImageWidget::hideEvent(QHideEvent* event)
     hold(QPixmap(), std::nullopt, QSize(), false);
 }
 
+void ImageWidget::setMark(const std::optional<QColor>& colour)
+{
+    if (mark_ != colour) {
+        mark_ = colour;
+        update();
+    }
+}
+
 void ImageWidget::paintEvent(QPaintEvent*)
+{
+    paintPicture();
+    if (mark_) {
+        QPainter painter(this);
+        const double width = std::max(kMarkWidth, std::min(this->width(), height()) * kMarkShare);
+        painter.setPen(QPen(*mark_, width));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2));
+    }
+}
+
+void ImageWidget::paintPicture()
 {
     QPainter painter(this);
     const QRect r = rect();
@@ -615,16 +649,30 @@ void ButtonWidget::mirror(const Control& control, double scale)
     const QColor face = colourOr(control.faceColor, QColor(0xDD, 0xDD, 0xDD));
     const QColor textColour = colourOr(control.textColor, Qt::black);
     const QString skin = control.skin.value_or(QString());
+    const FittedCaption caption =
+        fitCaption(control.text, font, font.pixelSize(), captionRect(QRectF(rect()), skin).size());
     if (text() == control.text && this->font() == font && face_ == face && text_ == textColour &&
-        skin_ == skin) {
+        skin_ == skin && caption_ == caption) {
         return;
     }
     setText(control.text);
     setFont(font);
+    setToolTip(caption.elided ? control.text : QString());
     face_ = face;
     text_ = textColour;
     skin_ = skin;
+    caption_ = caption;
+    captionFont_ = font;
+    captionFont_.setPixelSize(caption.fontSize);
     update();
+}
+
+QRectF ButtonWidget::captionRect(const QRectF& rect, const QString& skin)
+{
+    if (!skin.isEmpty() && findSkin(skin) != nullptr) {
+        return skinLabelRect(rect);
+    }
+    return textRect(rect.toRect());
 }
 
 void ButtonWidget::enterEvent(QEnterEvent* event)
@@ -655,7 +703,7 @@ void ButtonWidget::paintEvent(QPaintEvent*)
         } else if (hovered_) {
             state = SkinState::Over;
         }
-        paintSkin(painter, QRectF(rect()), *skin, state, text(), text_, font());
+        paintSkin(painter, QRectF(rect()), *skin, state, caption_.text, text_, captionFont_);
         return;
     }
     paintStandard(painter);
@@ -664,7 +712,12 @@ void ButtonWidget::paintEvent(QPaintEvent*)
 void ButtonWidget::paintStandard(QPainter& painter)
 {
     QColor face = face_;
-    if (isDown()) {
+    QColor text = text_;
+    if (!isEnabled()) {
+        // Nothing to do here now: the button turns a quiet grey, its caption still readable.
+        face = kUnavailableFace;
+        text = kUnavailableText;
+    } else if (isDown()) {
         face = face.darker(130);
     } else if (hovered_) {
         face = face.lighter(108);
@@ -676,9 +729,9 @@ void ButtonWidget::paintStandard(QPainter& painter)
     painter.setPen(QPen(face.darker(150), 1));
     painter.setBrush(gradient);
     painter.drawRoundedRect(r, kCornerRadius, kCornerRadius);
-    painter.setPen(isEnabled() ? readableText(text_, face) : QColor(Qt::gray));
-    painter.setFont(font());
-    painter.drawText(textRect(rect()), Qt::AlignCenter | Qt::TextWordWrap, text());
+    painter.setPen(readableText(text, face));
+    painter.setFont(captionFont_);
+    painter.drawText(textRect(rect()), Qt::AlignCenter | Qt::TextWordWrap, caption_.text);
 }
 
 }  // namespace orv::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/control.h"
+#include "ui/caption_fit.h"
 
 #include <QAbstractButton>
 #include <QCache>
@@ -74,6 +75,10 @@ public:
 
     static constexpr qint64 kDefaultPhotoBytes = 4 * 1024 * 1024;
     static constexpr qint64 kDefaultDesignBytes = 8 * 1024 * 1024;
+    // Room for every full-window picture (one background per panel) at the size of the screen, beside
+    // the default room for the smaller design pictures: a view that is shown again finds its background
+    // decoded.
+    [[nodiscard]] static qint64 designBytesFor(const QSize& screen, int fullWindowPictures);
     // Pictures whose full decode reads at least this many pixels are shown from a coarse decode first.
     static constexpr qint64 kQuickDecodePixels = 1'000'000;
     // Pictures whose decoder holds at least this much of the whole picture at any size (a progressive
@@ -134,6 +139,9 @@ public:
     {
         return shownPath_ == path_ && !pixmap_.isNull() && final_;
     }
+    // A frame of that colour marks the picture; none without.
+    void setMark(const std::optional<QColor>& colour);
+    [[nodiscard]] const std::optional<QColor>& mark() const { return mark_; }
 
 signals:
     void tapped();
@@ -155,6 +163,7 @@ private:
     void preparePicture();
     // Holds the stand-in of a slow picture, from the cache or once decoded.
     void showStandIn(quint64 request, const QSize& size);
+    void paintPicture();
     void hold(const QPixmap& pixmap, const std::optional<QString>& path, const QSize& size, bool final);
     [[nodiscard]] QSize pixelSize() const;
 
@@ -167,15 +176,22 @@ private:
     bool final_ = false;              // pixmap_ is the picture itself, fully decoded
     std::optional<Pending> pending_;  // the decode under way on a worker thread
     quint64 request_ = 0;             // the decode that may still set pixmap_
+    std::optional<QColor> mark_;
 };
 
-// A button in the standard look tinted by its face colour, or drawn by its skin.
+// A button in the standard look tinted by its face colour, or drawn by its skin. Its caption is fitted
+// into it (smaller type, then cut); a disabled button is drawn faded.
 class ButtonWidget : public QAbstractButton {
     Q_OBJECT
 public:
     explicit ButtonWidget(QWidget* parent);
+    // Takes the control's caption, font, colours and skin; the size must be set first, as the caption is
+    // fitted into it.
     void mirror(const Control& control, double scale);
     [[nodiscard]] const QString& skinName() const { return skin_; }
+    [[nodiscard]] const FittedCaption& caption() const { return caption_; }
+    // Where the caption is drawn, for a button of that size and skin.
+    [[nodiscard]] static QRectF captionRect(const QRectF& rect, const QString& skin);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -187,6 +203,8 @@ private:
     QColor face_{QStringLiteral("#DDDDDD")};
     QColor text_{Qt::black};
     QString skin_;
+    FittedCaption caption_;
+    QFont captionFont_;
     bool hovered_ = false;
 };
 

@@ -199,6 +199,20 @@ TEST(ContentCheck, JapaneseBodySitesMayFillAnEleventhButton)
     EXPECT_TRUE(findings.empty()) << listing(findings);
 }
 
+TEST(ContentCheck, LayWordTableLeadingToRecordsIsAccepted)
+{
+    Content content;
+    content.files[QStringLiteral("data/lay_words.txt")] = QStringLiteral(
+                                                              "# everyday words\n"
+                                                              "\n"
+                                                              "おなか\t病01\n"
+                                                              "ﾐｽﾞﾑｼ\t水虫\n"
+                                                              "tummy ache\tdisease-a01 disease-a02\n")
+                                                              .toUtf8();
+    const std::vector<Finding> findings = content.check();
+    EXPECT_TRUE(findings.empty()) << listing(findings);
+}
+
 TEST(ContentCheck, TrailingCommaAndEmptyOneCharacterLinesAreAccepted)
 {
     Content content;
@@ -229,9 +243,28 @@ void PrintTo(const BrokenCase& c, std::ostream* os)
 const QString kPm81 = QStringLiteral("data/pm81.txt");
 const QString kPm81e = QStringLiteral("data/pm81e.txt");
 
+void setLayWords(Content& c, const char* text)
+{
+    c.files[QStringLiteral("data/lay_words.txt")] = QByteArray(text);
+}
+
 const std::vector<BrokenCase>& brokenCases()
 {
     static const std::vector<BrokenCase> cases = {
+        // Lay-word table
+        {"LayWordWithoutTab", [](Content& c) { setLayWords(c, "# comment\nbelly disease-a01\n"); },
+         Severity::Error, "data/lay_words.txt", 2, 1, "expected one lay word, a tab and the keyword", 1},
+        {"LayWordWithTwoTabs", [](Content& c) { setLayWords(c, "belly\tdisease-a01\tx\n"); }, Severity::Error,
+         "data/lay_words.txt", 1, 1, "expected one lay word, a tab and the keyword", 1},
+        {"LayWordEmptyKeyword", [](Content& c) { setLayWords(c, "belly\tdisease-a01\nback\t \n"); },
+         Severity::Error, "data/lay_words.txt", 2, 1, "the lay word or the keyword is empty", 1},
+        {"LayWordTwice", [](Content& c) { setLayWords(c, "belly\tdisease-a01\n\nBelly\tdisease-a02\n"); },
+         Severity::Error, "data/lay_words.txt", 3, 1, "the lay word \"belly\" is listed twice", 1},
+        {"LayWordLeadsNowhere",
+         [](Content& c) { setLayWords(c, "belly\tdisease-a01\ntummy\tno-such-word\n"); }, Severity::Warning,
+         "data/lay_words.txt", 2, 1, "the keyword \"no-such-word\" for \"tummy\" finds no record", 0},
+        {"LayWordNotUtf8", [](Content& c) { setLayWords(c, "belly\tdisease-a01\n\xFF\tx\n"); },
+         Severity::Error, "data/lay_words.txt", 2, 1, "", 1},
         // Japanese record file
         {"JapaneseKeywordsBeforePosition31",
          [](Content& c) {

@@ -290,6 +290,8 @@ TEST_P(SearchQueries, CountAndFirstPage)
     const QueryCase& c = GetParam();
     SearchApp fixture(QString::fromLatin1(c.language));
     fixture.start();
+    // The exact search alone: what the assist adds to a query that finds nothing is tested apart.
+    fixture.app->ser_assist = false;
     Orv& app = fixture.search(u(c.query));
     EXPECT_EQ(app.PB_RESULT, c.count);
     EXPECT_EQ(app.PB_PAGE, 1);

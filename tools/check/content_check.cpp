@@ -42,6 +42,7 @@ constexpr CodeRange kWideRanges[] = {
 };
 
 // Read whole at start, without a test for their presence.
+constexpr const char* kLayWordsFile = "data/lay_words.txt";
 constexpr const char* kPlainTexts[] = {"ReadMe.txt", "ReadMe_e.txt", "warning_ja.txt", "warning_en.txt"};
 
 constexpr char16_t kJapaneseRuler[] = u"**    7         17                          45";
@@ -225,6 +226,7 @@ public:
         }
         checkDesignPictures();
         checkLinks();
+        checkLayWords();
         sortFindings();
         return std::move(findings_);
     }
@@ -740,8 +742,40 @@ private:
     {
         app_.PB_LANGUAGE = language;
         app_.PB_SEARCH = term;
+        // A keyword button searches from the keyword screen, where no query is assisted.
+        app_.ser_assist = false;
         app_.search_main(language, 1);
         return app_.PB_RESULT;
+    }
+
+    // ---- Lay words ----
+
+    // The table is optional: without it the search offers no everyday words. Each row must be well formed,
+    // and the words it leads to must find records, or the row leads nowhere.
+    void checkLayWords()
+    {
+        const QString file = QString::fromLatin1(kLayWordsFile);
+        if (!platform_.installFileExists(file)) {
+            return;
+        }
+        const std::optional<QByteArray> bytes = readContentFile(file, QStringLiteral("lay-word table"));
+        if (!bytes) {
+            return;
+        }
+        std::vector<LayWords::Problem> problems;
+        const LayWords table = LayWords::parse(QString::fromUtf8(*bytes), &problems);
+        for (const LayWords::Problem& problem : problems) {
+            add(Severity::Error, file, problem.line, 1, problem.message);
+        }
+        for (const LayWords::Row& row : table.rows()) {
+            for (const QString& keyword : row.keywords) {
+                if (searchHits(keyword, 0) == 0 && searchHits(keyword, 1) == 0) {
+                    add(Severity::Warning, file, row.line, 1,
+                        QStringLiteral("the keyword %1 for %2 finds no record")
+                            .arg(quoted(keyword), quoted(row.layWord)));
+                }
+            }
+        }
     }
 
     // ---- Symbolic links ----

@@ -1,0 +1,1008 @@
+#include "search/search_assist.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace orv {
+
+namespace {
+
+// ---- Tables -------------------------------------------------------------------------------------------
+
+// Words that carry no meaning of their own in a description of the skin, and that as substrings match
+// inside other words ("on" in "contact", "in" in "skin").
+constexpr const char16_t* kEnglishFillers[] = {
+    // articles
+    u"a",
+    u"an",
+    u"the",
+    // prepositions
+    u"on",
+    u"in",
+    u"at",
+    u"of",
+    u"to",
+    u"for",
+    u"with",
+    u"from",
+    u"by",
+    u"about",
+    u"around",
+    u"under",
+    u"over",
+    u"near",
+    u"between",
+    u"behind",
+    u"after",
+    u"before",
+    u"during",
+    u"into",
+    u"onto",
+    u"inside",
+    u"across",
+    u"along",
+    u"below",
+    u"above",
+    u"up",
+    u"off",
+    u"all",
+    u"like",
+    // pronouns
+    u"i",
+    u"me",
+    u"my",
+    u"mine",
+    u"myself",
+    u"you",
+    u"your",
+    u"he",
+    u"him",
+    u"his",
+    u"she",
+    u"her",
+    u"it",
+    u"its",
+    u"we",
+    u"us",
+    u"our",
+    u"they",
+    u"them",
+    u"their",
+    u"this",
+    u"that",
+    u"these",
+    u"those",
+    u"there",
+    u"what",
+    u"which",
+    u"who",
+    u"some",
+    u"something",
+    // auxiliaries
+    u"is",
+    u"are",
+    u"was",
+    u"were",
+    u"be",
+    u"been",
+    u"being",
+    u"am",
+    u"have",
+    u"has",
+    u"had",
+    u"do",
+    u"does",
+    u"did",
+    u"can",
+    u"could",
+    u"will",
+    u"would",
+    u"should",
+    u"may",
+    u"might",
+    u"must",
+    u"i'm",
+    u"it's",
+    u"im",
+    u"got",
+    u"get",
+    u"gets",
+    // joining words and intensifiers
+    u"and",
+    u"or",
+    u"but",
+    u"so",
+    u"also",
+    u"very",
+    u"really",
+    u"just",
+    u"too",
+    u"lot",
+    u"lots",
+};
+
+// Japanese particles, and the endings of polite speech, when typed as words of their own.
+constexpr const char16_t* kJapaneseFillers[] = {
+    u"の",   u"が",   u"を",   u"に",   u"へ",   u"と",   u"で",   u"や",   u"は",
+    u"も",   u"か",   u"から", u"まで", u"より", u"など", u"とか", u"って", u"ね",
+    u"よ",   u"な",   u"けど", u"ので", u"のに", u"にも", u"では", u"には", u"でも",
+    u"です", u"ます", u"ある", u"あり", u"いる", u"する", u"した", u"して",
+};
+
+struct Ending {
+    const char16_t* ending;
+    const char16_t* replacement;
+};
+
+// Japanese inflections back to the forms the keywords use: adjectives to their い form, verbs and
+// descriptive endings to the stem that the noun keywords share (腫れてる to 腫れ). Longer endings first.
+constexpr Ending kJapaneseEndings[] = {
+    {u"くなかった", u"い"}, {u"くなくて", u"い"}, {u"くなった", u"い"}, {u"くなって", u"い"},
+    {u"くなる", u"い"},     {u"くない", u"い"},   {u"かった", u"い"},   {u"ければ", u"い"},
+    {u"くて", u"い"},       {u"く", u"い"},       {u"さ", u"い"},       {u"している", u""},
+    {u"しています", u""},   {u"してる", u""},     {u"した", u""},       {u"して", u""},
+    {u"する", u""},         {u"ています", u""},   {u"ている", u""},     {u"ていた", u""},
+    {u"てる", u""},         {u"てた", u""},       {u"ました", u""},     {u"ます", u""},
+    {u"っぽい", u""},       {u"みたい", u""},     {u"のような", u""},   {u"ような", u""},
+    {u"です", u""},         {u"って", u""},       {u"て", u""},         {u"た", u""},
+    {u"る", u""},           {u"ない", u""},
+};
+
+// English plurals and verb forms back to the stems the keywords hold.
+constexpr Ending kEnglishEndings[] = {
+    {u"iness", u"y"}, {u"ness", u""}, {u"ies", u"y"}, {u"ied", u"y"}, {u"ing", u""}, {u"ing", u"e"},
+    {u"ed", u""},     {u"ed", u"e"},  {u"es", u""},   {u"s", u""},    {u"ly", u""},  {u"'s", u""},
+};
+
+// A few everyday forms that no ending rule reaches.
+constexpr Ending kEnglishIrregular[] = {
+    {u"swollen", u"swelling"}, {u"children", u"child"}, {u"teeth", u"tooth"},
+    {u"itches", u"itchy"},     {u"bled", u"bleeding"},  {u"burnt", u"burn"},
+};
+
+// Where in the table of half-width katakana (U+FF61 to U+FF9F) each full-width form lies.
+constexpr char16_t kHalfWidthKana[] = {
+    u'。', u'「', u'」', u'、', u'・', u'ヲ', u'ァ', u'ィ', u'ゥ', u'ェ',     u'ォ',     u'ャ', u'ュ',
+    u'ョ', u'ッ', u'ー', u'ア', u'イ', u'ウ', u'エ', u'オ', u'カ', u'キ',     u'ク',     u'ケ', u'コ',
+    u'サ', u'シ', u'ス', u'セ', u'ソ', u'タ', u'チ', u'ツ', u'テ', u'ト',     u'ナ',     u'ニ', u'ヌ',
+    u'ネ', u'ノ', u'ハ', u'ヒ', u'フ', u'ヘ', u'ホ', u'マ', u'ミ', u'ム',     u'メ',     u'モ', u'ヤ',
+    u'ユ', u'ヨ', u'ラ', u'リ', u'ル', u'レ', u'ロ', u'ワ', u'ン', u'\u3099', u'\u309A',
+};
+static_assert(std::size(kHalfWidthKana) == 0xFF9F - 0xFF61 + 1);
+
+// Terms longer than this are never split into words of the records.
+constexpr int kLongestSplitWord = 12;
+
+// The index keeps at most this many terms of the partial step apart.
+constexpr std::size_t kMostPartialTerms = 32;
+
+constexpr char16_t kSmallLetterOffset = u'a' - u'A';
+
+// ---- Small helpers ------------------------------------------------------------------------------------
+
+bool isKana(char16_t c)
+{
+    return (c >= 0x3041 && c <= 0x309F) || (c >= 0x30A0 && c <= 0x30FF);
+}
+
+bool isHan(char16_t c)
+{
+    return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || c == u'々';
+}
+
+bool hasHan(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return isHan(c.unicode()); });
+}
+
+bool isAsciiWord(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+bool inList(QStringView term, std::span<const char16_t* const> list)
+{
+    return std::any_of(list.begin(), list.end(), [&](const char16_t* w) { return term == QStringView(w); });
+}
+
+// Splits at spaces and commas, dropping the empty pieces.
+template <typename Piece>
+void forEachPiece(QStringView text, Piece&& piece)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == u' ' || text[i] == u',') {
+            if (i > start) {
+                piece(text.sliced(start, i - start));
+            }
+            start = i + 1;
+        }
+    }
+}
+
+// The parts of a word between hyphens and brackets: "atopic-dermatitis", "蕁麻疹(じんましん)".
+template <typename Part>
+void forEachPart(QStringView word, Part&& part)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= word.size(); ++i) {
+        if (i == word.size() || word[i] == u'-' || word[i] == u'(' || word[i] == u')') {
+            if (i > start) {
+                part(word.sliced(start, i - start));
+            }
+            start = i + 1;
+        }
+    }
+}
+
+void setBit(AssistIndex::LineSet& set, qsizetype i)
+{
+    set[static_cast<std::size_t>(i) / 64] |= std::uint64_t{1} << (static_cast<std::size_t>(i) % 64);
+}
+
+bool isEmptySet(const AssistIndex::LineSet& set)
+{
+    return std::all_of(set.begin(), set.end(), [](std::uint64_t w) { return w == 0; });
+}
+
+qsizetype countOf(const AssistIndex::LineSet& set)
+{
+    qsizetype n = 0;
+    for (std::uint64_t w : set) {
+        n += std::popcount(w);
+    }
+    return n;
+}
+
+template <typename Line>
+void forEachLine(const AssistIndex::LineSet& set, Line&& line)
+{
+    for (std::size_t w = 0; w < set.size(); ++w) {
+        std::uint64_t bits = set[w];
+        while (bits != 0) {
+            line(static_cast<qsizetype>(w * 64 + static_cast<std::size_t>(std::countr_zero(bits))));
+            bits &= bits - 1;
+        }
+    }
+}
+
+// How often each byte value occurs in the text, so a byte finder looks for the rarest bytes first.
+std::array<std::uint32_t, 256> byteFrequencies(const QByteArray& text)
+{
+    std::array<std::uint32_t, 256> counts{};
+    for (const char c : text) {
+        ++counts[static_cast<unsigned char>(c)];
+    }
+    return counts;
+}
+
+// The words of a phrase that are no filler word of either language.
+QString withoutFillerWords(const QString& phrase)
+{
+    QStringList kept;
+    for (const QString& word : phrase.split(u' ')) {
+        if (!inList(word, kEnglishFillers) && !inList(word, kJapaneseFillers)) {
+            kept.append(word);
+        }
+    }
+    return kept.join(u' ');
+}
+
+// Calls holder(i) once for every element i of the texts (joined by line feeds, element i beginning at
+// starts[i], the last start the end) that holds the term.
+template <typename Holder>
+void forEachHolder(const QByteArray& texts, const std::vector<qsizetype>& starts,
+                   const std::array<std::uint32_t, 256>& frequencies, const QString& term, Holder&& holder)
+{
+    const QByteArray needle = term.toUtf8();
+    if (needle.contains('\n')) {
+        return;
+    }
+    const ByteFinder finder(needle, frequencies);
+    const char* base = texts.constData();
+    const char* end = base + texts.size();
+    const char* cursor = base;
+    while (cursor < end) {
+        const char* found = finder.find(cursor, end);
+        if (found == nullptr) {
+            return;
+        }
+        const auto next = std::upper_bound(starts.begin(), starts.end(), found - base);
+        holder(static_cast<std::size_t>(next - starts.begin() - 1));
+        cursor = base + *next;
+    }
+}
+
+}  // namespace
+
+const char* assistStepName(AssistStep step)
+{
+    switch (step) {
+    case AssistStep::Folded: return "folded";
+    case AssistStep::WithoutFillers: return "without fillers";
+    case AssistStep::WordForms: return "word forms";
+    case AssistStep::Spelling: return "spelling";
+    case AssistStep::LayWords: return "lay words";
+    case AssistStep::Partial: return "partial";
+    }
+    return "";
+}
+
+// ---- Text rewriting -----------------------------------------------------------------------------------
+
+QString foldText(QStringView text)
+{
+    QString folded;
+    folded.reserve(text.size());
+    bool composed = false;
+    for (QChar ch : text) {
+        char16_t c = ch.unicode();
+        if (c >= 0xFF01 && c <= 0xFF5E) {
+            c = static_cast<char16_t>(c - 0xFF01 + 0x21);  // full-width Latin, digits and signs
+        } else if (c >= 0xFF61 && c <= 0xFF9F) {
+            c = kHalfWidthKana[c - 0xFF61];
+            composed = composed || c == 0x3099 || c == 0x309A;
+        } else if (c == 0x3000) {
+            c = u' ';
+        }
+        if (c >= u'A' && c <= u'Z') {
+            c = static_cast<char16_t>(c + kSmallLetterOffset);
+        } else if (c >= 0x30A1 && c <= 0x30F6) {
+            c = static_cast<char16_t>(c - 0x60);  // katakana as hiragana
+        } else if (c == 0x30FD || c == 0x30FE) {
+            c = static_cast<char16_t>(c - 0x60);  // the iteration marks
+        }
+        folded.append(QChar(c));
+    }
+    if (composed) {
+        // A voiced mark after a half-width kana: composed with it, then folded again to hiragana.
+        folded = folded.normalized(QString::NormalizationForm_C);
+        for (QChar& ch : folded) {
+            if (ch.unicode() >= 0x30A1 && ch.unicode() <= 0x30F6) {
+                ch = QChar(static_cast<char16_t>(ch.unicode() - 0x60));
+            }
+        }
+    }
+    return folded;
+}
+
+bool isFillerWord(QStringView term, int language)
+{
+    return language == 0 ? inList(term, kJapaneseFillers) : inList(term, kEnglishFillers);
+}
+
+QStringList wordFormCandidates(QStringView word, int language)
+{
+    QStringList candidates;
+    const auto add = [&](const QString& candidate) {
+        if (!candidate.isEmpty() && candidate != word && !candidates.contains(candidate)) {
+            candidates.append(candidate);
+        }
+    };
+    if (language == 0) {
+        for (const Ending& row : kJapaneseEndings) {
+            const QStringView ending(row.ending);
+            if (word.size() > ending.size() && word.endsWith(ending)) {
+                add(word.chopped(ending.size()).toString() + QString::fromUtf16(row.replacement));
+            }
+        }
+        return candidates;
+    }
+    for (const Ending& row : kEnglishIrregular) {
+        if (word == QStringView(row.ending)) {
+            add(QString::fromUtf16(row.replacement));
+        }
+    }
+    // Stems shorter than three letters say too little to search for.
+    for (const Ending& row : kEnglishEndings) {
+        const QStringView ending(row.ending);
+        if (word.size() >= ending.size() + 3 && word.endsWith(ending)) {
+            const QStringView stem = word.chopped(ending.size());
+            add(stem.toString() + QString::fromUtf16(row.replacement));
+            // A doubled last consonant before -ing or -ed: "scabbing", "rubbed".
+            if (row.replacement[0] == u'\0' && stem.size() >= 4 && stem.back() == stem[stem.size() - 2] &&
+                (ending == u"ing" || ending == u"ed")) {
+                add(stem.chopped(1).toString());
+            }
+        }
+    }
+    return candidates;
+}
+
+int editDistance(QStringView a, QStringView b, int limit)
+{
+    const qsizetype n = a.size();
+    const qsizetype m = b.size();
+    if (std::abs(n - m) > limit) {
+        return limit + 1;
+    }
+    // Three rows of the optimal-string-alignment table; words of the records fit the fixed rows.
+    constexpr qsizetype kFixedRow = 64;
+    std::array<int, kFixedRow + 1> fixed[3];
+    std::vector<int> grown[3];
+    int* rows[3];
+    for (int r = 0; r < 3; ++r) {
+        if (m < kFixedRow) {
+            rows[r] = fixed[r].data();
+        } else {
+            grown[r].resize(static_cast<std::size_t>(m + 1));
+            rows[r] = grown[r].data();
+        }
+    }
+    int* before = rows[0];
+    int* previous = rows[1];
+    int* current = rows[2];
+    for (qsizetype j = 0; j <= m; ++j) {
+        previous[j] = static_cast<int>(j);
+    }
+    for (qsizetype i = 1; i <= n; ++i) {
+        current[0] = static_cast<int>(i);
+        int rowBest = current[0];
+        for (qsizetype j = 1; j <= m; ++j) {
+            const int cost = a[i - 1] == b[j - 1] ? 0 : 1;
+            int d = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + cost});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
+                d = std::min(d, before[j - 2] + 1);
+            }
+            current[j] = d;
+            rowBest = std::min(rowBest, d);
+        }
+        if (rowBest > limit) {
+            return limit + 1;
+        }
+        int* reused = before;
+        before = previous;
+        previous = current;
+        current = reused;
+    }
+    return std::min(previous[m], limit + 1);
+}
+
+int spellingLimit(QStringView term, int language)
+{
+    const qsizetype n = term.size();
+    if (language == 0 && !isAsciiWord(term)) {
+        // One wrong kanji from the input method is one edit, even in a word of two characters; kana
+        // words need three.
+        const qsizetype shortest = hasHan(term) ? 2 : 3;
+        return n < shortest ? 0 : (n <= 6 ? 1 : 2);
+    }
+    return n < 3 ? 0 : (n <= 6 ? 1 : 2);
+}
+
+// ---- Lay words ----------------------------------------------------------------------------------------
+
+LayWords LayWords::parse(QStringView text, std::vector<Problem>* problems)
+{
+    LayWords table;
+    const auto report = [&](int line, const QString& message) {
+        if (problems != nullptr) {
+            problems->push_back({line, message});
+        }
+    };
+    int number = 0;
+    for (QStringView line : text.split(u'\n')) {
+        ++number;
+        if (line.endsWith(u'\r')) {
+            line.chop(1);
+        }
+        if (line.trimmed().isEmpty() || line.startsWith(u'#')) {
+            continue;
+        }
+        const QList<QStringView> cells = line.split(u'\t');
+        if (cells.size() != 2) {
+            report(number, QStringLiteral("expected one lay word, a tab and the keyword"));
+            continue;
+        }
+        const QString lay = normalizeQuery(foldText(cells[0]));
+        // The keywords as the records write them; the assist folds them as it folds every term.
+        const QString keyword = normalizeQuery(cells[1].toString());
+        if (lay.isEmpty() || keyword.isEmpty()) {
+            report(number, QStringLiteral("the lay word or the keyword is empty"));
+            continue;
+        }
+        if (table.rows_.contains(lay)) {
+            report(number, QStringLiteral("the lay word \"%1\" is listed twice").arg(lay));
+            continue;
+        }
+        table.rows_.insert(lay, keyword.split(u' '));
+        table.given_.push_back({number, lay, keyword.split(u' ')});
+        table.longestPhrase_ = std::max(table.longestPhrase_, static_cast<int>(lay.count(u' ')) + 1);
+        // The filler step has dropped the small words of a phrase before the lay words are looked up.
+        const QString withoutFillers = withoutFillerWords(lay);
+        if (!withoutFillers.isEmpty() && withoutFillers != lay && !table.rows_.contains(withoutFillers)) {
+            table.rows_.insert(withoutFillers, keyword.split(u' '));
+        }
+    }
+    return table;
+}
+
+QStringList LayWords::lookup(const QStringList& terms, qsizetype at, qsizetype* consumed) const
+{
+    for (qsizetype length = std::min<qsizetype>(longestPhrase_, terms.size() - at); length > 0; --length) {
+        const auto found = rows_.constFind(terms.mid(at, length).join(u' '));
+        if (found != rows_.constEnd()) {
+            *consumed = length;
+            return found.value();
+        }
+    }
+    *consumed = 0;
+    return {};
+}
+
+QStringList LayWords::singleWords() const
+{
+    QStringList words;
+    for (auto it = rows_.constBegin(); it != rows_.constEnd(); ++it) {
+        if (!it.key().contains(u' ')) {
+            words.append(it.key());
+        }
+    }
+    return words;
+}
+
+// ---- The index ----------------------------------------------------------------------------------------
+
+AssistIndex::AssistIndex(const RecordLines& lines, const RecordColumns& columns, qsizetype end)
+    : source_(lines.identity()), lineCount_(std::max<qsizetype>(end, 0))
+{
+    searched_.assign(static_cast<std::size_t>((lineCount_ + 63) / 64), 0);
+    foldedStarts_.reserve(static_cast<std::size_t>(lineCount_ + 1));
+    vocabularyLastLine_.clear();
+    for (qsizetype i = 0; i < lineCount_; ++i) {
+        foldedStarts_.push_back(folded_.size());
+        if (i < columns.firstLine) {
+            folded_ += '\n';
+            continue;
+        }
+        const QString line = lines.at(i);
+        if (!isSearchedLine(line)) {
+            folded_ += '\n';
+            continue;
+        }
+        setBit(searched_, i);
+        ++searchedLines_;
+        const QString folded = foldText(line);
+        folded_ += folded.toUtf8();
+        folded_ += '\n';
+        forEachPiece(folded, [&](QStringView piece) { addPiece(piece, i); });
+        // The vocabulary: the disease name and the keywords, and the parts of each.
+        const QString words = foldText(QStringView(line).mid(columns.diseaseStart));
+        forEachPiece(words, [&](QStringView word) {
+            addWord(word.toString(), i);
+            forEachPart(word, [&](QStringView part) {
+                if (part.size() != word.size()) {
+                    addWord(part.toString(), i);
+                }
+            });
+        });
+    }
+    foldedStarts_.push_back(folded_.size());
+    pieceStarts_.push_back(pieceText_.size());
+    vocabularyLastLine_ = {};
+    pieceIds_.clear();
+    for (const Word& word : vocabulary_) {
+        sortedVocabulary_.append(word.text);
+    }
+    sortedVocabulary_.sort();
+    pieceFrequencies_ = byteFrequencies(pieceText_);
+    foldedFrequencies_ = byteFrequencies(folded_);
+}
+
+bool AssistIndex::beginsSomeWord(const QString& text) const
+{
+    const auto found = std::lower_bound(sortedVocabulary_.begin(), sortedVocabulary_.end(), text);
+    return found != sortedVocabulary_.end() && found->startsWith(text);
+}
+
+void AssistIndex::addPiece(QStringView piece, qsizetype line)
+{
+    const QByteArray bytes = piece.toUtf8();
+    auto found = pieceIds_.constFind(bytes);
+    std::uint32_t id = 0;
+    if (found == pieceIds_.constEnd()) {
+        id = static_cast<std::uint32_t>(pieceLines_.size());
+        pieceIds_.insert(bytes, id);
+        pieceStarts_.push_back(pieceText_.size());
+        pieceText_ += bytes;
+        pieceText_ += '\n';
+        pieceLines_.emplace_back();
+    } else {
+        id = found.value();
+    }
+    std::vector<std::uint32_t>& holders = pieceLines_[id];
+    if (holders.empty() || holders.back() != static_cast<std::uint32_t>(line)) {
+        holders.push_back(static_cast<std::uint32_t>(line));
+    }
+}
+
+void AssistIndex::addWord(const QString& word, qsizetype line)
+{
+    auto found = vocabularyIndex_.constFind(word);
+    if (found == vocabularyIndex_.constEnd()) {
+        vocabularyIndex_.insert(word, static_cast<std::uint32_t>(vocabulary_.size()));
+        vocabulary_.push_back({word, 1});
+        vocabularyLastLine_.push_back(line);
+        return;
+    }
+    const std::uint32_t id = found.value();
+    if (vocabularyLastLine_[id] != line) {
+        vocabularyLastLine_[id] = line;
+        ++vocabulary_[id].records;
+    }
+}
+
+AssistIndex::LineSet AssistIndex::linesHolding(const QString& term) const
+{
+    if (term.isEmpty()) {
+        return searched_;
+    }
+    LineSet set(searched_.size(), 0);
+    if (term.contains(u',') || term.contains(u' ')) {
+        // Pieces end at commas and spaces, so such a term is looked for in the whole folded lines.
+        forEachHolder(folded_, foldedStarts_, foldedFrequencies_, term,
+                      [&](std::size_t line) { setBit(set, static_cast<qsizetype>(line)); });
+        for (std::size_t w = 0; w < set.size(); ++w) {
+            set[w] &= searched_[w];
+        }
+        return set;
+    }
+    forEachHolder(pieceText_, pieceStarts_, pieceFrequencies_, term, [&](std::size_t piece) {
+        for (std::uint32_t line : pieceLines_[piece]) {
+            setBit(set, line);
+        }
+    });
+    return set;
+}
+
+bool AssistIndex::occurs(const QString& term) const
+{
+    return !isEmptySet(linesHolding(term));
+}
+
+QString AssistIndex::nearestWord(const QString& term, int language) const
+{
+    const int limit = spellingLimit(term, language);
+    if (limit == 0) {
+        return {};
+    }
+    const Word* best = nullptr;
+    int bestDistance = limit + 1;
+    for (const Word& word : vocabulary_) {
+        if (std::abs(word.text.size() - term.size()) > limit) {
+            continue;
+        }
+        const int d = editDistance(term, word.text, limit);
+        if (d < bestDistance || (d == bestDistance && best != nullptr && word.records > best->records)) {
+            best = &word;
+            bestDistance = d;
+        }
+    }
+    return best != nullptr && bestDistance <= limit ? best->text : QString();
+}
+
+// ---- The assist ---------------------------------------------------------------------------------------
+
+namespace {
+
+// The search term of one word: its synonym (looked up as typed, then folded), folded.
+QString termOf(const QString& word)
+{
+    QString synonym = ser_dhenkan(word);
+    if (synonym == word) {
+        synonym = ser_dhenkan(foldText(word));
+    }
+    return foldText(synonym);
+}
+
+// The steps' words and the sets of lines their terms find, computed once per term.
+class Rewriter {
+public:
+    Rewriter(const AssistIndex& index, const LayWords& layWords, int language)
+        : index_(index), layWords_(layWords), language_(language)
+    {
+    }
+
+    const AssistIndex::LineSet& linesOf(const QString& term)
+    {
+        auto found = sets_.find(term);
+        if (found == sets_.end()) {
+            found = sets_.emplace(term, index_.linesHolding(term)).first;
+        }
+        return found->second;
+    }
+    bool wordOccurs(const QString& word) { return !isEmptySet(linesOf(termOf(word))); }
+    // A word left alone by the forms and spelling steps: found, or one the lay-word table knows.
+    bool keep(const QString& word) { return wordOccurs(word) || layWords_.isLayWord(word); }
+
+    QStringList folded(const QStringList& typed)
+    {
+        QStringList words;
+        for (const QString& word : typed) {
+            words.append(foldText(word));
+        }
+        return words;
+    }
+
+    QStringList withoutFillers(const QStringList& words)
+    {
+        QStringList kept;
+        for (const QString& word : words) {
+            if (!isFillerWord(word, language_) && !kept.contains(word)) {
+                kept.append(word);
+            }
+        }
+        return kept;
+    }
+
+    QStringList wordForms(const QStringList& words)
+    {
+        QStringList out;
+        for (const QString& word : words) {
+            if (keep(word)) {
+                out.append(word);
+                continue;
+            }
+            QString replacement;
+            for (const QString& candidate : wordFormCandidates(word, language_)) {
+                // An English stem must begin a word of the records: "eat" of "eating" is no "heat".
+                if (wordOccurs(candidate) && (language_ == 0 || index_.beginsSomeWord(termOf(candidate)))) {
+                    replacement = candidate;
+                    break;
+                }
+            }
+            if (!replacement.isEmpty()) {
+                out.append(replacement);
+                continue;
+            }
+            const QStringList parts = language_ == 0 ? splitPhrase(word) : QStringList();
+            if (!parts.isEmpty()) {
+                out.append(parts);
+            } else {
+                out.append(word);
+            }
+        }
+        out.removeDuplicates();
+        return out;
+    }
+
+    QStringList spelling(const QStringList& words)
+    {
+        QStringList out;
+        for (const QString& word : words) {
+            QString nearest;
+            if (!keep(word)) {
+                nearest = index_.nearestWord(foldText(word), language_);
+            }
+            out.append(nearest.isEmpty() ? word : nearest);
+        }
+        out.removeDuplicates();
+        return out;
+    }
+
+    QStringList layWords(const QStringList& words)
+    {
+        QStringList out;
+        for (qsizetype i = 0; i < words.size();) {
+            qsizetype consumed = 0;
+            const QStringList keywords = layWords_.lookup(words, i, &consumed);
+            if (consumed > 0) {
+                out.append(keywords);
+                i += consumed;
+            } else {
+                out.append(words[i]);
+                ++i;
+            }
+        }
+        out.removeDuplicates();
+        return out;
+    }
+
+private:
+    // A Japanese phrase typed without spaces ("顔が赤くてかゆい"), read from the left as the longest
+    // words of the records, lay words and synonyms it holds; an adjective's stem followed by an ending
+    // ("赤く") is read as the adjective. Whatever lies between them (particles, endings) is left out.
+    QStringList splitPhrase(const QString& phrase)
+    {
+        QStringList parts;
+        qsizetype at = 0;
+        while (at < phrase.size()) {
+            const qsizetype longest = std::min<qsizetype>(kLongestSplitWord, phrase.size() - at);
+            qsizetype taken = 0;
+            for (qsizetype length = longest; length > 0 && taken == 0; --length) {
+                const QString piece = phrase.mid(at, length);
+                if (length == 1 && isKana(piece[0].unicode())) {
+                    break;  // a single kana is a particle or an ending, never a word
+                }
+                if (index_.isVocabularyWord(piece) || layWords_.isLayWord(piece) ||
+                    ser_dhenkan(piece) != piece) {
+                    parts.append(piece);
+                    taken = length;
+                } else if (length >= 2 && QStringView(u"くかけさ").contains(piece.back())) {
+                    const QString adjective = piece.chopped(1) + u'い';
+                    if (index_.isVocabularyWord(adjective)) {
+                        parts.append(adjective);
+                        taken = length;
+                    }
+                }
+            }
+            at += std::max<qsizetype>(taken, 1);
+        }
+        // One part that is the whole phrase says nothing new.
+        return parts.size() == 1 && parts.front() == phrase ? QStringList() : parts;
+    }
+
+    const AssistIndex& index_;
+    const LayWords& layWords_;
+    int language_;
+    std::map<QString, AssistIndex::LineSet> sets_;
+};
+
+// The lines that hold every term, in file order.
+std::vector<qsizetype> linesHoldingAll(Rewriter& rewriter, const QStringList& terms, qsizetype lineCount)
+{
+    if (terms.isEmpty()) {
+        return {};
+    }
+    AssistIndex::LineSet all = rewriter.linesOf(terms.front());
+    for (qsizetype t = 1; t < terms.size(); ++t) {
+        const AssistIndex::LineSet& set = rewriter.linesOf(terms[t]);
+        for (std::size_t w = 0; w < all.size(); ++w) {
+            all[w] &= set[w];
+        }
+    }
+    std::vector<qsizetype> lines;
+    forEachLine(all, [&](qsizetype line) {
+        if (line < lineCount) {
+            lines.push_back(line);
+        }
+    });
+    return lines;
+}
+
+// The lines that hold at least one term, by the weight of the terms they hold (a term that few lines
+// hold weighs more), in file order among equals.
+std::vector<qsizetype> linesHoldingMost(Rewriter& rewriter, QStringList terms, qsizetype searchedLines)
+{
+    terms.removeDuplicates();
+    if (terms.size() > static_cast<qsizetype>(kMostPartialTerms)) {
+        terms.resize(static_cast<qsizetype>(kMostPartialTerms));
+    }
+    std::vector<double> scores;
+    for (const QString& term : terms) {
+        if (term.isEmpty()) {
+            continue;
+        }
+        const AssistIndex::LineSet& set = rewriter.linesOf(term);
+        const qsizetype holders = countOf(set);
+        if (holders == 0) {
+            continue;
+        }
+        const double weight =
+            std::log(1.0 + static_cast<double>(searchedLines) / static_cast<double>(holders));
+        scores.resize(set.size() * 64, 0.0);
+        forEachLine(set, [&](qsizetype line) { scores[static_cast<std::size_t>(line)] += weight; });
+    }
+    std::map<double, std::vector<qsizetype>, std::greater<>> byScore;
+    qsizetype count = 0;
+    for (std::size_t line = 0; line < scores.size(); ++line) {
+        if (scores[line] > 0.0) {
+            byScore[scores[line]].push_back(static_cast<qsizetype>(line));
+            ++count;
+        }
+    }
+    std::vector<qsizetype> lines;
+    lines.reserve(static_cast<std::size_t>(count));
+    for (const auto& [score, group] : byScore) {
+        lines.insert(lines.end(), group.begin(), group.end());
+    }
+    return lines;
+}
+
+QStringList termsOf(const QStringList& words, AssistStep step)
+{
+    QStringList terms;
+    for (const QString& word : words) {
+        if (step == AssistStep::Folded && terms.size() == kMaxSearchTerms) {
+            break;
+        }
+        terms.append(termOf(word));
+    }
+    return terms;
+}
+
+// The words of each step, in order; each step starts from the words of the one before.
+std::vector<AssistRewrite> rewritesOf(Rewriter& rewriter, const QString& normalizedQuery)
+{
+    std::vector<AssistRewrite> steps;
+    const QStringList typed = normalizedQuery.split(u' ', Qt::SkipEmptyParts);
+    QStringList words = rewriter.folded(typed);
+    steps.push_back({AssistStep::Folded, words});
+    words = rewriter.withoutFillers(words);
+    steps.push_back({AssistStep::WithoutFillers, words});
+    words = rewriter.wordForms(words);
+    steps.push_back({AssistStep::WordForms, words});
+    words = rewriter.spelling(words);
+    steps.push_back({AssistStep::Spelling, words});
+    words = rewriter.layWords(words);
+    steps.push_back({AssistStep::LayWords, words});
+    steps.push_back({AssistStep::Partial, words});
+    return steps;
+}
+
+}  // namespace
+
+QStringList assistTerms(const QStringList& words, AssistStep step)
+{
+    return termsOf(words, step);
+}
+
+std::vector<AssistRewrite> assistRewrites(const AssistIndex& index, const LayWords& layWords,
+                                          const QString& normalizedQuery, int language)
+{
+    Rewriter rewriter(index, layWords, language);
+    return rewritesOf(rewriter, normalizedQuery);
+}
+
+AssistResult assistSearch(const AssistIndex& index, const LayWords& layWords, const QString& normalizedQuery,
+                          int language)
+{
+    Rewriter rewriter(index, layWords, language);
+    QStringList tried;
+    for (const AssistRewrite& rewrite : rewritesOf(rewriter, normalizedQuery)) {
+        if (rewrite.words.isEmpty()) {
+            break;  // nothing but filler words
+        }
+        const QStringList terms = termsOf(rewrite.words, rewrite.step);
+        std::vector<qsizetype> lines;
+        if (rewrite.step == AssistStep::Partial) {
+            lines = linesHoldingMost(rewriter, terms, index.searchedLineCount());
+        } else if (terms != tried) {
+            lines = linesHoldingAll(rewriter, terms, index.lineCount());
+            tried = terms;
+        }
+        if (!lines.empty()) {
+            return {rewrite.step, rewrite.words, std::move(lines)};
+        }
+    }
+    return {};
+}
+
+QString assistNotice(int language, const QString& typed, const AssistResult& result)
+{
+    if (result.lines.empty()) {
+        return {};
+    }
+    // Long queries are cut, so that the notice keeps to the two lines its label has on every screen.
+    constexpr qsizetype kLongestQuoted = kLongestNoticeQuote;
+    const auto quoted = [](const QString& text) {
+        if (text.size() <= kLongestQuoted) {
+            return text;
+        }
+        // A cut inside a word goes back to the space before it, where there is one.
+        QString kept = text.left(kLongestQuoted - 1);
+        const qsizetype space = kept.lastIndexOf(u' ');
+        if (text[kept.size()] != u' ' && space > 0) {
+            kept.truncate(space);
+        }
+        return kept.trimmed() + u'…';
+    };
+    const QString searched = quoted(result.words.join(u' '));
+    const bool partial = result.step == AssistStep::Partial;
+    if (language == 0) {
+        return partial ? QStringLiteral("「%1」は見つかりませんでした。「%2」の一部を含む結果です。")
+                             .arg(quoted(typed), searched)
+                       : QStringLiteral("「%1」は見つかりませんでした。「%2」の結果です。")
+                             .arg(quoted(typed), searched);
+    }
+    return partial ? QStringLiteral("No records for \"%1\"; showing records with some of \"%2\".")
+                         .arg(quoted(typed), searched)
+                   : QStringLiteral("No records for \"%1\"; showing \"%2\".").arg(quoted(typed), searched);
+}
+
+}  // namespace orv
