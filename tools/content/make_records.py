@@ -1221,6 +1221,20 @@ def check_texts(ja_recs, en_recs):
             base = r[0] if r[3] in ("000", "   ") else "p" + r[3]
             path = os.path.join(DATA, base + suffix)
             check(os.path.exists(path), f"{r[0]}: explanation text data/{base + suffix} is missing")
+    check_emergency_calls()
+
+
+def check_emergency_calls():
+    """A text that tells the reader to call an ambulance does so in both languages."""
+    pairs = [(n, n[:-4] + "e.txt") for n in sorted(os.listdir(DATA))
+             if n.endswith(".txt") and not n.endswith("e.txt") and not n.startswith("pm81")]
+    pairs += [(n, n[:-4] + "e.htm") for n in sorted(os.listdir(DATA))
+              if n.endswith(".htm") and not n.endswith("e.htm")]
+    for ja, en in pairs:
+        if not os.path.exists(os.path.join(DATA, en)):
+            continue
+        calls = ["119" in read_raw(os.path.join(DATA, f)).decode("utf-8") for f in (ja, en)]
+        check(calls[0] == calls[1], f"{ja} / {en}: only one language says to call an ambulance (119)")
 
 
 def verify():
@@ -1260,8 +1274,8 @@ def verify():
         exps = [r for r in recs if r[1] and r[0].startswith("exp")]
         diseases = {r[4] for r in photos}
         counts[lang] = (len(photos), len(diseases), len(exps), sum(1 for r in recs if not r[1]))
-        check(len(photos) >= 135, f"{lang}: {len(photos)} active photo records, want 80")
-        check(len(diseases) >= 76, f"{lang}: {len(diseases)} diseases, want 48")
+        check(len(photos) >= 135, f"{lang}: {len(photos)} active photo records, want at least 135")
+        check(len(diseases) >= 90, f"{lang}: {len(diseases)} diseases, want at least 90")
         check(len(exps) >= 3, f"{lang}: {len(exps)} explanation records, want 3")
         check(counts[lang][3] >= 1, f"{lang}: no switched-off record")
     check(any(len(i) == 5 and not i.startswith("exp") for i in ids), "no five-character image id")
