@@ -2,6 +2,7 @@
 
 #include "app/orv.h"
 #include "app/accessible_texts.h"
+#include "app/shown_states.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -122,7 +123,7 @@ QJsonObject dumpControl(const Control& c)
     return j;
 }
 
-QJsonObject dumpControls(const Orv& o)
+QJsonObject dumpControls(const Orv& o, const ShownFields& addShown)
 {
     QJsonObject controls;
     for (const Control* c : o.controls()) {
@@ -130,6 +131,13 @@ QJsonObject dumpControls(const Orv& o)
         const AccessibleText spoken = accessibleText(o, c->id);
         j["accessibleName"] = spoken.name;
         j["accessibleDescription"] = spoken.description;
+        const ShownState shown = shownState(o, c->id);
+        j["selected"] = shown.selected ? QJsonValue(*shown.selected) : QJsonValue(QJsonValue::Null);
+        j["enabled"] = shown.enabled ? QJsonValue(*shown.enabled) : QJsonValue(QJsonValue::Null);
+        j["placeholder"] = optionalText(shown.placeholder);
+        if (addShown) {
+            addShown(c->id, j);
+        }
         controls[nameOf(c->id)] = j;
     }
     return controls;
@@ -149,14 +157,14 @@ QJsonObject dumpFades(const Orv& o)
 
 namespace {
 
-QJsonObject dumpRoot(const Orv& o, const QList<OpenedUrl>& opened)
+QJsonObject dumpRoot(const Orv& o, const QList<OpenedUrl>& opened, const ShownFields& addShown)
 {
     QJsonArray openedArray;
     for (const OpenedUrl& opening : opened) {
         openedArray.append(QJsonObject{{"url", opening.url}, {"newWindow", opening.newWindow}});
     }
     return QJsonObject{{"state", dumpState(o)},
-                       {"controls", dumpControls(o)},
+                       {"controls", dumpControls(o, addShown)},
                        {"fades", dumpFades(o)},
                        {"opened", openedArray},
                        {"messages", QJsonArray::fromStringList(o.messages)}};
@@ -219,14 +227,14 @@ void writeJson(QIODevice& out, const QJsonValue& value)
     }
 }
 
-void writeModelDump(QIODevice& out, const Orv& o, const QList<OpenedUrl>& opened)
+void writeModelDump(QIODevice& out, const Orv& o, const QList<OpenedUrl>& opened, const ShownFields& addShown)
 {
-    writeJson(out, dumpRoot(o, opened));
+    writeJson(out, dumpRoot(o, opened, addShown));
 }
 
-QByteArray dumpModel(const Orv& o, const QList<OpenedUrl>& opened)
+QByteArray dumpModel(const Orv& o, const QList<OpenedUrl>& opened, const ShownFields& addShown)
 {
-    return QJsonDocument(dumpRoot(o, opened)).toJson(QJsonDocument::Compact);
+    return QJsonDocument(dumpRoot(o, opened, addShown)).toJson(QJsonDocument::Compact);
 }
 
 }  // namespace orv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/control_id.h"
 #include "platform/platform.h"
 
 #include <QIODevice>
@@ -8,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace orv {
 
 class Orv;
@@ -15,17 +18,22 @@ struct Control;
 
 [[nodiscard]] QJsonObject dumpState(const Orv& orv);
 [[nodiscard]] QJsonObject dumpControl(const Control& control);
-[[nodiscard]] QJsonObject dumpControls(const Orv& orv);
+// Fields a front end adds to a control's entry: what it draws that the model does not hold.
+using ShownFields = std::function<void(ControlId, QJsonObject&)>;
+
+[[nodiscard]] QJsonObject dumpControls(const Orv& orv, const ShownFields& addShown = {});
 [[nodiscard]] QJsonObject dumpFades(const Orv& orv);
 
 // The whole model as one line of JSON: state, controls, fades, the opened addresses (url, new window)
 // and the messages.
-[[nodiscard]] QByteArray dumpModel(const Orv& orv, const QList<OpenedUrl>& opened);
+[[nodiscard]] QByteArray dumpModel(const Orv& orv, const QList<OpenedUrl>& opened,
+                                   const ShownFields& addShown = {});
 
 // The same line written to the device a piece at a time: a text of any length goes out in escaped slices
 // of at most kDumpSliceUnits UTF-16 units, so the line is never built whole (a long text of control
 // characters grows six-fold when escaped).
-void writeModelDump(QIODevice& out, const Orv& orv, const QList<OpenedUrl>& opened);
+void writeModelDump(QIODevice& out, const Orv& orv, const QList<OpenedUrl>& opened,
+                    const ShownFields& addShown = {});
 
 // Compact JSON of the value, as QJsonDocument writes it, written in pieces of bounded size.
 void writeJson(QIODevice& out, const QJsonValue& value);

@@ -236,12 +236,16 @@ public:
     // The search assist's index of the language's lines, built on first use and again when they change.
     [[nodiscard]] const AssistIndex& assistIndex(int language);
     void DiseaseClaer(int unused);
+    void showSearchNote();
     [[nodiscard]] QString emptySlotPicture() const;
     void ButtonSearch_clickHandler();
     void ButtonSearchKey_clickHandler();
     void ButtonLeft_clickHandler();
     void ButtonRight_clickHandler();
     void ButtonNoImage_clickHandler();
+    // Whether a tap on the page arrow turns a page (their handlers' own tests).
+    [[nodiscard]] bool hasPreviousPage() const;
+    [[nodiscard]] bool hasNextPage() const;
 
     // ---- Detail view -------------------------------------------------------------------------------
     void ImageS1_clickHandler();
@@ -261,6 +265,8 @@ public:
     void ImageBig_pinchHandler(const PinchReport& report);
     void ImageExBig_pinchHandler(const PinchReport& report);
     void TextAreaMain_pinchHandler(const PinchReport& report);
+    // Whether the text zoom has enlarged the explanation text (its place is the enlarged one).
+    [[nodiscard]] bool textZoomEnlarged() const;
     void TextAreaHelp_pinchHandler(const PinchReport& report);
 
     // ---- Keyword screen and designs ----------------------------------------------------------------

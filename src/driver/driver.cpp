@@ -140,9 +140,14 @@ void Driver::settle()
     }
 }
 
+ShownFields Driver::drawnFields() const
+{
+    return [this](ControlId id, QJsonObject& entry) { frontEnd_.addDrawnFields(id, entry); };
+}
+
 QByteArray Driver::dump() const
 {
-    return dumpModel(orv_, platform_.openedUrls());
+    return dumpModel(orv_, platform_.openedUrls(), drawnFields());
 }
 
 // Written straight to the output in pieces: a model with very long texts would not fit in one line in
@@ -151,7 +156,7 @@ void Driver::writeDump()
 {
     out_.flush();
     if (QIODevice* device = out_.device()) {
-        writeModelDump(*device, orv_, platform_.openedUrls());
+        writeModelDump(*device, orv_, platform_.openedUrls(), drawnFields());
     } else {
         out_ << dump();
     }

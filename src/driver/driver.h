@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/dump.h"
+
 #include <QString>
 #include <QTextStream>
 
@@ -36,6 +38,8 @@ private:
     bool doShot(const QString& args);
     void waitForPictures();
     void writeDump();
+    // The fields of the dump the front end adds: how the captions are drawn.
+    [[nodiscard]] ShownFields drawnFields() const;
     bool doKey(const QString& args);
 
     Orv& orv_;

@@ -1,10 +1,11 @@
 #include "layout/fixed_layouts.h"
 
 #include "layout/base_placement.h"
+#include "layout/strip_labels.h"
 #include "model/control.h"
-#include "model/control_list.h"
 
 #include <algorithm>
+#include <array>
 
 namespace orv {
 
@@ -13,7 +14,7 @@ namespace {
 using enum ControlId;
 
 // A label: a position, a font size, a width that fits its text and a height of whole lines.
-constexpr Placement label(ControlId id, double x, double y, double width, int font, int lines = 1)
+constexpr Placement fixedLabel(ControlId id, double x, double y, double width, int font, int lines = 1)
 {
     return {id, x, y, width, labelHeight(font, lines), font};
 }
@@ -35,9 +36,6 @@ constexpr PanelWithBackground kPanels[] = {
     {GroupNoImage, ImageBackNoImage}, {GroupWarning, ImageBackWarning},
 };
 
-constexpr ControlId kKeywordButtons[] = {BK01, BK02, BK03, BK04, BK05, BK06, BK07, BK08,
-                                         BK09, BK10, BK11, BK12, BK13, BK14, BK15, BK16,
-                                         BK17, BK18, BK19, BK20, BK21, BK22, BK23, BK24};
 constexpr int kGridRows = 8;
 
 // The hidden language selectors stand in the top left corner. The Japanese one is taller than the
@@ -51,10 +49,12 @@ constexpr Placement kCornerSelectors[] = {
 
 constexpr Placement kClass0SevenInch[] = {
     // main screen: counters in two rows beneath the arrows
-    label(LabelResultExp, 1010, 124, 132, 18),
-    label(LabelResults, 1146, 124, 104, 18),
-    label(LabelPageExp, 1010, 156, 132, 18),
-    label(LabelPage, 1146, 156, 104, 18),
+    fixedLabel(LabelResultExp, 1010, 124, 132, 18),
+    fixedLabel(LabelResults, 1146, 124, 104, 18),
+    fixedLabel(LabelPageExp, 1010, 156, 132, 18),
+    fixedLabel(LabelPage, 1146, 156, 104, 18),
+    // the search note: two lines under the main picture and the explanation text
+    fixedLabel(LabelSearchNote, 28, 708, 1222, 16, 2),
     kCornerSelectors[0],
     kCornerSelectors[1],
     {ButtonKeyword, 765, 200, 150, 120, 20},
@@ -68,8 +68,8 @@ constexpr Placement kClass0SevenInch[] = {
     {ButtonDisease1, 16, 8, 164, 62, 16},
     {ButtonDisease2, 188, 8, 164, 62, 16},
     {ButtonBui, 360, 8, 164, 62, 16},
-    label(LabelInfDis1, 16, 76, 170, 14),
-    label(LabelInfDis2, 188, 76, 170, 14),
+    fixedLabel(LabelInfDis1, 16, 76, 170, 14),
+    fixedLabel(LabelInfDis2, 188, 76, 170, 14),
     {TextInputKeyword, 532, 8, 330, 52, 20},
     {ButtonSearchKey, 876, 8, 185, 86, 22},
     {ButtonClearKey, 1077, 8, 185, 86, 22},
@@ -78,27 +78,27 @@ constexpr Placement kClass0SevenInch[] = {
     // copyright panel
     picture(ImageCopyright, 232, 146, 816, 508),
     {ButtonCopyClose, 248, 162, 56, 56, 24},
-    label(LabelAppliNameJp1, 330, 250, 150, 40),
-    label(LabelAppliNameJp2, 480, 256, 260, 34),
-    label(LabelAplliNameEn, 330, 250, 620, 38),
-    label(LabelVersion, 330, 330, 400, 22),
-    label(LabelCopyright, 330, 410, 620, 20),
+    fixedLabel(LabelAppliNameJp1, 330, 250, 150, 40),
+    fixedLabel(LabelAppliNameJp2, 480, 256, 260, 34),
+    fixedLabel(LabelAplliNameEn, 330, 250, 620, 38),
+    fixedLabel(LabelVersion, 330, 330, 400, 22),
+    fixedLabel(LabelCopyright, 330, 410, 620, 20),
     {ButtonHomepage, 520, 520, 240, 70, 20},
     // no-result panel
     picture(ImageNoImage, 351, 200, 578, 400),
-    label(LabelNoImage, 381, 330, 518, 26, 2),
+    fixedLabel(LabelNoImage, 381, 330, 518, 26, 2),
     {ButtonNoImage, 560, 470, 160, 64, 22},
     // consent screen
     picture(ImageWarning, 141, 36, 1000, 709),
-    label(LabelWarningJp, 190, 66, 900, 34),
-    label(LabelWarningEn, 190, 66, 900, 34),
+    fixedLabel(LabelWarningJp, 190, 66, 900, 34),
+    fixedLabel(LabelWarningEn, 190, 66, 900, 34),
     {TextAreaWarning, 190, 132, 900, 376, 18},
     {ButtonWarningAgree, 330, 652, 260, 70, 22},
     {ButtonWarningDisagree, 690, 652, 260, 70, 22},
-    label(LabelWarningDelJa, 190, 652, 900, 22),
-    label(LabelWarningDelEn, 190, 652, 900, 22),
-    label(LabelDesignJp, 190, 250, 900, 34),
-    label(LabelDesignEn, 190, 250, 900, 34),
+    fixedLabel(LabelWarningDelJa, 190, 652, 900, 22),
+    fixedLabel(LabelWarningDelEn, 190, 652, 900, 22),
+    fixedLabel(LabelDesignJp, 190, 250, 900, 34),
+    fixedLabel(LabelDesignEn, 190, 250, 900, 34),
     {ButtonDesign1, 300, 420, 300, 96, 24},
     {ButtonDesign2, 680, 420, 300, 96, 24},
 };
@@ -107,10 +107,13 @@ constexpr Placement kClass0SevenInch[] = {
 
 constexpr Placement kClass1[] = {
     // main screen: counters in one row beneath the arrows, the page counter first
-    label(LabelPageExp, 761, 92, 100, 13),
-    label(LabelPage, 864, 92, 30, 13),
-    label(LabelResultExp, 898, 92, 80, 13),
-    label(LabelResults, 981, 92, 36, 13),
+    fixedLabel(LabelPageExp, 761, 92, 100, 13),
+    fixedLabel(LabelPage, 864, 92, 30, 13),
+    fixedLabel(LabelResultExp, 898, 92, 80, 13),
+    fixedLabel(LabelResults, 981, 92, 36, 13),
+    // the search note: two lines beneath the strip's names, the main picture a little smaller to make
+    // room; the screens of the class have none under it
+    fixedLabel(LabelSearchNote, 5, 123, 568, 12, 2),
     // the selectors in the top left corner as in the other classes, inside the 541 to 546 pixels of
     // screen that class 1 is chosen for
     kCornerSelectors[0],
@@ -126,8 +129,8 @@ constexpr Placement kClass1[] = {
     {ButtonDisease1, 5, 5, 140, 50, 14},
     {ButtonDisease2, 155, 5, 140, 50, 14},
     {ButtonBui, 305, 5, 140, 50, 14},
-    label(LabelInfDis1, 5, 62, 148, 12),
-    label(LabelInfDis2, 155, 62, 148, 12),
+    fixedLabel(LabelInfDis1, 5, 62, 148, 12),
+    fixedLabel(LabelInfDis2, 155, 62, 148, 12),
     {TextInputKeyword, 455, 5, 300, 44, 16},
     {ButtonSearchKey, 765, 5, 124, 78, 18},
     {ButtonClearKey, 895, 5, 124, 78, 18},
@@ -136,27 +139,27 @@ constexpr Placement kClass1[] = {
     // copyright panel
     picture(ImageCopyright, 162, 80, 700, 440),
     {ButtonCopyClose, 176, 94, 50, 50, 20},
-    label(LabelAppliNameJp1, 250, 170, 120, 34),
-    label(LabelAppliNameJp2, 380, 174, 200, 28),
-    label(LabelAplliNameEn, 250, 170, 400, 30),
-    label(LabelVersion, 250, 240, 300, 18),
-    label(LabelCopyright, 250, 300, 400, 18),
+    fixedLabel(LabelAppliNameJp1, 250, 170, 120, 34),
+    fixedLabel(LabelAppliNameJp2, 380, 174, 200, 28),
+    fixedLabel(LabelAplliNameEn, 250, 170, 400, 30),
+    fixedLabel(LabelVersion, 250, 240, 300, 18),
+    fixedLabel(LabelCopyright, 250, 300, 400, 18),
     {ButtonHomepage, 412, 420, 200, 60, 16},
     // no-result panel
     picture(ImageNoImage, 262, 150, 500, 300),
-    label(LabelNoImage, 282, 240, 460, 24, 2),
+    fixedLabel(LabelNoImage, 282, 240, 460, 24, 2),
     {ButtonNoImage, 442, 350, 140, 56, 20},
     // consent screen
     picture(ImageWarning, 92, 10, 840, 522),
-    label(LabelWarningJp, 130, 26, 764, 26),
-    label(LabelWarningEn, 130, 26, 764, 28),
+    fixedLabel(LabelWarningJp, 130, 26, 764, 26),
+    fixedLabel(LabelWarningEn, 130, 26, 764, 28),
     {TextAreaWarning, 130, 72, 764, 340, 16},
     {ButtonWarningAgree, 232, 436, 220, 64, 20},
     {ButtonWarningDisagree, 572, 436, 220, 64, 20},
-    label(LabelWarningDelJa, 130, 446, 764, 18),
-    label(LabelWarningDelEn, 130, 446, 764, 20),
-    label(LabelDesignJp, 130, 180, 764, 28),
-    label(LabelDesignEn, 130, 180, 764, 30),
+    fixedLabel(LabelWarningDelJa, 130, 446, 764, 18),
+    fixedLabel(LabelWarningDelEn, 130, 446, 764, 20),
+    fixedLabel(LabelDesignJp, 130, 180, 764, 28),
+    fixedLabel(LabelDesignEn, 130, 180, 764, 30),
     {ButtonDesign1, 222, 330, 260, 80, 20},
     {ButtonDesign2, 542, 330, 260, 80, 20},
 };
@@ -167,9 +170,11 @@ constexpr Placement kClass2[] = {
     // main screen: counters in two rows; the captions take a smaller size than the numbers so that
     // "ページ Page" ends where the number begins
     {LabelResultExp, 1624, 232, 178, labelHeight(36), 24},
-    label(LabelResults, 1802, 232, 100, 36),
+    fixedLabel(LabelResults, 1802, 232, 100, 36),
     {LabelPageExp, 1624, 278, 178, labelHeight(36), 24},
-    label(LabelPage, 1802, 278, 100, 36),
+    fixedLabel(LabelPage, 1802, 278, 100, 36),
+    // the search note: two lines under the main picture and the explanation text
+    fixedLabel(LabelSearchNote, 40, 1095, 1839, 24, 2),
     kCornerSelectors[0],
     kCornerSelectors[1],
     {ButtonKeyword, 1143, 345, 283, 155, 30},
@@ -186,8 +191,8 @@ constexpr Placement kClass2[] = {
     {ButtonDisease1, 30, 104, 227, 94, 24},
     {ButtonDisease2, 282, 104, 227, 94, 24},
     {ButtonBui, 537, 104, 227, 94, 24},
-    label(LabelInfDis1, 30, 206, 248, 22),
-    label(LabelInfDis2, 282, 206, 245, 22),
+    fixedLabel(LabelInfDis1, 30, 206, 248, 22),
+    fixedLabel(LabelInfDis2, 282, 206, 245, 22),
     // large view: the text is hidden
     {TextAreaBig, 31, 1156, 1986, 288, 32},
     // help panel
@@ -195,27 +200,27 @@ constexpr Placement kClass2[] = {
     // copyright panel
     picture(ImageCopyright, 452, 285, 1016, 609),
     {ButtonCopyClose, 476, 305, 64, 64, 24},
-    label(LabelAppliNameJp1, 580, 427, 156, 46),
-    label(LabelAppliNameJp2, 1029, 431, 244, 38),
-    label(LabelAplliNameEn, 607, 437, 612, 48),
-    label(LabelVersion, 1129, 497, 240, 34),
-    label(LabelCopyright, 628, 615, 480, 36),
+    fixedLabel(LabelAppliNameJp1, 580, 427, 156, 46),
+    fixedLabel(LabelAppliNameJp2, 1029, 431, 244, 38),
+    fixedLabel(LabelAplliNameEn, 607, 437, 612, 48),
+    fixedLabel(LabelVersion, 1129, 497, 240, 34),
+    fixedLabel(LabelCopyright, 628, 615, 480, 36),
     {ButtonHomepage, 820, 719, 280, 91, 32},
     // no-result panel: the notice centred on the picture
     picture(ImageNoImage, 579, 316, 778, 505),
-    label(LabelNoImage, 729, 485, 478, 65, 2),
+    fixedLabel(LabelNoImage, 729, 485, 478, 65, 2),
     {ButtonNoImage, 863, 650, 194, 84, 30},
     // consent screen: the Japanese heading stands above the text, which starts at 277
     picture(ImageWarning, 381, 199, 1150, 770),
-    label(LabelWarningJp, 852, 222, 488, 36),
-    label(LabelWarningEn, 896, 273, 572, 48),
+    fixedLabel(LabelWarningJp, 852, 222, 488, 36),
+    fixedLabel(LabelWarningEn, 896, 273, 572, 48),
     {TextAreaWarning, 492, 277, 944, 490, 24},
     {ButtonWarningAgree, 624, 815, 225, 94, 24},
     {ButtonWarningDisagree, 1087, 814, 225, 94, 24},
-    label(LabelWarningDelJa, 680, 840, 552, 32, 2),  // centred on the frame
-    label(LabelWarningDelEn, 735, 840, 776, 48, 2),
-    label(LabelDesignJp, 557, 433, 948, 62),
-    label(LabelDesignEn, 610, 456, 900, 68),
+    fixedLabel(LabelWarningDelJa, 680, 840, 552, 32, 2),  // centred on the frame
+    fixedLabel(LabelWarningDelEn, 735, 840, 776, 48, 2),
+    fixedLabel(LabelDesignJp, 557, 433, 948, 62),
+    fixedLabel(LabelDesignEn, 610, 456, 900, 68),
     {ButtonDesign1, 557, 711, 340, 112, 36},
     {ButtonDesign2, 1043, 711, 340, 112, 36},
 };
@@ -224,10 +229,12 @@ constexpr Placement kClass2[] = {
 
 constexpr Placement kClass3[] = {
     // main screen: counters in two rows
-    label(LabelResultExp, 2015, 270, 316, 46),
-    label(LabelResults, 2335, 270, 176, 46),
-    label(LabelPageExp, 2015, 336, 316, 46),
-    label(LabelPage, 2335, 336, 176, 46),
+    fixedLabel(LabelResultExp, 2015, 270, 316, 46),
+    fixedLabel(LabelResults, 2335, 270, 176, 46),
+    fixedLabel(LabelPageExp, 2015, 336, 316, 46),
+    fixedLabel(LabelPage, 2335, 336, 176, 46),
+    // the search note: two lines under the main picture and the explanation text
+    fixedLabel(LabelSearchNote, 50, 1450, 2461, 32, 2),
     kCornerSelectors[0],
     kCornerSelectors[1],
     {ButtonKeyword, 1517, 450, 377, 206, 40},
@@ -244,34 +251,34 @@ constexpr Placement kClass3[] = {
     {ButtonDisease1, 50, 139, 303, 125, 32},
     {ButtonDisease2, 376, 139, 303, 125, 32},
     {ButtonBui, 702, 139, 303, 125, 32},
-    label(LabelInfDis1, 50, 290, 320, 28),
-    label(LabelInfDis2, 376, 290, 320, 28),
+    fixedLabel(LabelInfDis1, 50, 290, 320, 28),
+    fixedLabel(LabelInfDis2, 376, 290, 320, 28),
     // help panel
     {ButtonHelpClose, kBasePosition, kBasePosition, 96, 92, 32},
     // copyright panel
     picture(ImageCopyright, 603, 380, 1354, 812),
     {ButtonCopyClose, 635, 407, 85, 85, 32},
-    label(LabelAppliNameJp1, 773, 569, 200, 61),
-    label(LabelAppliNameJp2, 983, 579, 340, 50),
-    label(LabelAplliNameEn, 773, 583, 810, 64),
-    label(LabelVersion, 773, 690, 312, 45),
-    label(LabelCopyright, 773, 810, 636, 48),
+    fixedLabel(LabelAppliNameJp1, 773, 569, 200, 61),
+    fixedLabel(LabelAppliNameJp2, 983, 579, 340, 50),
+    fixedLabel(LabelAplliNameEn, 773, 583, 810, 64),
+    fixedLabel(LabelVersion, 773, 690, 312, 45),
+    fixedLabel(LabelCopyright, 773, 810, 636, 48),
     {ButtonHomepage, 1093, 959, 373, 121, 42},
     // no-result panel
     picture(ImageNoImage, 761, 421, 1037, 673),
-    label(LabelNoImage, 781, 640, 997, 72, 2),
+    fixedLabel(LabelNoImage, 781, 640, 997, 72, 2),
     {ButtonNoImage, 1151, 867, 259, 112, 40},
     // consent screen
     picture(ImageWarning, 508, 265, 1533, 1027),
-    label(LabelWarningJp, 560, 300, 1429, 48),
-    label(LabelWarningEn, 560, 300, 1429, 64),
+    fixedLabel(LabelWarningJp, 560, 300, 1429, 48),
+    fixedLabel(LabelWarningEn, 560, 300, 1429, 64),
     {TextAreaWarning, 656, 380, 1258, 700, 32},
     {ButtonWarningAgree, 832, 1120, 300, 125, 32},
     {ButtonWarningDisagree, 1449, 1120, 300, 125, 32},
-    label(LabelWarningDelJa, 656, 1130, 1258, 40, 2),
-    label(LabelWarningDelEn, 656, 1130, 1258, 48, 2),
-    label(LabelDesignJp, 560, 577, 1429, 72),
-    label(LabelDesignEn, 560, 577, 1429, 80),
+    fixedLabel(LabelWarningDelJa, 656, 1130, 1258, 40, 2),
+    fixedLabel(LabelWarningDelEn, 656, 1130, 1258, 48, 2),
+    fixedLabel(LabelDesignJp, 560, 577, 1429, 72),
+    fixedLabel(LabelDesignEn, 560, 577, 1429, 80),
     {ButtonDesign1, 743, 948, 453, 149, 48},
     {ButtonDesign2, 1391, 948, 453, 149, 48},
 };
@@ -280,10 +287,12 @@ constexpr Placement kClass3[] = {
 
 constexpr Placement kClass4[] = {
     // main screen: class 2 fifty pixels higher, counters in one row under the arrows and the strip
-    label(LabelResultExp, 1317, 244, 160, 30),
-    label(LabelResults, 1481, 244, 90, 30),
-    label(LabelPageExp, 1575, 244, 210, 30),
-    label(LabelPage, 1789, 244, 90, 30),
+    fixedLabel(LabelResultExp, 1317, 244, 160, 30),
+    fixedLabel(LabelResults, 1481, 244, 90, 30),
+    fixedLabel(LabelPageExp, 1575, 244, 210, 30),
+    fixedLabel(LabelPage, 1789, 244, 90, 30),
+    // the search note: two lines under the main picture and the explanation text
+    fixedLabel(LabelSearchNote, 40, 1045, 1839, 24, 2),
     kCornerSelectors[0],
     kCornerSelectors[1],
     {ButtonKeyword, 1143, 295, 283, 155, 30},
@@ -300,34 +309,34 @@ constexpr Placement kClass4[] = {
     {ButtonDisease1, 30, 104, 280, 94, 28},
     {ButtonDisease2, 320, 104, 280, 94, 28},
     {ButtonBui, 610, 104, 280, 94, 28},
-    label(LabelInfDis1, 30, 205, 284, 24),
-    label(LabelInfDis2, 320, 205, 284, 24),
+    fixedLabel(LabelInfDis1, 30, 205, 284, 24),
+    fixedLabel(LabelInfDis2, 320, 205, 284, 24),
     // help panel
     {ButtonHelpClose, kBasePosition, kBasePosition, 80, 80, 24},
     // copyright panel
     picture(ImageCopyright, 452, 285, 1016, 609),
     {ButtonCopyClose, 476, 305, 64, 64, 24},
-    label(LabelAppliNameJp1, 580, 427, 156, 46),
-    label(LabelAppliNameJp2, 746, 435, 260, 38),
-    label(LabelAplliNameEn, 580, 437, 612, 48),
-    label(LabelVersion, 580, 520, 240, 34),
-    label(LabelCopyright, 580, 610, 480, 36),
+    fixedLabel(LabelAppliNameJp1, 580, 427, 156, 46),
+    fixedLabel(LabelAppliNameJp2, 746, 435, 260, 38),
+    fixedLabel(LabelAplliNameEn, 580, 437, 612, 48),
+    fixedLabel(LabelVersion, 580, 520, 240, 34),
+    fixedLabel(LabelCopyright, 580, 610, 480, 36),
     {ButtonHomepage, 820, 719, 280, 91, 32},
     // no-result panel
     picture(ImageNoImage, 521, 316, 878, 560),
-    label(LabelNoImage, 541, 470, 838, 60, 2),
+    fixedLabel(LabelNoImage, 541, 470, 838, 60, 2),
     {ButtonNoImage, 863, 700, 194, 84, 30},
     // consent screen
     picture(ImageWarning, 381, 150, 1150, 870),
-    label(LabelWarningJp, 430, 180, 1052, 40),
-    label(LabelWarningEn, 430, 180, 1052, 48),
+    fixedLabel(LabelWarningJp, 430, 180, 1052, 40),
+    fixedLabel(LabelWarningEn, 430, 180, 1052, 48),
     {TextAreaWarning, 492, 260, 944, 560, 26},
     {ButtonWarningAgree, 624, 870, 225, 94, 28},
     {ButtonWarningDisagree, 1087, 870, 225, 94, 28},
-    label(LabelWarningDelJa, 430, 880, 1052, 30),
-    label(LabelWarningDelEn, 430, 880, 1052, 40),
-    label(LabelDesignJp, 430, 400, 1052, 62),
-    label(LabelDesignEn, 430, 400, 1052, 68),
+    fixedLabel(LabelWarningDelJa, 430, 880, 1052, 30),
+    fixedLabel(LabelWarningDelEn, 430, 880, 1052, 40),
+    fixedLabel(LabelDesignJp, 430, 400, 1052, 62),
+    fixedLabel(LabelDesignEn, 430, 400, 1052, 68),
     {ButtonDesign1, 557, 700, 340, 112, 36},
     {ButtonDesign2, 1043, 700, 340, 112, 36},
 };
@@ -336,10 +345,13 @@ constexpr Placement kClass4[] = {
 
 constexpr Placement kClass5[] = {
     // main screen: the arrangement of the 1794-wide design, counters in one row
-    label(LabelResultExp, 1217, 244, 160, 30),
-    label(LabelResults, 1381, 244, 90, 30),
-    label(LabelPageExp, 1475, 244, 210, 30),
-    label(LabelPage, 1689, 244, 90, 30),
+    fixedLabel(LabelResultExp, 1217, 244, 160, 30),
+    fixedLabel(LabelResults, 1381, 244, 90, 30),
+    fixedLabel(LabelPageExp, 1475, 244, 210, 30),
+    fixedLabel(LabelPage, 1689, 244, 90, 30),
+    // the search note: two lines beneath the strip's names, left of the counters; the 1001-pixel
+    // screens of the class have no room under the main picture
+    fixedLabel(LabelSearchNote, 25, 235, 1175, 15, 2),
     kCornerSelectors[0],
     kCornerSelectors[1],
     {ButtonKeyword, 1103, 296, 260, 150, 30},
@@ -356,34 +368,34 @@ constexpr Placement kClass5[] = {
     {ButtonDisease1, 25, 104, 280, 94, 28},
     {ButtonDisease2, 315, 104, 280, 94, 28},
     {ButtonBui, 605, 104, 280, 94, 28},
-    label(LabelInfDis1, 25, 205, 284, 24),
-    label(LabelInfDis2, 315, 205, 284, 24),
+    fixedLabel(LabelInfDis1, 25, 205, 284, 24),
+    fixedLabel(LabelInfDis2, 315, 205, 284, 24),
     // help panel
     {ButtonHelpClose, kBasePosition, kBasePosition, 80, 80, 24},
     // copyright panel
     picture(ImageCopyright, 452, 235, 1016, 609),
     {ButtonCopyClose, 476, 255, 64, 64, 24},
-    label(LabelAppliNameJp1, 580, 377, 156, 46),
-    label(LabelAppliNameJp2, 746, 385, 260, 38),
-    label(LabelAplliNameEn, 580, 387, 612, 48),
-    label(LabelVersion, 580, 470, 240, 34),
-    label(LabelCopyright, 580, 560, 480, 36),
+    fixedLabel(LabelAppliNameJp1, 580, 377, 156, 46),
+    fixedLabel(LabelAppliNameJp2, 746, 385, 260, 38),
+    fixedLabel(LabelAplliNameEn, 580, 387, 612, 48),
+    fixedLabel(LabelVersion, 580, 470, 240, 34),
+    fixedLabel(LabelCopyright, 580, 560, 480, 36),
     {ButtonHomepage, 820, 669, 280, 91, 32},
     // no-result panel
     picture(ImageNoImage, 521, 260, 878, 560),
-    label(LabelNoImage, 541, 414, 838, 60, 2),
+    fixedLabel(LabelNoImage, 541, 414, 838, 60, 2),
     {ButtonNoImage, 863, 644, 194, 84, 30},
     // consent screen
     picture(ImageWarning, 381, 100, 1150, 870),
-    label(LabelWarningJp, 430, 130, 1052, 40),
-    label(LabelWarningEn, 430, 130, 1052, 48),
+    fixedLabel(LabelWarningJp, 430, 130, 1052, 40),
+    fixedLabel(LabelWarningEn, 430, 130, 1052, 48),
     {TextAreaWarning, 492, 210, 944, 560, 26},
     {ButtonWarningAgree, 624, 820, 225, 94, 28},
     {ButtonWarningDisagree, 1087, 820, 225, 94, 28},
-    label(LabelWarningDelJa, 430, 830, 1052, 30),
-    label(LabelWarningDelEn, 430, 830, 1052, 40),
-    label(LabelDesignJp, 430, 350, 1052, 62),
-    label(LabelDesignEn, 430, 350, 1052, 68),
+    fixedLabel(LabelWarningDelJa, 430, 830, 1052, 30),
+    fixedLabel(LabelWarningDelEn, 430, 830, 1052, 40),
+    fixedLabel(LabelDesignJp, 430, 350, 1052, 62),
+    fixedLabel(LabelDesignEn, 430, 350, 1052, 68),
     {ButtonDesign1, 557, 650, 340, 112, 36},
     {ButtonDesign2, 1043, 650, 340, 112, 36},
 };
@@ -403,16 +415,23 @@ constexpr FontOverride kClass45English[] = {
 
 // ---- What Clear places again -----------------------------------------------------------------------------
 
-constexpr ControlId kClass1Clear[] = {
-    ImageS1,       ImageS2,     ImageS3,      ImageS4,    ImageS5,         Disease1,      Disease2,
-    Disease3,      Disease4,    Disease5,     ImageMain,  TextAreaMain,    TextInputMain, ButtonSearch,
-    ButtonKeyword, ButtonClear, ButtonGoogle, ButtonHelp, ButtonCopyright, RadioButton1,  RadioButton2,
-};
-constexpr ControlId kClass2Clear[] = {
-    ImageS1,     ImageS2,      ImageS3,    ImageS4,         ImageS5,      Disease1,
-    Disease2,    Disease3,     Disease4,   Disease5,        ImageMain,    TextAreaMain,
-    ButtonClear, ButtonGoogle, ButtonHelp, ButtonCopyright, RadioButton1, RadioButton2,
-};
+// The result strip's thumbnails and names, then the other controls.
+template <std::size_t N>
+constexpr auto withResultStrip(const std::array<ControlId, N>& others)
+{
+    std::array<ControlId, kThumbnailIds.size() + kDiseaseLabelIds.size() + N> all{};
+    auto next = std::ranges::copy(kThumbnailIds, all.begin()).out;
+    next = std::ranges::copy(kDiseaseLabelIds, next).out;
+    std::ranges::copy(others, next);
+    return all;
+}
+
+constexpr auto kClass1Clear = withResultStrip(std::to_array<ControlId>(
+    {ImageMain, TextAreaMain, TextInputMain, ButtonSearch, ButtonKeyword, ButtonClear, ButtonGoogle,
+     ButtonHelp, ButtonCopyright, RadioButton1, RadioButton2}));
+constexpr auto kClass2Clear =
+    withResultStrip(std::to_array<ControlId>({ImageMain, TextAreaMain, ButtonClear, ButtonGoogle, ButtonHelp,
+                                              ButtonCopyright, RadioButton1, RadioButton2}));
 
 // ---- The classes ---------------------------------------------------------------------------------------
 
@@ -453,7 +472,7 @@ constexpr FixedLayout kFixedLayouts[] = {
      .grid = {{5, 348, 691}, 328, 55, 90, 19, 19},
      .setsKeywordPanel = true, .hidesLargeViewText = false,
      .strip = {5, 149, 5, 136, 94, 104, 146, 12},
-     .mainPicture = {5, 130, 568, 394},
+     .mainPicture = {5, 157, 529, 367},
      .textArea = {588, 323, 429, 201},
      .fullScreenPicture = {117, 0, 790, 548},
      .largePicture = {304, 84, 1440, 998},
@@ -544,10 +563,10 @@ constexpr FixedLayout kFixedLayouts[] = {
 void addKeywordGrid(std::vector<Placement>& rows, const GridMetrics& grid, int contentLanguage)
 {
     const int font = contentLanguage == 0 ? grid.japaneseFont : grid.englishFont;
-    for (std::size_t i = 0; i < std::size(kKeywordButtons); ++i) {
-        const double x = grid.columns[i / kGridRows];
+    for (int i = 0; i < kKeywordButtons; ++i) {
+        const double x = grid.columns[static_cast<std::size_t>(i / kGridRows)];
         const double y = grid.top + static_cast<double>(i % kGridRows) * grid.buttonHeight;
-        rows.push_back({kKeywordButtons[i], x, y, grid.buttonWidth, grid.buttonHeight, font});
+        rows.push_back({keywordButtonId(i + 1), x, y, grid.buttonWidth, grid.buttonHeight, font});
     }
 }
 
@@ -569,7 +588,7 @@ void addStrip(std::vector<Placement>& rows, const StripMetrics& strip)
     for (std::size_t k = 0; k < kThumbnailIds.size(); ++k) {
         const double x = strip.left + static_cast<double>(k) * strip.pitch;
         rows.push_back(picture(kThumbnailIds[k], x, strip.top, strip.thumbnailWidth, strip.thumbnailHeight));
-        rows.push_back(label(kDiseaseLabelIds[k], x, strip.labelY, labelWidth, strip.labelFont));
+        rows.push_back(fixedLabel(kDiseaseLabelIds[k], x, strip.labelY, labelWidth, strip.labelFont));
     }
 }
 
@@ -627,19 +646,8 @@ void applyEnglish(std::vector<Placement>& rows, const FixedLayout& layout, int c
     }
 }
 
-constexpr bool isLabel(ControlId id)
-{
-    switch (id) {
-#define ORV_LABEL_CASE(name, kind, panel)                                                                    \
-    case ControlId::name: return ControlKind::kind == ControlKind::Label;
-        ORV_CONTROLS(ORV_LABEL_CASE)
-#undef ORV_LABEL_CASE
-    default: return false;
-    }
-}
-
-// The photos keep their proportion when their height is scaled; the enlarged views' stay centred.
-constexpr ControlId kProportionalPhotos[] = {ImageMain, ImageS1, ImageS2, ImageS3, ImageS4, ImageS5};
+// The main photo and the thumbnails keep their proportion when their height is scaled; the enlarged
+// views' photos stay centred.
 constexpr ControlId kCentredPhotos[] = {ImageBig, ImageExBig};
 
 void scaleVertically(std::vector<Placement>& rows, const FixedLayout& layout, double factor)
@@ -649,11 +657,11 @@ void scaleVertically(std::vector<Placement>& rows, const FixedLayout& layout, do
     }
     for (Placement& row : rows) {
         row.y *= factor;
-        if (isLabel(row.control)) {
+        if (controlKind(row.control) == ControlKind::Label) {
             continue;  // a label is as high as its font, which stays
         }
         const double height = row.height * factor;
-        if (std::ranges::find(kProportionalPhotos, row.control) != std::end(kProportionalPhotos)) {
+        if (row.control == ImageMain || isThumbnail(row.control)) {
             row.width *= factor;
         } else if (std::ranges::find(kCentredPhotos, row.control) != std::end(kCentredPhotos)) {
             row.width *= factor;
@@ -661,6 +669,11 @@ void scaleVertically(std::vector<Placement>& rows, const FixedLayout& layout, do
         }
         row.height = height;
     }
+}
+
+double twoLabelLines(int font)
+{
+    return labelHeight(font, 2);
 }
 
 }  // namespace
@@ -706,9 +719,9 @@ std::vector<Placement> fixedPlacement(const FixedLayout& layout, int contentLang
     std::vector<Placement> rows;
     addKeywordGrid(rows, layout.grid, contentLanguage);
     if (layout.variant == FixedVariant::KeywordGrid) {
-        for (const Placement& base : basePlacement()) {
-            if (base.control == TextAreaHelp) {
-                rows.push_back(helpTextOnScreen(base, screen));
+        for (const Placement& row : basePlacement()) {
+            if (row.control == TextAreaHelp) {
+                rows.push_back(helpTextOnScreen(row, screen));
             }
         }
         return rows;
@@ -721,6 +734,7 @@ std::vector<Placement> fixedPlacement(const FixedLayout& layout, int contentLang
     }
     applyEnglish(rows, layout, contentLanguage, systemLanguage);
     scaleVertically(rows, layout, fixedVerticalFactor(layout, screen.height));
+    giveStripLabelsTheirRoom(rows, twoLabelLines);
     for (Placement& row : rows) {
         if (row.control == TextAreaHelp) {
             row = helpTextOnScreen(row, screen);

@@ -1,6 +1,7 @@
 #include "layout/proportional.h"
 
 #include "layout/proportional_design.h"
+#include "layout/strip_labels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +29,7 @@ public:
         for (const DesignRow& row : design_.rows) {
             place(row);
         }
+        giveStripLabelsTheirRoom(out_.placements, [](int font) { return naturalLabelHeight(font, 2); });
         return std::move(out_);
     }
 

@@ -58,8 +58,8 @@ struct DesignRow {
     return {id, DesignRule::Plain, x, y, w, h, font, englishFont, 0, cross};
 }
 // A label: position, the width it may fill, its font and the lines of its natural height.
-[[nodiscard]] constexpr DesignRow label(ControlId id, double x, double y, double w, int font,
-                                        int englishFont = 0, int lines = 1)
+[[nodiscard]] constexpr DesignRow designLabel(ControlId id, double x, double y, double w, int font,
+                                              int englishFont = 0, int lines = 1)
 {
     return {id, DesignRule::Plain, x, y, w, 0, font, englishFont, lines, kOwnAxes};
 }

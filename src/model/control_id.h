@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -73,6 +74,11 @@ inline constexpr std::array<ControlId, kResultSlots> kThumbnailIds{
     ControlId::ImageS1, ControlId::ImageS2, ControlId::ImageS3, ControlId::ImageS4, ControlId::ImageS5};
 inline constexpr std::array<ControlId, kResultSlots> kDiseaseLabelIds{
     ControlId::Disease1, ControlId::Disease2, ControlId::Disease3, ControlId::Disease4, ControlId::Disease5};
+
+[[nodiscard]] constexpr bool isThumbnail(ControlId id)
+{
+    return std::ranges::find(kThumbnailIds, id) != kThumbnailIds.end();
+}
 
 // BK01 is number 1; the buttons follow each other in the list.
 [[nodiscard]] constexpr ControlId keywordButtonId(int number)

@@ -1,6 +1,7 @@
 #include "screens/keyboard_rules.h"
 
 #include "app/orv.h"
+#include "app/shown_states.h"
 
 #include <algorithm>
 
@@ -14,6 +15,10 @@ constexpr double kVisibleOpacity = 0.5;
 bool takesFocus(const Orv& orv, const Control& c)
 {
     if (!orv.canTap(c.id) || c.opacity < kVisibleOpacity || c.width <= 0 || c.height <= 0) {
+        return false;
+    }
+    // A page arrow with no page to go to is drawn unavailable and is passed over.
+    if (shownState(orv, c.id).enabled == false) {
         return false;
     }
     switch (c.kind) {
@@ -92,6 +97,10 @@ std::optional<EscapeAction> escapeAction(const Orv& orv)
     const std::optional<ControlId> panel = shownPanel(orv);
     if (!panel) {
         return std::nullopt;
+    }
+    // On the main screen Escape undoes the text zoom, which covers the photo and the buttons.
+    if (panel == ControlId::GroupMain && orv.textZoomEnlarged() && orv.canTap(ControlId::TextAreaMain)) {
+        return EscapeAction{ControlId::TextAreaMain, true};
     }
     const std::optional<EscapeAction>& action = controlSpec(*panel).escape;
     return action && orv.canTap(action->control) ? action : std::nullopt;

@@ -22,8 +22,9 @@ class Orv;
 // user came to type into), else its first control.
 [[nodiscard]] std::optional<ControlId> firstFocus(const Orv& orv);
 
-// What Escape does on the shown screen: tap a close button, or pinch in on the enlarged picture to
-// step back one stage. nullopt where Escape does nothing (the main, keyword and consent screens).
+// What Escape does on the shown screen: tap a close button, pinch in on the enlarged picture to step
+// back one stage, or pinch in on the explanation text the text zoom enlarged. nullopt where Escape does
+// nothing (the keyword and consent screens, the main screen with its text at its normal size).
 [[nodiscard]] std::optional<EscapeAction> escapeAction(const Orv& orv);
 
 // The page arrow Left (forward = false) or Right turns, when it can be reached.

@@ -2,6 +2,7 @@
 
 #include "app/control_spec.h"
 #include "app/accessible_texts.h"
+#include "app/shown_states.h"
 #include "ui/keyboard.h"
 #include "ui/text_display.h"
 #include "ui/window_frame.h"
@@ -13,6 +14,7 @@
 #include <QKeyEvent>
 #include <QNativeGestureEvent>
 #include <QGraphicsOpacityEffect>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -81,6 +83,9 @@ std::optional<PinchDirection> zoomKeyDirection(const QKeyEvent* key)
     }
 }
 
+// A label on a plate keeps its text this far from the plate's left and right edges.
+constexpr int kLabelPlatePadding = 6;
+
 QString colourStyle(const Control& c, const char* widgetClass)
 {
     QString style = QStringLiteral("%1 { ").arg(QLatin1String(widgetClass));
@@ -92,7 +97,7 @@ QString colourStyle(const Control& c, const char* widgetClass)
     if (c.backgroundColor && !emptyLabel) {
         style += QStringLiteral("background-color: %1; ").arg(*c.backgroundColor);
         if (c.kind == ControlKind::Label) {
-            style += QStringLiteral("border-radius: 4px; padding: 0px 6px; ");
+            style += QStringLiteral("border-radius: 4px; padding: 0px %1px; ").arg(kLabelPlatePadding);
         }
     } else if (c.kind == ControlKind::Label || c.kind == ControlKind::RadioButton) {
         style += QStringLiteral("background: transparent; ");
@@ -195,6 +200,7 @@ FrontEnd::FrontEnd(Orv& orv, const QString& installDir)
     widgets_.assign(orv_.controls().size(), nullptr);
     panelBuilt_.assign(orv_.controls().size(), false);
     mirrored_.resize(orv_.controls().size());
+    captions_.resize(orv_.controls().size());
     createPanels();
     keyboard_ = std::make_unique<KeyboardInput>(orv_, *this);
     frame_ = std::make_unique<WindowFrame>(orv_, *this);
@@ -358,7 +364,11 @@ QWidget* FrontEnd::createWidget(Control& c, QWidget* parent)
         connect(input, &QLineEdit::textEdited, this,
                 [this, id](const QString& text) { orv_.typeText(id, text); });
         if (const std::optional<ControlId> search = controlSpec(id).enter) {
-            connect(input, &QLineEdit::returnPressed, this, [this, button = *search] { tap(button); });
+            connect(input, &QLineEdit::returnPressed, this, [this, button = *search] {
+                if (tap(button)) {
+                    searchedFromKeyboard();
+                }
+            });
         }
         return input;
     }
@@ -425,6 +435,7 @@ void FrontEnd::mirror()
                 // The stand-in follows the viewer tab, which is not part of the control.
                 static_cast<ImageWidget*>(w)->setPicture(c.image, standInFor(c));
             }
+            mirrorShownState(c, w);
             mirrorAccessibleText(orv_, c.id, w);
         } else {
             mirrorNow(i);
@@ -464,11 +475,14 @@ void FrontEnd::preparePictures(bool rescaled)
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Control& c = *controls[i];
         if (c.kind != ControlKind::Image || widgets_[i] == nullptr || !c.visible || !c.image ||
-            !orv_.control(c.panelId).visible || standInFor(c)) {
+            !orv_.control(c.panelId).visible) {
             continue;
         }
         if (!rescaled && mirrored_[i] && *mirrored_[i] == c) {
             continue;  // its widget has the picture already
+        }
+        if (const std::optional<QString> standIn = standInFor(c)) {
+            wanted.push_back({*standIn, pixelSizeOf(c)});  // shown until the slow picture is ready
         }
         wanted.push_back({*c.image, pixelSizeOf(c)});
     }
@@ -481,7 +495,86 @@ void FrontEnd::mirrorNow(std::size_t index)
     QWidget* w = widgets_[index];
     mirrorControl(c, w);
     mirrored_[index] = c;
+    if (c.kind == ControlKind::Button) {
+        captions_[index] = static_cast<ButtonWidget*>(w)->caption();
+    }
+    mirrorShownState(c, w);
     mirrorAccessibleText(orv_, c.id, w);
+}
+
+void FrontEnd::mirrorShownState(const Control& c, QWidget* w)
+{
+    const ShownState shown = shownState(orv_, c.id);
+    if (shown.enabled && w->isEnabled() != *shown.enabled) {
+        w->setEnabled(*shown.enabled);
+    }
+    if (c.kind == ControlKind::Image) {
+        static_cast<ImageWidget*>(w)->setMark(shown.mark ? std::optional(colourOr(shown.mark, Qt::black))
+                                                         : std::nullopt);
+    }
+    if (c.kind == ControlKind::TextInput) {
+        auto* input = static_cast<QLineEdit*>(w);
+        const QString hint = shown.placeholder.value_or(QString());
+        if (input->placeholderText() != hint) {
+            input->setPlaceholderText(hint);
+        }
+    }
+}
+
+// The label shows its caption fitted into it: smaller type first, then cut, the whole text then in its
+// tooltip. An empty label and a label of a fixed text are fitted alike.
+void FrontEnd::mirrorLabel(const Control& c, QLabel* label)
+{
+    QFont font = controlFont(c, scale_);
+    const bool plate = c.backgroundColor && !c.text.isEmpty();
+    const QRectF room = QRectF(QPointF(0, 0), QSizeF(label->size()))
+                            .adjusted(plate ? kLabelPlatePadding : 0, 0, plate ? -kLabelPlatePadding : 0, 0);
+    FittedCaption caption = fitCaption(c.text, font, font.pixelSize(), room.size());
+    if (controlSpec(c.id).keepsLegible) {
+        keepLegible(*label, font);
+        caption = {font.pixelSize(), c.text, false};
+    }
+    captions_[indexOf(c.id)] = caption;
+    if (label->text() != caption.text) {
+        label->setText(caption.text);
+    }
+    QFont drawn = font;
+    drawn.setPixelSize(caption.fontSize);
+    setFontIfChanged(label, drawn);
+    const QString tip = caption.elided ? c.text : QString();
+    if (label->toolTip() != tip) {
+        label->setToolTip(tip);
+    }
+    setStyleIfChanged(label, colourStyle(c, "QLabel"));
+}
+
+std::optional<FittedCaption> FrontEnd::drawnCaption(ControlId id) const
+{
+    return captions_[indexOf(id)];
+}
+
+void FrontEnd::addDrawnFields(ControlId id, QJsonObject& entry) const
+{
+    const std::optional<FittedCaption>& caption = captions_[indexOf(id)];
+    if (!caption) {
+        return;
+    }
+    // In device pixels, as the model's font sizes.
+    entry[QStringLiteral("drawnFontSize")] = static_cast<int>(std::lround(caption->fontSize / scale_));
+    if (caption->elided) {
+        entry[QStringLiteral("drawnText")] = caption->text;
+    }
+}
+
+void FrontEnd::searchedFromKeyboard()
+{
+    const ControlId firstResult = kThumbnailIds.front();
+    if (orv_.PB_RESULT == 0 || !orv_.canTap(firstResult)) {
+        return;
+    }
+    if (QWidget* first = widgets_[indexOf(firstResult)]) {
+        first->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void FrontEnd::mirrorControl(const Control& c, QWidget* w)
@@ -492,19 +585,7 @@ void FrontEnd::mirrorControl(const Control& c, QWidget* w)
     switch (c.kind) {
     case ControlKind::Panel: break;
     case ControlKind::Button: static_cast<ButtonWidget*>(w)->mirror(c, scale_); break;
-    case ControlKind::Label: {
-        auto* label = static_cast<QLabel*>(w);
-        if (label->text() != c.text) {
-            label->setText(c.text);
-        }
-        QFont font = controlFont(c, scale_);
-        if (c.id == ControlId::LabelErrorMes) {
-            keepLegible(*label, font);
-        }
-        setFontIfChanged(label, font);
-        setStyleIfChanged(label, colourStyle(c, "QLabel"));
-        break;
-    }
+    case ControlKind::Label: mirrorLabel(c, static_cast<QLabel*>(w)); break;
     case ControlKind::TextInput: {
         auto* input = static_cast<QLineEdit*>(w);
         if (input->text() != c.text) {
@@ -520,8 +601,15 @@ void FrontEnd::mirrorControl(const Control& c, QWidget* w)
             area->setProperty(kMirroredTextProperty, c.text);
             showPlainText(*area, c.text);
         }
-        setFontIfChanged(area, controlFont(c, scale_));
+        const QFont font = controlFont(c, scale_);
+        setFontIfChanged(area, font);
         setStyleIfChanged(area, colourStyle(c, "QPlainTextEdit"));
+        if (controlSpec(c.id).letterMargin) {
+            const qreal margin = font.pixelSize();
+            if (area->document()->documentMargin() != margin) {
+                area->document()->setDocumentMargin(margin);
+            }
+        }
         break;
     }
     case ControlKind::Image: static_cast<ImageWidget*>(w)->setPicture(c.image, standInFor(c)); break;

@@ -12,6 +12,8 @@
 #include <vector>
 
 class QGestureEvent;
+class QJsonObject;
+class QLabel;
 class QMessageBox;
 class QKeyEvent;
 class QNativeGestureEvent;
@@ -65,6 +67,14 @@ public:
     // Whether start-up or a handler left messages the user has not seen yet; shows them once. A message
     // the model has taken back since it was shown is closed.
     void showNewMessages(bool asDialog);
+    // How the caption of a label or button is drawn (its font size in device pixels, its text), once its
+    // widget is made; nullopt for other controls.
+    [[nodiscard]] std::optional<FittedCaption> drawnCaption(ControlId id) const;
+    // What the widgets draw beyond the model, for the dump: the fitted captions.
+    void addDrawnFields(ControlId id, QJsonObject& entry) const;
+    // After a search made from the keyboard the focus goes to the first result, where Left and Right
+    // turn pages; it stays where it is when the search showed no result.
+    void searchedFromKeyboard();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,6 +91,9 @@ private:
     // Mirrors the control into its widget and remembers it as mirrored.
     void mirrorNow(std::size_t index);
     void mirrorControl(const Control& control, QWidget* widget);
+    // The states derived from the model (mark, availability, hint), which change without the control.
+    void mirrorShownState(const Control& control, QWidget* widget);
+    void mirrorLabel(const Control& control, QLabel* label);
     // Has the pictures this mirror is about to show decoded together.
     void preparePictures(bool rescaled);
     // The control's place in the window's widget pixels.
@@ -109,9 +122,10 @@ private:
     std::unique_ptr<WindowFrame> frame_;
     QWidget* window_ = nullptr;
     QWidget* canvas_ = nullptr;
-    std::vector<QWidget*> widgets_;                 // by registry order; nullptr until made
-    std::vector<bool> panelBuilt_;                  // by registry order: the panel's controls are made
-    std::vector<std::optional<Control>> mirrored_;  // each control as last mirrored, by registry order
+    std::vector<QWidget*> widgets_;                       // by registry order; nullptr until made
+    std::vector<bool> panelBuilt_;                        // by registry order: the panel's controls are made
+    std::vector<std::optional<Control>> mirrored_;        // each control as last mirrored, by registry order
+    std::vector<std::optional<FittedCaption>> captions_;  // labels' and buttons' drawn captions
     double mirroredScale_ = 0;
     double scale_ = 1.0;
     QHash<QString, QPointer<QMessageBox>> shownMessages_;  // each with its dialog while that is open

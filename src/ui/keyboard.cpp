@@ -1,5 +1,6 @@
 #include "ui/keyboard.h"
 
+#include "app/control_spec.h"
 #include "app/orv.h"
 #include "screens/keyboard_rules.h"
 #include "ui/front_end.h"
@@ -148,7 +149,13 @@ void KeyboardInput::moveFocus(bool forward)
 bool KeyboardInput::activateFocused()
 {
     const std::optional<ControlId> id = focusedControl();
-    return id && orv_.hasTapHandler(*id) && frontEnd_.tap(*id);
+    if (!id || !orv_.hasTapHandler(*id) || !frontEnd_.tap(*id)) {
+        return false;
+    }
+    if (controlSpec(*id).searches) {
+        frontEnd_.searchedFromKeyboard();
+    }
+    return true;
 }
 
 bool KeyboardInput::escape()

@@ -36,6 +36,11 @@ QRectF atLeastMinimum(const QRectF& rect)
                                          std::max(rect.height(), double(kSkinMinimumSize.height()))));
 }
 
+QRectF labelRectIn(const QRectF& fill)
+{
+    return fill.adjusted(kLabelPadding, 0, -kLabelPadding, 0);
+}
+
 // The border rectangle, the fill rectangle inside it and the label on top.
 void paintParts(QPainter& painter, const QRectF& border, const QColor& borderColour, const QColor& fillColour,
                 const QString& label, const QColor& textColor, const QFont& font)
@@ -53,11 +58,17 @@ void paintParts(QPainter& painter, const QRectF& border, const QColor& borderCol
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     painter.setFont(font);
     painter.setPen(textColor);
-    painter.drawText(fill.adjusted(kLabelPadding, 0, -kLabelPadding, 0), label, option);
+    painter.drawText(labelRectIn(fill), label, option);
     painter.restore();
 }
 
 }  // namespace
+
+QRectF skinLabelRect(const QRectF& rect)
+{
+    const QRectF border = atLeastMinimum(rect);
+    return labelRectIn(border.adjusted(kBorderWidth, kBorderWidth, -kBorderWidth, -kBorderWidth));
+}
 
 const SkinStyle* findSkin(const QString& name)
 {

@@ -26,6 +26,9 @@ inline constexpr QSize kSkinMinimumSize{30, 30};
 // skinButtonKey1, skinButtonKey2, skinButtonKey3 or skinButtonKey9; nullptr for any other name.
 [[nodiscard]] const SkinStyle* findSkin(const QString& name);
 
+// Where a skinned button of that rectangle draws its label.
+[[nodiscard]] QRectF skinLabelRect(const QRectF& rect);
+
 // Draws the skin over the whole rectangle: the border rectangle, the fill rectangle inside it (the
 // pressed colour while down), and the label wrapped and centred on top. Disabled draws everything at
 // opacity 0.1.

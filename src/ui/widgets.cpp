@@ -1,23 +1,23 @@
 #include "ui/widgets.h"
 
+#include "model/look.h"
+#include "platform/picture_header.h"
 #include "platform/safe_path.h"
 #include "ui/skins.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QImageReader>
-#include <QtConcurrent/QtConcurrentMap>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QThread>
 #include <QTimer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPointer>
 #include <QSet>
 
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 
 namespace orv::ui {
 
@@ -25,6 +25,13 @@ namespace {
 
 constexpr double kCornerRadius = 6.0;
 constexpr double kPlaceholderLine = 2.0;
+// A button with nothing to do: a grey face without colour, the caption in a grey that still reads on it.
+constexpr QColor kUnavailableFace{0xD5, 0xD9, 0xDC};
+constexpr QColor kUnavailableText{0x50, 0x57, 0x5E};
+// The frame of a marked picture, in pixels of the widget, at least this wide or this share of the
+// shorter side.
+constexpr double kMarkWidth = 4.0;
+constexpr double kMarkShare = 0.03;
 
 QRectF textRect(const QRect& r)
 {
@@ -74,10 +81,10 @@ QColor readableText(const QColor& declared, const QColor& face)
 PictureCache::PictureCache(QString installDir, qint64 photoBytes, qint64 designBytes)
     : installDir_(std::move(installDir))
 {
-    // One decoder thread: pictures come one after the other, in the order asked for, and only one
-    // full-size decode is held in memory at a time.
+    // One decoder thread for the pictures whose decoder holds the whole picture: only one of them is in
+    // memory at a time.
     decoder_.setMaxThreadCount(1);
-    // Pictures prepared together are small (thumbnails) or coarse; a few threads decode them at once.
+    // The others are decoded a few at a time: a page of thumbnails at once.
     preparer_.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, kPrepareThreads));
     // QCache counts in its own units; kilobytes keep the costs within an int.
     photos_.setMaxCost(std::max<qint64>(1, photoBytes / 1024));
@@ -86,7 +93,12 @@ PictureCache::PictureCache(QString installDir, qint64 photoBytes, qint64 designB
 
 PictureCache::~PictureCache()
 {
+    // Decodes not yet begun are dropped: nobody waits for them any more. The preparer's tasks under way
+    // may still hand whole decodes to the decoder thread.
+    preparer_.clear();
+    preparer_.waitForDone();
     decoder_.clear();
+    decoder_.waitForDone();
 }
 
 qint64 PictureCache::designBytesFor(const QSize& screen, int fullWindowPictures)
@@ -107,14 +119,106 @@ QString PictureCache::filePath(const QString& path) const
 
 namespace {
 
-// Whether the file is a picture that can be shown, read from its header; on any thread.
-bool readsAsPicture(const QString& file)
+// The header of a picture the atlas decodes, on any thread: a format it reads, and a claim within the
+// pixel cap; nullopt for anything else.
+std::optional<PictureHeader> decodableHeader(const QString& file)
 {
     if (file.isEmpty() || !QFileInfo(file).isFile()) {
-        return false;
+        return std::nullopt;
     }
-    QImageReader reader(file);
-    return reader.canRead() && reader.size().isValid();
+    std::optional<PictureHeader> header = readPictureHeader(file);
+    if (!header || header->pixels() > pictures::kMaxPixels) {
+        return std::nullopt;
+    }
+    return header;
+}
+
+QSize sizeOf(const PictureHeader& header)
+{
+    return QSize(static_cast<int>(header.width), static_cast<int>(header.height));
+}
+
+bool isHeavy(const PictureHeader& header)
+{
+    return header.wholePictureBytes() >= PictureCache::kHeavyDecodeBytes;
+}
+
+// The reduced size of a coarse decode of the picture at this size, or an empty size where the picture
+// is decoded in full at once.
+QSize coarseSize(const PictureHeader& header, const QSize& size)
+{
+    if (!size.isValid() || size.isEmpty() || isHeavy(header)) {
+        return QSize();
+    }
+    // Worth it only where the full decode reads many pixels and a further reduction by a power of two
+    // still keeps at least a quarter of the shown size: the decoder skips most of its work there. The
+    // result is not scaled: it is drawn scaled for the few frames until the full decode arrives, which
+    // spares a smooth scaling and the memory of a picture of the full shown size.
+    const QSize source = sizeOf(header);
+    const int full = PictureCache::reductionShift(source, size);
+    const int shift =
+        PictureCache::reductionShift(source, QSize((size.width() + 3) / 4, (size.height() + 3) / 4));
+    const qint64 fullPixels = static_cast<qint64>(source.width() >> full) * (source.height() >> full);
+    if (fullPixels < PictureCache::kQuickDecodePixels || shift <= full) {
+        return QSize();
+    }
+    return QSize(source.width() >> shift, source.height() >> shift);
+}
+
+// Reads a JPEG reduced by 2^shift while it decodes. Its decoder is fast only at powers of two (its other
+// fractions cost more than a whole decode and a smooth scaling together), and gives exactly the size
+// asked for only where that divides the picture: the last rows and columns beyond a multiple of 2^shift
+// (fewer than eight) are left out, not scaled away in a second pass.
+QImage readJpegReduced(QImageReader& reader, const QSize& source, int shift)
+{
+    if (shift > 0) {
+        const int step = 1 << shift;
+        const QSize whole(source.width() / step * step, source.height() / step * step);
+        if (whole != source) {
+            reader.setClipRect(QRect(QPoint(0, 0), whole));
+        }
+        reader.setScaledSize(QSize(whole.width() >> shift, whole.height() >> shift));
+    }
+    return reader.read();
+}
+
+// Decodes as the header says, reduced while decoding where the decoder can: a JPEG to the nearest power
+// of two that still holds the size, so that the full-size picture is held only where it is not much
+// larger than that. Then, where exact, scaled smoothly to the size, unless the picture is no larger
+// than it (see PictureCache::decode).
+QImage decodeAs(const QString& file, const PictureHeader& header, const QSize& size, bool exact)
+{
+    QImageReader reader(file, qtFormatName(header.format));
+    // The file is decoded as the format its header was read as, never as another one guessed.
+    reader.setAutoDetectImageFormat(false);
+    const bool scaled = size.isValid() && !size.isEmpty();
+    const QSize source = sizeOf(header);
+    QImage image;
+    if (header.format == PictureFormat::Jpeg) {
+        image = readJpegReduced(reader, source, scaled ? PictureCache::reductionShift(source, size) : 0);
+    } else {
+        if (scaled && !PictureCache::keptAtOwnSize(source, size) &&
+            reader.supportsOption(QImageIOHandler::ScaledSize)) {
+            reader.setScaledSize(size);
+        }
+        image = reader.read();
+    }
+    if (exact && !image.isNull() && scaled && !PictureCache::keptAtOwnSize(image.size(), size)) {
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return image;
+}
+
+QString cacheKey(const QString& path, const QSize& size)
+{
+    return QStringLiteral("%1@%2x%3").arg(path).arg(size.width()).arg(size.height());
+}
+
+int costOf(const QPixmap& pixmap)
+{
+    const qint64 bytes =
+        static_cast<qint64>(pixmap.width()) * pixmap.height() * std::max(1, pixmap.depth() / 8);
+    return static_cast<int>(std::max<qint64>(1, bytes / 1024));
 }
 
 }  // namespace
@@ -123,7 +227,8 @@ bool PictureCache::isPicture(const QString& path)
 {
     auto it = isPicture_.find(path);
     if (it == isPicture_.end()) {
-        it = isPicture_.insert(path, readsAsPicture(filePath(path)));
+        // A few bytes of the header; never the picture.
+        it = isPicture_.insert(path, decodableHeader(filePath(path)).has_value());
     }
     return *it;
 }
@@ -143,57 +248,11 @@ int PictureCache::reductionShift(const QSize& source, const QSize& least)
     return shift;
 }
 
-namespace {
-
-// Reads the picture reduced by 2^shift where its decoder can reduce while it decodes, else whole. The
-// JPEG decoder is fast only at powers of two (its other fractions cost more than a full decode and a
-// smooth scaling together), and gives exactly the size asked for only where it divides the picture: the
-// last rows and columns beyond a multiple of 2^shift (fewer than eight) are left out, not scaled away
-// in a second pass.
-QImage readReduced(QImageReader& reader, const QSize& source, int shift)
-{
-    if (shift > 0 && source.isValid() && reader.supportsOption(QImageIOHandler::ScaledSize)) {
-        const int step = 1 << shift;
-        const QSize whole(source.width() / step * step, source.height() / step * step);
-        if (whole != source && reader.supportsOption(QImageIOHandler::ClipRect)) {
-            reader.setClipRect(QRect(QPoint(0, 0), whole));
-        }
-        reader.setScaledSize(QSize(whole.width() >> shift, whole.height() >> shift));
-    }
-    return reader.read();
-}
-
-}  // namespace
-
 QImage PictureCache::decode(const QString& file, const QSize& size)
 {
-    QImageReader reader(file);
-    const bool scaled = size.isValid() && !size.isEmpty();
-    const QSize source = reader.size();
-    // Reduced while decoding to the nearest power of two that still holds the size shown, so that the
-    // full-size picture is held only where it is not much larger than that; then scaled smoothly.
-    QImage image = readReduced(reader, source, scaled && source.isValid() ? reductionShift(source, size) : 0);
-    if (!image.isNull() && scaled && !keptAtOwnSize(image.size(), size)) {
-        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    return image;
+    const std::optional<PictureHeader> header = decodableHeader(file);
+    return header ? decodeAs(file, *header, size, true) : QImage();
 }
-
-namespace {
-
-QString cacheKey(const QString& path, const QSize& size)
-{
-    return QStringLiteral("%1@%2x%3").arg(path).arg(size.width()).arg(size.height());
-}
-
-int costOf(const QPixmap& pixmap)
-{
-    const qint64 bytes =
-        static_cast<qint64>(pixmap.width()) * pixmap.height() * std::max(1, pixmap.depth() / 8);
-    return static_cast<int>(std::max<qint64>(1, bytes / 1024));
-}
-
-}  // namespace
 
 QCache<QString, QPixmap>& PictureCache::cacheFor(const QString& path)
 {
@@ -233,157 +292,200 @@ QPixmap PictureCache::picture(const QString& path, const QSize& size)
     return pixmap;
 }
 
-int PictureCache::coarseShift(const QSize& source, const QSize& size)
-{
-    if (!size.isValid() || size.isEmpty() || !source.isValid()) {
-        return 0;
-    }
-    // Worth it only where the full decode reads many pixels and a further reduction by a power of two
-    // still keeps at least a quarter of the shown size: the decoder skips most of its work there. The
-    // result is not scaled: it is drawn scaled for the few frames until the full decode arrives, which
-    // spares the interface thread a smooth scaling and the memory of a picture of the full shown size.
-    const int full = reductionShift(source, size);
-    const int shift = reductionShift(source, QSize((size.width() + 3) / 4, (size.height() + 3) / 4));
-    const qint64 fullPixels = static_cast<qint64>(source.width() >> full) * (source.height() >> full);
-    return fullPixels < kQuickDecodePixels || shift <= full ? 0 : shift;
-}
-
-QImage PictureCache::coarseDecode(const QString& file, const QSize& size)
-{
-    QImageReader reader(file);
-    const QSize source = reader.size();
-    const int shift = coarseShift(source, size);
-    return shift == 0 ? QImage() : readReduced(reader, source, shift);
-}
-
 QPixmap PictureCache::quickPicture(const QString& path, const QSize& size)
 {
-    if (auto prepared = coarse_.find(cacheKey(path, size)); prepared != coarse_.end()) {
-        const QPixmap pixmap = *prepared;
-        coarse_.erase(prepared);
-        return pixmap;
-    }
-    return QPixmap::fromImage(coarseDecode(filePath(path), size));
+    return coarse_.take(cacheKey(path, size));
 }
 
-void PictureCache::prepare(const std::vector<Request>& requests)
+// What a worker found: whether the file is a picture, and a coarse or the whole decode. An outcome with
+// no image and not final says the whole decode is under way on the decoder thread.
+struct PictureCache::Outcome {
+    QString path;
+    QSize size;
+    bool picture = false;
+    bool final = false;
+    QImage image;
+};
+
+// The outcomes prepare() waits for; once it has stopped waiting, the rest are queued to the interface
+// thread.
+struct PictureCache::Batch {
+    std::mutex mutex;
+    std::condition_variable arrived;
+    bool waiting = true;
+    std::vector<Outcome> outcomes;
+};
+
+void PictureCache::deliver(Outcome outcome, const std::shared_ptr<Batch>& batch)
 {
-    struct Job {
-        QString path;
-        QString file;
-        QSize size;  // the size shown
-        bool known = false;
-    };
-    struct Result {
-        bool picture = false;
-        bool coarse = false;
-        QImage image;
-    };
+    if (batch) {
+        const std::lock_guard lock(batch->mutex);
+        if (batch->waiting) {
+            batch->outcomes.push_back(std::move(outcome));
+            batch->arrived.notify_one();
+            return;
+        }
+    }
+    QMetaObject::invokeMethod(
+        &receiver_, [this, outcome = std::move(outcome)] { accept(outcome); }, Qt::QueuedConnection);
+}
+
+void PictureCache::run(const QString& path, const QSize& size, const std::shared_ptr<Batch>& batch)
+{
+    const QString file = filePath(path);
+    const std::optional<PictureHeader> header = decodableHeader(file);
+    if (!header) {
+        deliver({path, size, false, true, QImage()}, batch);
+        return;
+    }
+    if (isHeavy(*header)) {
+        // One at a time, on the decoder thread; nothing to show before.
+        deliver({path, size, true, false, QImage()}, batch);
+        decoder_.start([this, path, size] { decodeWhole(path, size, nullptr); });
+        return;
+    }
+    if (const QSize reduced = coarseSize(*header, size); !reduced.isEmpty()) {
+        deliver({path, size, true, false, decodeAs(file, *header, reduced, false)}, batch);
+        // The coarse decode serves the first frame; the whole one may have to wait for it.
+        auto whole = [this, path, size, file, header = *header] {
+            deliver({path, size, true, true, decodeAs(file, header, size, true)}, nullptr);
+        };
+        if (!holdUntilDrawn([this, whole] { preparer_.start(whole); })) {
+            whole();
+        }
+        return;
+    }
+    deliver({path, size, true, true, decodeAs(file, *header, size, true)}, batch);
+}
+
+void PictureCache::decodeWhole(const QString& path, const QSize& size, const std::shared_ptr<Batch>& batch)
+{
+    const QString file = filePath(path);
+    const std::optional<PictureHeader> header = decodableHeader(file);
+    deliver({path, size, header.has_value(), true, header ? decodeAs(file, *header, size, true) : QImage()},
+            batch);
+}
+
+void PictureCache::accept(const Outcome& outcome)
+{
+    const QString key = cacheKey(outcome.path, outcome.size);
+    QPixmap pixmap = QPixmap::fromImage(outcome.image);
+    if (outcome.final && pixmap.isNull()) {
+        // Not a picture after all, or one whose decode failed: shown as missing from now on.
+        isPicture_.insert(outcome.path, false);
+    } else {
+        isPicture_.insert(outcome.path, outcome.picture);
+    }
+    if (outcome.final) {
+        coarse_.remove(key);
+        store(outcome.path, outcome.size, pixmap);
+    } else if (!pixmap.isNull()) {
+        coarse_.insert(key, pixmap);
+    }
+    const QList<Listener> listeners = outcome.final ? underWay_.take(key) : underWay_.value(key);
+    if (!outcome.final && pixmap.isNull()) {
+        return;  // nothing to show yet
+    }
+    for (const Listener& listener : listeners) {
+        if (listener.context) {
+            listener.done(pixmap, outcome.final);
+        }
+    }
+}
+
+void PictureCache::start(const QString& path, const QSize& size, const std::shared_ptr<Batch>& batch)
+{
+    underWay_.insert(cacheKey(path, size), {});
+    preparer_.start([this, path, size, batch] { run(path, size, batch); });
+}
+
+void PictureCache::prepare(const std::vector<Request>& requests, std::chrono::milliseconds wait)
+{
     // Coarse decodes not taken since the last call are of pictures no longer about to be shown.
     coarse_.clear();
-    QList<Job> jobs;
-    QSet<QString> asked;
+    auto batch = std::make_shared<Batch>();
+    std::size_t started = 0;
     for (const Request& r : requests) {
         const auto known = isPicture_.constFind(r.path);
-        if (r.size.isEmpty() || (known != isPicture_.cend() && !*known) || cached(r.path, r.size)) {
-            continue;
+        if (r.size.isEmpty() || (known != isPicture_.cend() && !*known) || cached(r.path, r.size) ||
+            underWay_.contains(cacheKey(r.path, r.size))) {
+            continue;  // also the empty places of a page, which show one picture five times
         }
-        if (const QString key = cacheKey(r.path, r.size); !asked.contains(key)) {
-            asked.insert(key);
-        } else {
-            continue;  // the empty places of a page show one picture five times
-        }
-        jobs.append({r.path, filePath(r.path), r.size, known != isPicture_.cend()});
+        start(r.path, r.size, batch);
+        ++started;
     }
-    if (jobs.size() < 2) {
-        return;  // nothing to gain: the widget decodes it when it asks
+    if (started == 0) {
+        return;
     }
-    // The headers are read on the workers too.
-    const QList<Result> results = QtConcurrent::blockingMapped(&preparer_, jobs, [](const Job& job) {
-        Result result;
-        result.picture = job.known || readsAsPicture(job.file);
-        if (!result.picture) {
-            return result;
-        }
-        result.image = coarseDecode(job.file, job.size);
-        result.coarse = !result.image.isNull();
-        if (!result.coarse) {
-            result.image = decode(job.file, job.size);
-        }
-        return result;
-    });
-    for (qsizetype i = 0; i < jobs.size(); ++i) {
-        const Job& job = jobs[i];
-        const Result& result = results[i];
-        isPicture_.insert(job.path, result.picture);
-        const QPixmap pixmap = QPixmap::fromImage(result.image);
-        if (pixmap.isNull()) {
-            continue;
-        }
-        if (result.coarse) {
-            coarse_.insert(cacheKey(job.path, job.size), pixmap);
-        } else {
-            store(job.path, job.size, pixmap);
-        }
+    std::vector<Outcome> outcomes;
+    {
+        std::unique_lock lock(batch->mutex);
+        batch->arrived.wait_for(lock, wait, [&] { return batch->outcomes.size() == started; });
+        batch->waiting = false;
+        outcomes.swap(batch->outcomes);
+    }
+    for (const Outcome& outcome : outcomes) {
+        accept(outcome);
     }
 }
 
 void PictureCache::decodeInBackground(const QString& path, const QSize& size, QObject* context,
-                                      std::function<void(const QPixmap&)> done)
+                                      std::function<void(const QPixmap&, bool)> done)
 {
     if (std::optional<QPixmap> hit = cached(path, size)) {
-        done(*hit);
+        done(*hit, true);
         return;
     }
-    // The watcher belongs to the context: when the context goes first, no result is delivered, and a
-    // decode still held is not begun.
-    auto* watcher = new QFutureWatcher<QImage>(context);
-    QObject::connect(watcher, &QFutureWatcher<QImage>::finished, context, [this, watcher, path, size, done] {
-        const QPixmap pixmap = QPixmap::fromImage(watcher->result());
-        watcher->deleteLater();
-        store(path, size, pixmap);
-        done(pixmap);
-    });
-    auto begin = [this, watcher = QPointer(watcher), file = filePath(path), size] {
-        if (watcher) {
-            watcher->setFuture(QtConcurrent::run(&decoder_, &PictureCache::decode, file, size));
-        }
-    };
-    if (decodesHeld_) {
-        heldDecodes_.push_back(std::move(begin));
-    } else {
-        begin();
+    const QString key = cacheKey(path, size);
+    if (!underWay_.contains(key)) {
+        start(path, size, nullptr);
     }
-}
-
-void PictureCache::holdDecodesUntilDrawn()
-{
-    decodesHeld_ = true;
-    // The thread pool is the timers' context: they go with the cache.
-    QTimer::singleShot(kHeldDecodesMs, &decoder_, [this] { releaseDecodes(); });
-}
-
-void PictureCache::drawn()
-{
-    if (decodesHeld_ && !releaseQueued_) {
-        // Queued behind the frame being drawn.
-        releaseQueued_ = true;
-        QTimer::singleShot(0, &decoder_, [this] { releaseDecodes(); });
-    }
-}
-
-void PictureCache::releaseDecodes()
-{
-    decodesHeld_ = false;
-    releaseQueued_ = false;
-    for (std::function<void()>& begin : std::exchange(heldDecodes_, {})) {
-        begin();
-    }
+    underWay_[key].append({context, std::move(done)});
 }
 
 qint64 PictureCache::cachedBytes() const
 {
     return (static_cast<qint64>(photos_.totalCost()) + design_.totalCost()) * 1024;
+}
+
+void PictureCache::holdDecodesUntilDrawn()
+{
+    {
+        const std::lock_guard lock(heldMutex_);
+        decodesHeld_ = true;
+    }
+    QTimer::singleShot(kHeldDecodesMs, &receiver_, [this] { releaseDecodes(); });
+}
+
+bool PictureCache::holdUntilDrawn(std::function<void()> begin)
+{
+    const std::lock_guard lock(heldMutex_);
+    if (decodesHeld_) {
+        heldDecodes_.push_back(std::move(begin));
+    }
+    return decodesHeld_;
+}
+
+void PictureCache::drawn()
+{
+    if (!releaseQueued_) {
+        // Queued behind the frame being drawn.
+        releaseQueued_ = true;
+        QTimer::singleShot(0, &receiver_, [this] { releaseDecodes(); });
+    }
+}
+
+void PictureCache::releaseDecodes()
+{
+    std::vector<std::function<void()>> held;
+    {
+        const std::lock_guard lock(heldMutex_);
+        decodesHeld_ = false;
+        held.swap(heldDecodes_);
+    }
+    for (const std::function<void()>& begin : held) {
+        begin();
+    }
 }
 
 QFont controlFont(const Control& control, double scale)
@@ -473,34 +575,58 @@ void ImageWidget::preparePicture()
         hold(*hit, path_, size, true);
         return;
     }
+    const quint64 request = ++request_;
+    pending_ = wanted;
     const bool slow = standIn_ && *standIn_ != *path_;
     if (slow) {
         // Until the slow picture is ready, the stand-in is shown in its place.
-        if (!(shownPath_ == standIn_ && pixmapSize_ == size) && cache_.isPicture(*standIn_)) {
-            hold(cache_.picture(*standIn_, size), standIn_, size, false);
-        }
-    } else {
-        const QPixmap quick = cache_.quickPicture(*path_, size);
-        if (quick.isNull()) {
-            ++request_;
-            pending_.reset();
-            hold(cache_.picture(*path_, size), path_, size, true);
-            return;
-        }
-        // A large picture: a coarse decode now, the full one from a worker thread.
+        showStandIn(request, size);
+    } else if (const QPixmap quick = cache_.quickPicture(*path_, size); !quick.isNull()) {
+        // A large picture: its coarse decode until the full one is ready.
         hold(quick, path_, size, false);
+    } else if (shownPath_ != path_) {
+        // Nothing of it yet: the place stays empty until it arrives. The same picture at another size
+        // stays, drawn scaled.
+        hold(QPixmap(), path_, size, false);
+    } else {
+        final_ = false;
     }
-    const quint64 request = ++request_;
-    pending_ = wanted;
-    cache_.decodeInBackground(wanted.path, size, this, [this, request, wanted](const QPixmap& pixmap) {
-        if (request != request_) {
-            return;  // another picture or size was asked for meanwhile
-        }
-        pending_.reset();
-        hold(pixmap, wanted.path, wanted.size, true);
-        update();
-        emit pictureReady();
-    });
+    cache_.decodeInBackground(wanted.path, size, this,
+                              [this, request, wanted, slow](const QPixmap& pixmap, bool final) {
+                                  if (request != request_) {
+                                      return;  // another picture or size was asked for meanwhile
+                                  }
+                                  if (!final) {
+                                      if (!slow || pixmap_.isNull()) {
+                                          hold(pixmap, wanted.path, wanted.size, false);
+                                          update();
+                                      }
+                                      return;
+                                  }
+                                  pending_.reset();
+                                  hold(pixmap, wanted.path, wanted.size, true);
+                                  update();
+                                  emit pictureReady();
+                              });
+}
+
+void ImageWidget::showStandIn(quint64 request, const QSize& size)
+{
+    if ((shownPath_ == standIn_ && pixmapSize_ == size) || !cache_.isPicture(*standIn_)) {
+        return;
+    }
+    if (std::optional<QPixmap> hit = cache_.cached(*standIn_, size)) {
+        hold(*hit, standIn_, size, false);
+        return;
+    }
+    hold(QPixmap(), standIn_, size, false);
+    cache_.decodeInBackground(*standIn_, size, this,
+                              [this, request, standIn = *standIn_, size](const QPixmap& pixmap, bool final) {
+                                  if (request == request_ && final && !final_ && shownPath_ == standIn) {
+                                      hold(pixmap, standIn, size, false);
+                                      update();
+                                  }
+                              });
 }
 
 void ImageWidget::resizeEvent(QResizeEvent* event)
@@ -526,7 +652,27 @@ void ImageWidget::hideEvent(QHideEvent* event)
     hold(QPixmap(), std::nullopt, QSize(), false);
 }
 
+void ImageWidget::setMark(const std::optional<QColor>& colour)
+{
+    if (mark_ != colour) {
+        mark_ = colour;
+        update();
+    }
+}
+
 void ImageWidget::paintEvent(QPaintEvent*)
+{
+    paintPicture();
+    if (mark_) {
+        QPainter painter(this);
+        const double width = std::max(kMarkWidth, std::min(this->width(), height()) * kMarkShare);
+        painter.setPen(QPen(*mark_, width));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2));
+    }
+}
+
+void ImageWidget::paintPicture()
 {
     QPainter painter(this);
     const QRect r = rect();
@@ -544,13 +690,13 @@ void ImageWidget::paintEvent(QPaintEvent*)
         }
         return;
     }
+    // Neutral placeholder: a soft grey tile, with a faint picture frame where the picture is missing
+    // rather than still being decoded.
+    painter.fillRect(r, QColor(0xE4, 0xE7, 0xEA));
     if (!showsPlaceholder()) {
-        painter.fillRect(r, Qt::black);  // a picture still being decoded
         return;
     }
-    // Neutral placeholder: a soft grey tile with a faint picture frame.
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(r, QColor(0xE4, 0xE7, 0xEA));
     const double side = std::min(r.width(), r.height()) * 0.35;
     const QRectF icon(r.center().x() - side / 2, r.center().y() - side / 2.6, side, side * 0.76);
     QPen pen(QColor(0xB5, 0xBC, 0xC4), kPlaceholderLine);
@@ -586,16 +732,30 @@ void ButtonWidget::mirror(const Control& control, double scale)
     const QColor face = colourOr(control.faceColor, QColor(0xDD, 0xDD, 0xDD));
     const QColor textColour = colourOr(control.textColor, Qt::black);
     const QString skin = control.skin.value_or(QString());
+    const FittedCaption caption =
+        fitCaption(control.text, font, font.pixelSize(), captionRect(QRectF(rect()), skin).size());
     if (text() == control.text && this->font() == font && face_ == face && text_ == textColour &&
-        skin_ == skin) {
+        skin_ == skin && caption_ == caption) {
         return;
     }
     setText(control.text);
     setFont(font);
+    setToolTip(caption.elided ? control.text : QString());
     face_ = face;
     text_ = textColour;
     skin_ = skin;
+    caption_ = caption;
+    captionFont_ = font;
+    captionFont_.setPixelSize(caption.fontSize);
     update();
+}
+
+QRectF ButtonWidget::captionRect(const QRectF& rect, const QString& skin)
+{
+    if (!skin.isEmpty() && findSkin(skin) != nullptr) {
+        return skinLabelRect(rect);
+    }
+    return textRect(rect.toRect());
 }
 
 void ButtonWidget::enterEvent(QEnterEvent* event)
@@ -626,7 +786,7 @@ void ButtonWidget::paintEvent(QPaintEvent*)
         } else if (hovered_) {
             state = SkinState::Over;
         }
-        paintSkin(painter, QRectF(rect()), *skin, state, text(), text_, font());
+        paintSkin(painter, QRectF(rect()), *skin, state, caption_.text, text_, captionFont_);
         return;
     }
     paintStandard(painter);
@@ -635,7 +795,12 @@ void ButtonWidget::paintEvent(QPaintEvent*)
 void ButtonWidget::paintStandard(QPainter& painter)
 {
     QColor face = face_;
-    if (isDown()) {
+    QColor text = text_;
+    if (!isEnabled()) {
+        // Nothing to do here now: the button turns a quiet grey, its caption still readable.
+        face = kUnavailableFace;
+        text = kUnavailableText;
+    } else if (isDown()) {
         face = face.darker(130);
     } else if (hovered_) {
         face = face.lighter(108);
@@ -647,9 +812,9 @@ void ButtonWidget::paintStandard(QPainter& painter)
     painter.setPen(QPen(face.darker(150), 1));
     painter.setBrush(gradient);
     painter.drawRoundedRect(r, kCornerRadius, kCornerRadius);
-    painter.setPen(isEnabled() ? readableText(text_, face) : QColor(Qt::gray));
-    painter.setFont(font());
-    painter.drawText(textRect(rect()), Qt::AlignCenter | Qt::TextWordWrap, text());
+    painter.setPen(readableText(text, face));
+    painter.setFont(captionFont_);
+    painter.drawText(textRect(rect()), Qt::AlignCenter | Qt::TextWordWrap, caption_.text);
 }
 
 }  // namespace orv::ui

@@ -101,6 +101,20 @@ void Orv::ImageExBig_pinchHandler(const PinchReport& report)
     }
 }
 
+bool Orv::textZoomEnlarged() const
+{
+    std::optional<TextBox> enlarged;
+    if (isProportionalClass(PB_HARD_TYPE)) {
+        enlarged = proportionalEnlargedText(PB_WIDTH, PB_HEIGHT,
+                                            TextBox{PB_TEXT_X, PB_TEXT_Y, PB_TEXT_WIDTH, PB_TEXT_HEIGHT});
+    } else if (const FixedTextZoomRow* row = fixedTextZoom(PB_HARD_TYPE, PB_HARD_INCH)) {
+        enlarged = onScreen(*this, row->enlarged);
+    }
+    const Control& text = TextAreaMain;
+    return enlarged && text.x == enlarged->x && text.y == enlarged->y && text.width == enlarged->width &&
+           text.height == enlarged->height;
+}
+
 // The text zoom, whether or not an entry is shown. Each report sets the whole geometry and font size
 // afresh, so repeated reports of one gesture change nothing further.
 void Orv::TextAreaMain_pinchHandler(const PinchReport& report)

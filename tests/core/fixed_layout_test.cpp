@@ -181,7 +181,7 @@ const EdgeCase kEdgeCases[] = {
      1,
      0,
      1,
-     {5, 130, 568, 394},
+     {5, 157, 529, 367},
      {588, 323, 429, 201},
      16,
      {16, 16, 24, 24},
@@ -704,12 +704,17 @@ TEST(FixedLayout, Class4IsWholeOnItsLowerScreens)
 TEST(FixedLayout, DiseaseLabelsLeaveAGap)
 {
     for (const orv::FixedLayout& layout : orv::fixedLayouts()) {
+        if (layout.variant != orv::FixedVariant::Full) {
+            continue;  // the base placement's labels are 170 wide on a 192-pixel pitch
+        }
         const auto rows = orv::fixedPlacement(layout, 0, 0, {layout.nominalWidth, layout.nominalHeight});
         std::vector<orv::Placement> labels;
-        for (const orv::Placement& row : rows) {
-            if (std::ranges::find(orv::kDiseaseLabelIds, row.control) != orv::kDiseaseLabelIds.end()) {
-                labels.push_back(row);
-            }
+        for (ControlId id : orv::kDiseaseLabelIds) {
+            // a later row for a control wins
+            const auto last = std::ranges::find_if(rows.rbegin(), rows.rend(),
+                                                   [id](const orv::Placement& r) { return r.control == id; });
+            ASSERT_NE(last, rows.rend());
+            labels.push_back(*last);
         }
         for (std::size_t k = 1; k < labels.size(); ++k) {
             EXPECT_GE(labels[k].x - (labels[k - 1].x + labels[k - 1].width), orv::kStripLabelGap)

@@ -25,6 +25,9 @@ qsizetype positionOf(const std::vector<ControlId>& order, ControlId id)
 TEST(FocusOrder, ReadsTheShownScreenRowByRowLeftToRight)
 {
     MainScreen given;
+    // page 2 of 3: both arrows have a page to go to
+    given.app->PB_RESULT = 12;
+    given.app->PB_PAGE = 2;
     const std::vector<ControlId> order = orv::focusOrder(*given.app);
     ASSERT_FALSE(order.empty());
     // The result strip on top, slot by slot, before the arrows to its right.

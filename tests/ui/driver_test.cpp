@@ -212,6 +212,46 @@ TEST(Driver, SettingsFileIsWrittenAtEveryStart)
     }
 }
 
+// What the dump tells beyond the model's own fields: the hint of the empty search box, whether a page arrow
+// has a page to go to, the mark on the thumbnail on view, and the size each caption is drawn at.
+TEST(Driver, DumpShowsTheHintTheArrowsTheMarkAndTheDrawnCaptions)
+{
+    QTemporaryDir storage;
+    const ProgramRun run = runProgram(
+        {"--device", "1280x800@160", "--lang", "en", "--storage", storage.path()},
+        "tap ButtonWarningAgree\ntap ButtonDesign1\ndump\ntype TextInputMain red\ntap ButtonSearch\n"
+        "tap ImageS2\ndump\ntap ButtonRight\ndump\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QList<QByteArray> lines = run.out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    const QJsonObject before = QJsonDocument::fromJson(lines[0]).object()["controls"].toObject();
+    const QJsonObject shown = QJsonDocument::fromJson(lines[1]).object()["controls"].toObject();
+    const QJsonObject paged = QJsonDocument::fromJson(lines[2]).object()["controls"].toObject();
+
+    EXPECT_EQ(before["TextInputMain"]["placeholder"].toString(), "e.g. itchy red");
+    EXPECT_TRUE(before["ButtonSearch"]["placeholder"].isNull());
+    EXPECT_FALSE(before["ButtonLeft"]["enabled"].toBool(true)) << "nothing to page before a search";
+    EXPECT_FALSE(before["ButtonRight"]["enabled"].toBool(true));
+    EXPECT_TRUE(before["ButtonSearch"]["enabled"].isNull());
+
+    EXPECT_FALSE(shown["ButtonLeft"]["enabled"].toBool(true)) << "page 1 has no page before it";
+    EXPECT_TRUE(shown["ButtonRight"]["enabled"].toBool(false));
+    EXPECT_TRUE(paged["ButtonLeft"]["enabled"].toBool(false));
+    const char* thumbnails[] = {"ImageS1", "ImageS2", "ImageS3", "ImageS4", "ImageS5"};
+    for (const char* thumbnail : thumbnails) {
+        EXPECT_EQ(shown[thumbnail]["selected"].toBool(), QByteArray(thumbnail) == "ImageS2") << thumbnail;
+        EXPECT_FALSE(paged[thumbnail]["selected"].toBool(true)) << thumbnail << ": the entry is on page 1";
+    }
+
+    for (const char* label : {"Disease1", "LabelResults", "ButtonSearch"}) {
+        const QJsonObject control = shown[label].toObject();
+        EXPECT_GE(control["drawnFontSize"].toInt(), control["fontSize"].toInt() * 7 / 10) << label;
+        EXPECT_LE(control["drawnFontSize"].toInt(), control["fontSize"].toInt()) << label;
+        EXPECT_FALSE(control.contains("drawnText")) << label << ": drawn whole";
+    }
+    EXPECT_FALSE(shown["ImageS1"].toObject().contains("drawnFontSize")) << "a picture has no caption";
+}
+
 // A refused screen of any claimed size gets a window that fits the largest accepted screen, with the
 // refusal still there to read.
 TEST(Driver, ARefusedHugeScreenGetsABoundedWindowThatStillShowsTheRefusal)

@@ -1,8 +1,10 @@
 #include "app/orv.h"
+#include "shipped_front_end.h"
 #include "viewer/pinch_zoom.h"
 #include "platform/qt_platform.h"
 #include "ui/front_end.h"
 #include "ui/widgets.h"
+#include "longest_search_note.h"
 
 #include <gtest/gtest.h>
 
@@ -19,22 +21,7 @@ using orv::Orv;
 
 namespace {
 
-// The shipped content with the real fonts, on a screen of one fixed class.
-struct FixedScreen {
-    FixedScreen(orv::ScreenMetrics screen, const char* language)
-        : platform(QStringLiteral(ORV_SOURCE_CONTENT_DIR), storage.path())
-    {
-        platform.overrideScreen(screen);
-        platform.overrideLanguage(QString::fromLatin1(language));
-        app = std::make_unique<Orv>(platform);
-        frontEnd = std::make_unique<orv::ui::FrontEnd>(*app, QStringLiteral(ORV_SOURCE_CONTENT_DIR));
-        app->startup();
-    }
-    QTemporaryDir storage;
-    orv::QtPlatform platform;
-    std::unique_ptr<Orv> app;
-    std::unique_ptr<orv::ui::FrontEnd> frontEnd;
-};
+using FixedScreen = orv::testing::ShippedFrontEnd;
 
 // Room for the text inside a button's border, as the button draws it, less a few pixels for the rounding
 // of small sizes, which wraps a text that measures as just fitting.
@@ -112,6 +99,8 @@ TEST(FixedLayoutTexts, EveryLabelAndButtonTextFitsOnEveryScreen)
         },
         [](Orv& app) { app.ButtonDisease2_clickHandler(); },
         [](Orv& app) { app.ButtonBui_clickHandler(); },
+        // the longest notice of the search assist
+        [](Orv& app) { orv::testing::showLongestSearchNote(app); },
     };
     for (const Screen& screen : screens) {
         for (const char* language : {"ja", "en"}) {

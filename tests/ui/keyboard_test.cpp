@@ -78,14 +78,18 @@ TEST(Keyboard, AWalkFromConsentThroughTheEnlargedViewsToHelpNeedsNoPointer)
     QTest::keyClicks(k.focused(), QStringLiteral("eczema"));
     k.press(Qt::Key_Return);
     EXPECT_EQ(app.PB_RESULT, 7);
-    k.press(Qt::Key_Right);
-    EXPECT_EQ(app.PB_PAGE, 1) << "in the text box the arrows move the cursor";
-
-    ASSERT_TRUE(k.tabTo("ImageS1"));
+    EXPECT_EQ(k.focused(), k.frontEnd->widget(orv::ControlId::ImageS1))
+        << "a search from the box moves on to the results";
     k.press(Qt::Key_Right);
     EXPECT_EQ(app.PB_PAGE, 2);
     k.press(Qt::Key_Left);
     EXPECT_EQ(app.PB_PAGE, 1);
+
+    ASSERT_TRUE(k.tabTo("TextInputMain"));
+    k.press(Qt::Key_Right);
+    EXPECT_EQ(app.PB_PAGE, 1) << "in the text box the arrows move the cursor";
+
+    ASSERT_TRUE(k.tabTo("ImageS1"));
     k.press(Qt::Key_Return);
     EXPECT_TRUE(app.PB_TAB[0]) << "Enter on a thumbnail opens its entry";
 
@@ -106,4 +110,37 @@ TEST(Keyboard, AWalkFromConsentThroughTheEnlargedViewsToHelpNeedsNoPointer)
     EXPECT_FALSE(k.tabTo("ButtonSearch")) << "Tab stays on the shown panel";
     k.press(Qt::Key_Escape);
     EXPECT_FALSE(app.GroupHelp.visible);
+}
+
+TEST(Keyboard, EscapeUndoesTheTextZoomAndKeepsEverythingElse)
+{
+    KeyboardApp k;
+    Orv& app = *k.app;
+    app.ButtonWarningAgree_clickHandler();
+    app.ButtonDesign1_clickHandler();
+    app.typeText(orv::ControlId::TextInputMain, QStringLiteral("eczema"));
+    app.ButtonSearch_clickHandler();
+    app.ImageS1_clickHandler();
+    k.frontEnd->mirror();
+    const orv::Control normal = app.TextAreaMain;
+
+    ASSERT_TRUE(k.tabTo("TextAreaMain"));
+    k.press(Qt::Key_Plus, Qt::ControlModifier);
+    ASSERT_TRUE(app.textZoomEnlarged());
+    ASSERT_GT(app.TextAreaMain.fontSize.value_or(0), normal.fontSize.value_or(0));
+
+    k.press(Qt::Key_Escape);
+    EXPECT_FALSE(app.textZoomEnlarged());
+    EXPECT_EQ(app.TextAreaMain.x, normal.x);
+    EXPECT_EQ(app.TextAreaMain.y, normal.y);
+    EXPECT_EQ(app.TextAreaMain.width, normal.width);
+    EXPECT_EQ(app.TextAreaMain.height, normal.height);
+    EXPECT_EQ(app.TextAreaMain.fontSize, normal.fontSize);
+    EXPECT_TRUE(app.PB_TAB[0]) << "the entry stays on view";
+    EXPECT_EQ(app.TextInputMain.text, QStringLiteral("eczema"));
+    EXPECT_EQ(app.PB_RESULT, 7);
+
+    k.press(Qt::Key_Escape);
+    EXPECT_TRUE(app.GroupMain.visible) << "at its normal size Escape leaves the main screen alone";
+    EXPECT_TRUE(app.PB_TAB[0]);
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QFont>
+#include <QSizeF>
+#include <QString>
+
+namespace orv::ui {
+
+// A caption drawn in its control: at its own font size where it fits, else at the largest smaller size
+// down to kLeastCaptionScale of it that fits, and only then cut with "…" at that least size. The whole
+// text stays the accessible name and, once cut, the tooltip.
+struct FittedCaption {
+    int fontSize = 0;  // pixel size the text is drawn at
+    QString text;      // the text drawn: the caption, or its cut form with explicit line breaks
+    bool elided = false;
+    bool operator==(const FittedCaption&) const = default;
+};
+
+inline constexpr double kLeastCaptionScale = 0.7;
+inline constexpr QChar kEllipsis{0x2026};
+
+// How the control lays its caption out: lines broken between words (anywhere inside a word too long
+// for a line, and anywhere in Japanese), or one line only.
+enum class CaptionLines { Wrapped, Single };
+
+// The caption fitted into a room of that size (the control's text rectangle) with the font at `fontSize`
+// pixels. A room lower than one line still gets one line.
+[[nodiscard]] FittedCaption fitCaption(const QString& text, QFont font, int fontSize, const QSizeF& room,
+                                       CaptionLines lines = CaptionLines::Wrapped);
+
+// The smallest size a caption of that size is drawn at before it is cut.
+[[nodiscard]] int leastCaptionSize(int fontSize);
+
+}  // namespace orv::ui
