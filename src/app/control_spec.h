@@ -45,12 +45,16 @@ enum class PageKey { None, Previous, Next };
 
 // Where a control's accessible name comes from.
 enum class NameFrom {
-    Table,   // the row's own name
-    Text,    // the text it shows; the row's name while it shows none
-    Slot,    // the disease named in its result slot; the row's name while the slot shows none
-    OnView,  // the disease on view; the row's name while none is
-    Hits,    // the hit counter: "34 hits"
-    Page,    // the page counter: "page 2"
+    Table,      // the row's own name, in the content language
+    Text,       // the text it shows, which follows the content language; the row's name while it shows none
+    TextJa,     // the Japanese text it shows in Japanese, the row's English name in English
+    TextEn,     // the English text it shows in English, the row's Japanese name in Japanese
+    Slot,       // the disease named in its result slot; the row's name while the slot shows none
+    Thumbnail,  // the same with its place among the hits: "6 of 34: Eczema"
+    OnView,     // the disease on view; the row's name while none is
+    Hits,       // the hit counter: "34 hits"
+    Page,       // the page counter: "page 2"
+    Version,    // "Version 1.2.0"
 };
 
 // What a screen reader says for a control, in the content language: its name (what it is or shows) and

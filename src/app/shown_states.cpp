@@ -1,6 +1,7 @@
 #include "app/shown_states.h"
 
 #include "app/orv.h"
+#include "keywords/keywords.h"
 #include "model/look.h"
 
 #include <algorithm>
@@ -27,6 +28,17 @@ bool showsEntryOnView(const Orv& orv, const Control& thumbnail)
            thumbnail.image == QStringLiteral("data/") + orv.PB_TAB_BIG2[0];
 }
 
+constexpr ControlId kKeywordTabs[] = {ControlId::ButtonDisease1, ControlId::ButtonDisease2,
+                                      ControlId::ButtonBui};
+
+// A keyword button is chosen while its term stands among the words of the keyword box, however it came
+// there.
+bool keywordChosen(const Orv& orv, const Control& button)
+{
+    const QString term = fu_kakko(button.text, orv.PB_LANGUAGE);
+    return !term.isEmpty() && orv.TextInputKeyword.text.split(QChar(u' '), Qt::SkipEmptyParts).contains(term);
+}
+
 }  // namespace
 
 ShownState shownState(const Orv& orv, ControlId id)
@@ -41,6 +53,10 @@ ShownState shownState(const Orv& orv, ControlId id)
         }
     } else if (c.kind == ControlKind::RadioButton) {
         state.selected = c.selected;
+    } else if (std::ranges::find(kKeywordTabs, id) != std::end(kKeywordTabs)) {
+        state.selected = c.faceColor == QLatin1String(palette::kShownTabFace);
+    } else if (isKeywordButton(id)) {
+        state.selected = keywordChosen(orv, c);
     }
     if (id == ControlId::ButtonLeft) {
         state.enabled = orv.hasPreviousPage();

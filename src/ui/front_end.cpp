@@ -3,6 +3,7 @@
 #include "app/control_spec.h"
 #include "app/accessible_texts.h"
 #include "app/shown_states.h"
+#include "ui/accessible_widgets.h"
 #include "ui/keyboard.h"
 #include "ui/text_display.h"
 #include "ui/window_frame.h"
@@ -185,6 +186,7 @@ FrontEnd::FrontEnd(Orv& orv, const QString& installDir)
                 PictureCache::designBytesFor(QSize(orv.PB_WIDTH, orv.PB_HEIGHT),
                                              static_cast<int>(orv.panels().size())))
 {
+    installAccessibleWidgets();
     window_ = new QWidget;
     window_->setObjectName(QStringLiteral("OrvWindow"));
     window_->setAttribute(Qt::WA_AcceptTouchEvents);
@@ -362,11 +364,7 @@ QWidget* FrontEnd::createWidget(Control& c, QWidget* parent)
         connect(input, &QLineEdit::textEdited, this,
                 [this, id](const QString& text) { orv_.typeText(id, text); });
         if (const std::optional<ControlId> search = controlSpec(id).enter) {
-            connect(input, &QLineEdit::returnPressed, this, [this, button = *search] {
-                if (tap(button)) {
-                    searchedFromKeyboard();
-                }
-            });
+            connect(input, &QLineEdit::returnPressed, this, [this, button = *search] { tap(button); });
         }
         return input;
     }
@@ -385,6 +383,7 @@ QWidget* FrontEnd::createWidget(Control& c, QWidget* parent)
     case ControlKind::Image: {
         auto* image = new ImageWidget(pictures_, parent);
         image->setFocusPolicy(Qt::TabFocus);
+        image->setPressable(orv_.hasTapHandler(id));
         connect(image, &ImageWidget::tapped, this, [this, id] { tap(id); });
         if (orv_.hasPinchHandler(c.id)) {
             image->grabGesture(Qt::PinchGesture);
@@ -504,8 +503,12 @@ void FrontEnd::mirrorShownState(const Control& c, QWidget* w)
         w->setEnabled(*shown.enabled);
     }
     if (c.kind == ControlKind::Image) {
-        static_cast<ImageWidget*>(w)->setMark(shown.mark ? std::optional(colourOr(shown.mark, Qt::black))
-                                                         : std::nullopt);
+        auto* picture = static_cast<ImageWidget*>(w);
+        picture->setMark(shown.mark ? std::optional(colourOr(shown.mark, Qt::black)) : std::nullopt);
+        picture->setChosen(shown.selected);
+    }
+    if (c.kind == ControlKind::Button) {
+        static_cast<ButtonWidget*>(w)->setChosen(shown.selected);
     }
     if (c.kind == ControlKind::TextInput) {
         auto* input = static_cast<QLineEdit*>(w);
@@ -562,12 +565,31 @@ void FrontEnd::addDrawnFields(ControlId id, QJsonObject& entry) const
     }
 }
 
-void FrontEnd::searchedFromKeyboard()
+namespace {
+
+// The search box whose Enter taps the button; nullopt for any other button.
+std::optional<ControlId> searchBoxOf(ControlId button)
 {
-    if (orv_.PB_RESULT == 0 || !orv_.canTap(ControlId::ImageS1)) {
+    for (ControlId box : {ControlId::TextInputMain, ControlId::TextInputKeyword}) {
+        if (controlSpec(box).enter == button) {
+            return box;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void FrontEnd::focusResultsAfterSearch(ControlId search, const QWidget* focusedBefore)
+{
+    const std::optional<ControlId> box = searchBoxOf(search);
+    if (!box || orv_.PB_RESULT == 0 || !orv_.canTap(ControlId::ImageS1)) {
         return;
     }
-    if (QWidget* first = widgets_[indexOf(ControlId::ImageS1)]) {
+    const bool fromTheBox = focusedBefore != nullptr && (focusedBefore == widgets_[indexOf(*box)] ||
+                                                         focusedBefore == widgets_[indexOf(search)]);
+    QWidget* first = widgets_[indexOf(ControlId::ImageS1)];
+    if (fromTheBox && first != nullptr) {
         first->setFocus(Qt::OtherFocusReason);
     }
 }
@@ -626,8 +648,10 @@ bool FrontEnd::tap(ControlId id)
     if (!orv_.canTap(id)) {
         return false;
     }
+    const QPointer<QWidget> focusedBefore = window_->focusWidget();
     orv_.tap(id);
     afterInput();
+    focusResultsAfterSearch(id, focusedBefore);
     return true;
 }
 
