@@ -36,10 +36,24 @@ if [[ "${QT_QPA_PLATFORM:-}" == offscreen* || "${QT_QPA_PLATFORM:-}" == minimal*
 fi
 
 "$root/scripts/install-deps.sh"
+
+# A DISPLAY left over from another session (a remote login without X forwarding, a stopped X server)
+# would let the build finish and then end in Qt's platform-plugin error.
+if [ "$scripted" = no ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -n "${DISPLAY:-}" ] &&
+  [[ "${QT_QPA_PLATFORM:-xcb}" == xcb* ]] && command -v xdpyinfo >/dev/null 2>&1 &&
+  ! xdpyinfo >/dev/null 2>&1; then
+  cat >&2 <<EOF
+error: the X display DISPLAY=$DISPLAY does not answer, so the atlas's window cannot open there.
+Run scripts/run.sh from a terminal of the desktop session (or log in with X forwarding, ssh -X), or run
+scripted actions offscreen: QT_QPA_PLATFORM=offscreen scripts/run.sh --script FILE
+EOF
+  exit 1
+fi
+
 build=${ORV_BUILD_DIR:-$root/build}
 if [ ! -x "$build/src/orv" ]; then
-  echo "Building the atlas in $build. The first build takes a while (about a minute on eight cores, a few"
-  echo "minutes on a small laptop); later runs only rebuild what changed."
+  echo "Building the atlas in $build. The first build takes a while (about half a minute on eight cores,"
+  echo "a minute or two on a two-core laptop); later runs only rebuild what changed."
 fi
 "$root/scripts/build.sh" orv
 exec "$build/src/orv" --content "$root/content" "${args[@]}"

@@ -38,13 +38,13 @@ inline constexpr int kSlotsPerPage = kResultSlots;
     return line.size() > 1 && line.front() != u'*';
 }
 
-// The synonym of a whole term, or the term itself.
 // An explanation record names a page, not a photo: its image id begins with "exp".
 [[nodiscard]] inline bool isExplanationRecord(QStringView imageId)
 {
     return imageId.startsWith(u"exp");
 }
 
+// The synonym of a whole term, or the term itself.
 [[nodiscard]] QString ser_dhenkan(const QString& term);
 // The text without the spaces (U+0020) at its end.
 [[nodiscard]] QString ser_spd(const QString& text);

@@ -10,12 +10,22 @@ skip() {
   echo "SKIPPED: $*"
   exit 77
 }
-for tool in Xvfb xprop xwininfo xdotool; do
+for tool in Xvfb xprop xwininfo xdpyinfo xdotool; do
   command -v "$tool" >/dev/null 2>&1 ||
     skip "$tool is not installed (scripts/install-deps.sh installs xvfb, x11-utils and xdotool)"
 done
 
+# Under AddressSanitizer (scripts/sanitize.sh): libxkbcommon-x11 copies the X server's atom names with
+# strndup(name, length). The names come without a terminating NUL, which strndup allows, but the
+# sanitizer's strict_string_checks reads on to a NUL past the reply and reports an overflow there.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+fi
+
 work=$(mktemp -d)
+# The private X server has no session bus; without an address libdbus would ask X to launch one (and
+# leave it running), and its connection's buffers are never given back, which LeakSanitizer reports.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
 xvfb_pid=
 orv_pid=
 cleanup() {
@@ -33,6 +43,9 @@ entry="$prefix/share/applications/$app_id.desktop"
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [ -n "$wm_class" ] || { echo "the desktop entry names no StartupWMClass" >&2; exit 1; }
 
+# Options given to the program before its own, as a launcher's command line would.
+program_args=()
+
 failures=0
 fail() {
   echo "FAIL: $*" >&2
@@ -44,7 +57,9 @@ start_x() {
   local size=$1
   stop_x
   : >"$work/display"
-  Xvfb -displayfd 5 -screen 0 "${size}x24" -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
+  # -noreset: the server would otherwise reset each time its last client leaves, and a program
+  # connecting meanwhile is refused.
+  Xvfb -displayfd 5 -screen 0 "${size}x24" -nolisten tcp -noreset 5>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 50); do
     [ -s "$work/display" ] && break
@@ -53,6 +68,14 @@ start_x() {
   done
   [ -s "$work/display" ] || skip "the X server did not start: $(tail -1 "$work/xvfb.log")"
   export DISPLAY=":$(head -1 "$work/display")"
+}
+# What became of the X server, for a failure's message.
+x_state() {
+  if kill -0 "$xvfb_pid" 2>/dev/null; then
+    xdpyinfo >/dev/null 2>&1 && echo " (the X server answers)" || echo " (the X server runs but does not answer)"
+  else
+    echo " (the X server has ended: $(tail -2 "$work/xvfb.log" | tr '\n' ' '))"
+  fi
 }
 stop_x() {
   if [ -n "$xvfb_pid" ]; then
@@ -68,8 +91,9 @@ check_search() {
   shift 3
   local out
   out=$(printf 'dump\ntap ButtonWarningAgree\ntap ButtonDesign2\ntype TextInputMain shingles\ntap ButtonSearch\ndump\n' |
-        env "$@" "$program" --lang en --storage "$work/storage" --script - 2>"$work/script.err") ||
-    { fail "$label: the script failed: $(cat "$work/script.err")"; return; }
+        env "$@" "$program" "${program_args[@]}" --lang en --storage "$work/storage" --script - \
+          2>"$work/script.err") ||
+    { fail "$label: the script failed: $(cat "$work/script.err")$(x_state)"; return; }
   local first=${out%%$'\n'*} last=${out##*$'\n'}
   case "$first" in
     *"\"PB_WIDTH\":${expected%x*},\"PB_HEIGHT\":${expected#*x},"* | *"\"PB_HEIGHT\":${expected#*x},"*"\"PB_WIDTH\":${expected%x*},"*) ;;
@@ -88,7 +112,7 @@ check_search() {
 check_window() {
   local program=$1 label=$2 language=$3 expected=$4 title=$5
   shift 5
-  env "$@" "$program" --lang "$language" --storage "$work/storage" >"$work/orv.log" 2>&1 &
+  env "$@" "$program" "${program_args[@]}" --lang "$language" --storage "$work/storage" >"$work/orv.log" 2>&1 &
   orv_pid=$!
   local window=
   for _ in $(seq 100); do
@@ -98,7 +122,7 @@ check_window() {
     sleep 0.1
   done
   if [ -z "$window" ]; then
-    fail "$label: no window of class $wm_class appeared: $(cat "$work/orv.log")"
+    fail "$label: no window of class $wm_class appeared: $(cat "$work/orv.log")$(x_state)"
     kill "$orv_pid" 2>/dev/null || true
     orv_pid=
     return
@@ -150,6 +174,10 @@ start_x 1366x768
 check_search "$from_build" "1366x768" 1024x600
 check_window "$from_build" "1366x768 build tree" en 1024x600 "$en_title"
 
+start_x 2560x1440
+check_search "$installed" "2560x1440" 1920x1200
+check_window "$installed" "2560x1440 installed" en 1920x1200 "$en_title"
+
 start_x 3840x2160
 check_search "$installed" "3840x2160" 2560x1600
 check_window "$installed" "3840x2160 installed" ja 2560x1600 "$ja_title"
@@ -157,6 +185,11 @@ check_window "$installed" "3840x2160 installed" ja 2560x1600 "$ja_title"
 # pixels on the monitor.
 check_search "$installed" "3840x2160 at 200 %" 1280x800 QT_SCALE_FACTOR=2
 check_window "$installed" "3840x2160 at 200 %" ja 2560x1600 "$ja_title" QT_SCALE_FACTOR=2
+# A screen named on the command line is shown at its size in device-independent pixels too.
+program_args=(--device 1280x800@160)
+check_search "$installed" "--device at 200 %" 1280x800 QT_SCALE_FACTOR=2
+check_window "$installed" "--device at 200 %" en 2560x1600 "$en_title" QT_SCALE_FACTOR=2
+program_args=()
 
 stop_x
 [ "$failures" -eq 0 ] || { echo "$failures check(s) failed" >&2; exit 1; }

@@ -201,8 +201,8 @@ DISEASES = [
        R("d01c", "大人 首 顔"), R("d01d", "大人 胴体 背中 うで")], head="ecz"),
     D("ecz", "d02", "接触皮膚炎（かぶれ）", "Contact rash (contact dermatitis)",
       "かゆい 赤い 水ぶくれ じくじく かぶれ=contact-rash 湿疹 皮膚炎 アレルギー うつらない",
-      [R("d02a", "手 指 洗剤=detergent"), R("d02b", "顔 まぶた 化粧品=cosmetics"),
-       R("d02c", "首 金属=metal"), R("d02d", "うで 植物=plant ウルシかぶれ=poison-ivy うるし=poison-oak ギンナン=ginkgo マンゴー=mango チャドクガ=caterpillar 毛虫=caterpillar-hairs")], head="ecz"),
+      [R("d02a", "手 指 洗剤=detergent"), R("d02b", "顔 まぶた 化粧品=cosmetics 毛染め=hair-dye"),
+       R("d02c", "首 金属=metal"), R("d02d", "うで 植物=plant ウルシかぶれ=poison-ivy うるし=poison-oak ギンナン=ginkgo マンゴー=mango サクラソウ=primula")], head="ecz"),
     D("ecz", "d03", "脂漏性皮膚炎", "Dandruff rash (seborrheic dermatitis)",
       "かゆい 赤い かさかさ ふけ=dandruff 湿疹 皮膚炎 うつらない",
       [R("d03a", "頭 大人"), R("d03b", "顔 鼻 乳児 小児 乳児脂漏性皮膚炎=cradle-cap")], head="ecz"),
@@ -243,15 +243,15 @@ DISEASES = [
       [R("d13a", "大人")], head="oth"),
     # ---------------- urticaria, erythema, drug eruptions ----------------
     D("ery", "d14", "蕁麻疹（じんましん）", "Hives (urticaria)",
-      "かゆい 赤い 盛り上がり みみず腫れ=welts じんましん=hives アレルギー 紅斑 うつらない",
+      "かゆい 赤い 盛り上がり みみず腫れ=welts じんましん=hives アレルギー 食物アレルギー=food-allergy 紅斑 うつらない",
       [R("d14a", "胴体 おなか"), R("d14b", "うで 大人"), R("d14c", "小児 脚"),
        R("d14ab", "顔 まぶた はれ")], head="rash"),
     D("ery", "d15", "薬疹（くすりの発疹）", "Drug rash (drug eruption)",
-      "赤い かゆい ぶつぶつ 薬=medicine アレルギー 紅斑",
+      "赤い かゆい ぶつぶつ 薬=medicine 抗生物質=antibiotics アレルギー 紅斑",
       [R("d15a", "全身 胴体 発熱 うつらない"),
        R("d15b", "口唇 水ぶくれ 固定薬疹=fixed-drug-eruption うつらない")], head="rash"),
     D("ery", "d16", "多形滲出性紅斑", "Erythema multiforme",
-      "赤い 円形 輪状 かゆい 紅斑 うつらない",
+      "赤い 円形 輪状 的=target-rash かゆい 紅斑 うつらない",
       [R("d16a", "手 うで"), R("d16b", "ひじ ひざ 脚")], head="rash"),
     D("ery", "d17", "結節性紅斑", "Erythema nodosum",
       "赤い いたい しこり はれ 発熱 すね 脚 紅斑 大人 うつらない",
@@ -338,7 +338,7 @@ DISEASES = [
       "しもやけ=chilblains 赤い 紫色 はれ かゆい いたい 冬 指 指=toe 足 手 小児 うつらない",
       [R("d29a")], head="oth"),
     D("phy", "d35", "虫刺され", "Insect bites",
-      "かゆい 赤い はれ ぶつぶつ 水ぶくれ 虫 虫さされ=bug-bites うつらない",
+      "かゆい 赤い はれ ぶつぶつ 水ぶくれ 虫 虫さされ=bug-bites チャドクガ=caterpillar 毛虫=caterpillar-hairs うつらない",
       [R("d35a", "蚊=mosquito ハチ 小児 うで 脚"), R("d35b", "ダニ マダニ ノミ 大人 おなか")], head="rash"),
     D("phy", "d30", "老人性紫斑（内出血）", "Easy bruising (senile purpura)",
       "紫斑 紫色 青あざ うで 手 高齢者 うつらない",
@@ -434,7 +434,7 @@ DISEASES = [
       "ウイルス みずいぼ=molluscum ぶつぶつ 光る 肌色 小児 プール=swimming-pool 感染症 うつる",
       [R("v06a", "わき 胴体"), R("v06b", "おなか")], head="vir"),
     D("vir", "v07", "手足口病", "Hand, foot and mouth disease",
-      "ウイルス 水ぶくれ 口 口の中=inside-the-mouth 発疹 発熱 小児 夏 感染症 うつる",
+      "ウイルス 水ぶくれ ぶつぶつ 口 口の中=inside-the-mouth 発疹 発熱 小児 夏 感染症 うつる",
       [R("v07a", "手"), R("v07b", "足")], head="vir"),
     D("vir", "v08", "伝染性紅斑（りんご病）", "Fifth disease (erythema infectiosum)",
       "ウイルス りんご病=slapped-cheek 赤い ほお 顔 レース状=lacy-rash 発疹 うで 脚 小児 感染症 うつる",
@@ -454,19 +454,19 @@ DISEASES = [
       "発熱 紫斑 点状出血=petechiae 押しても消えない発疹=does-not-fade 押しても消えない赤い点=non-blanching-rash 赤い点=red-dots コップで押す=glass-test 赤い 紫色 ぶつぶつ 発疹 青あざ 髄膜炎=meningitis 髄膜炎菌=meningococcal 血小板=low-platelets 血小板減少性紫斑病=itp 敗血症=sepsis 鼻血=nosebleed ぐったり=drowsy 全身 小児 大人 内臓疾患 救急=emergency",
       [R("d53a", "脚 胴体")], head="rash"),
     D("ery", "d54", "重症薬疹（SJS・TEN）", "Severe drug rash (Stevens-Johnson)",
-      "薬=medicine かぜ薬=cold-medicine 重症薬疹=severe-drug-rash スティーブンス・ジョンソン症候群=stevens-johnson-syndrome スティーブンスジョンソン= sjs=sjs 中毒性表皮壊死症=toxic-epidermal-necrolysis 水ぶくれ 皮がむける=skin-peeling 発熱 赤い 目 目の充血=red-eyes 口唇 口 全身 アレルギー 紅斑 救急=emergency うつらない",
+      "薬=medicine かぜ薬=cold-medicine 抗生物質=antibiotics 重症薬疹=severe-drug-rash スティーブンス・ジョンソン症候群=stevens-johnson-syndrome スティーブンスジョンソン= sjs=sjs 中毒性表皮壊死症=toxic-epidermal-necrolysis 水ぶくれ 皮がむける=skin-peeling 発熱 赤い 目 目の充血=red-eyes 口唇 口 全身 アレルギー 紅斑 救急=emergency うつらない",
       [R("d54a", "顔 胴体 大人")], head="rash"),
     D("ery", "d55", "アナフィラキシー", "Anaphylaxis (severe allergy)",
-      "アナフィラキシー=anaphylaxis アナフィラキシーショック=anaphylactic-shock アレルギー 重いアレルギー=severe-allergic-reaction 蕁麻疹= じんましん=hives 息苦しい=difficulty-breathing ゼーゼー=wheezing はれ 口唇 まぶた 全身 赤い 食物アレルギー=food-allergy 薬=medicine ハチ エピペン=epipen アドレナリン=adrenaline 救急=emergency 小児 大人 うつらない",
+      "アナフィラキシー=anaphylaxis アナフィラキシーショック=anaphylactic-shock アレルギー 重いアレルギー=severe-allergic-reaction 蕁麻疹= じんましん=hives 息苦しい=difficulty-breathing ゼーゼー=wheezing はれ 口唇 まぶた 全身 赤い 食物アレルギー=food-allergy 卵アレルギー=egg-allergy 牛乳アレルギー=milk-allergy 小麦アレルギー=wheat-allergy ピーナッツ=peanuts ナッツ=nuts 薬=medicine ハチ エピペン=epipen アドレナリン=adrenaline 救急=emergency 小児 大人 うつらない",
       [R("d55a", "顔 胴体")], head="rash"),
     D("ery", "d56", "血管性浮腫（唇や目の腫れ）", "Swollen lips and eyelids (angioedema)",
-      "血管性浮腫=angioedema クインケ浮腫=quincke's-edema はれ 唇の腫れ=swollen-lips まぶたの腫れ=swollen-eyelids 口唇 まぶた 顔 舌=tongue むくみ=puffy アレルギー 薬=medicine 大人 うつらない",
+      "血管性浮腫=angioedema クインケ浮腫=quincke's-edema はれ 唇の腫れ=swollen-lips まぶたの腫れ=swollen-eyelids 口唇 まぶた 顔 舌=tongue むくみ=puffy 息苦しい=difficulty-breathing アレルギー 薬=medicine 大人 うつらない",
       [R("d56a")], head="rash"),
     D("bac", "b07", "壊死性筋膜炎", "Flesh-eating infection (necrotizing fasciitis)",
       "壊死性筋膜炎=necrotizing-fasciitis 人食いバクテリア=flesh-eating-bacteria 人喰いバクテリア= 劇症型溶連菌=strep 溶連菌=streptococcus 細菌 赤い はれ いたい 激痛=severe-pain 紫色 黒い 水ぶくれ 発熱 脚 足 糖尿病 高齢者 大人 感染症 救急=emergency",
       [R("b07a", "すね")], head="bac"),
     D("bac", "b08", "ライム病（遊走性紅斑）", "Lyme disease (bull's-eye rash)",
-      "ライム病=lyme-disease 遊走性紅斑=erythema-migrans マダニ マダニにかまれた=tick-bite 広がる赤い輪=spreading-ring 赤い 輪状 円形 紅斑 発熱 細菌 感染症 大人 北海道=hokkaido",
+      "ライム病=lyme-disease 遊走性紅斑=erythema-migrans マダニ マダニにかまれた=tick-bite 広がる赤い輪=spreading-ring 的=target-rash 赤い 輪状 円形 紅斑 発熱 細菌 感染症 大人 北海道=hokkaido",
       [R("b08a", "脚 胴体")], head="bac"),
     D("bac", "b09", "ダニが運ぶ感染症", "Fevers from tick and mite bites",
       "マダニ ダニ マダニにかまれた=tick-bite ツツガムシ=chigger つつが虫病=scrub-typhus 日本紅斑熱=japanese-spotted-fever sfts=sfts 重症熱性血小板減少症候群=severe-fever-with-thrombocytopenia 発熱 高熱=high-fever 発疹 赤い かさぶた 黒い 刺し口=eschar 細菌 ウイルス=viruses 感染症 野山=outdoors 畑=farm-work 大人 高齢者",
@@ -540,6 +540,8 @@ JA_FORMS = {
     "脚": ["あし"], "足": ["あし"], "足の裏": ["あし"], "おむつ": ["オムツ"],
     "あせも": ["アセモ"], "とびひ": ["トビヒ"], "たむし": ["タムシ"], "はしか": ["ハシカ"],
     "赤あざ": ["赤いあざ"], "茶あざ": ["茶色いあざ"], "口内炎": ["口の中"],
+    "のどの痛み": ["喉の痛み"], "のど": ["喉"], "息苦しい": ["息ができない", "呼吸が苦しい"],
+    "抗生物質": ["抗生剤", "抗菌薬"],
 }
 EN_FORMS = {
     "wart": ["warts"], "mole": ["moles"], "blister": ["blisters"], "leg": ["legs"],
@@ -572,6 +574,7 @@ EN_FORMS = {
     "present-at-birth": ["birthmark"], "sole-of-foot": ["soles"], "palm": ["palms"],
     "does-not-fade": ["doesn't-fade", "don't-fade", "non-fading"], "std": ["stds"],
     "erythema-migrans": ["bullseye-rash", "bulls-eye"], "mouth-ulcers": ["mouth-ulcer", "mouth-sores"],
+    "difficulty-breathing": ["can't-breathe", "hard-to-breathe", "short-of-breath"],
 }
 
 # ---------------------------------------------------------------------------
@@ -1218,6 +1221,20 @@ def check_texts(ja_recs, en_recs):
             base = r[0] if r[3] in ("000", "   ") else "p" + r[3]
             path = os.path.join(DATA, base + suffix)
             check(os.path.exists(path), f"{r[0]}: explanation text data/{base + suffix} is missing")
+    check_emergency_calls()
+
+
+def check_emergency_calls():
+    """A text that tells the reader to call an ambulance does so in both languages."""
+    pairs = [(n, n[:-4] + "e.txt") for n in sorted(os.listdir(DATA))
+             if n.endswith(".txt") and not n.endswith("e.txt") and not n.startswith("pm81")]
+    pairs += [(n, n[:-4] + "e.htm") for n in sorted(os.listdir(DATA))
+              if n.endswith(".htm") and not n.endswith("e.htm")]
+    for ja, en in pairs:
+        if not os.path.exists(os.path.join(DATA, en)):
+            continue
+        calls = ["119" in read_raw(os.path.join(DATA, f)).decode("utf-8") for f in (ja, en)]
+        check(calls[0] == calls[1], f"{ja} / {en}: only one language says to call an ambulance (119)")
 
 
 def verify():
@@ -1257,8 +1274,8 @@ def verify():
         exps = [r for r in recs if r[1] and r[0].startswith("exp")]
         diseases = {r[4] for r in photos}
         counts[lang] = (len(photos), len(diseases), len(exps), sum(1 for r in recs if not r[1]))
-        check(len(photos) >= 135, f"{lang}: {len(photos)} active photo records, want 80")
-        check(len(diseases) >= 76, f"{lang}: {len(diseases)} diseases, want 48")
+        check(len(photos) >= 135, f"{lang}: {len(photos)} active photo records, want at least 135")
+        check(len(diseases) >= 90, f"{lang}: {len(diseases)} diseases, want at least 90")
         check(len(exps) >= 3, f"{lang}: {len(exps)} explanation records, want 3")
         check(counts[lang][3] >= 1, f"{lang}: no switched-off record")
     check(any(len(i) == 5 and not i.startswith("exp") for i in ids), "no five-character image id")
