@@ -236,6 +236,7 @@ public:
     // The search assist's index of the language's lines, built on first use and again when they change.
     [[nodiscard]] const AssistIndex& assistIndex(int language);
     void DiseaseClaer(int unused);
+    void showSearchNote();
     [[nodiscard]] QString emptySlotPicture() const;
     void ButtonSearch_clickHandler();
     void ButtonSearchKey_clickHandler();

@@ -38,6 +38,9 @@ constexpr Placement kBasePlacement[] = {
     {ControlId::LabelResults, 1140, 124, 112, 28, 20},
     {ControlId::LabelPageExp, 1004, 156, 130, 28, 18},
     {ControlId::LabelPage, 1140, 156, 112, 28, 20},
+    // two lines under the main picture and the explanation text: what the search looked for instead of
+    // the query
+    {ControlId::LabelSearchNote, 28, 726, 1221, 44, 16},
     {ControlId::RadioButton1, 1004, 188, 120, 16, 12},
     {ControlId::RadioButton2, 1132, 188, 120, 16, 12},
     {ControlId::ImageMain, 28, 206, 710, 492, kNoFont},

@@ -53,6 +53,8 @@ constexpr Placement kClass0SevenInch[] = {
     fixedLabel(LabelResults, 1146, 124, 104, 18),
     fixedLabel(LabelPageExp, 1010, 156, 132, 18),
     fixedLabel(LabelPage, 1146, 156, 104, 18),
+    // the search note: two lines under the main picture and the explanation text
+    fixedLabel(LabelSearchNote, 28, 708, 1222, 16, 2),
     kCornerSelectors[0],
     kCornerSelectors[1],
     {ButtonKeyword, 765, 200, 150, 120, 20},
@@ -109,6 +111,9 @@ constexpr Placement kClass1[] = {
     fixedLabel(LabelPage, 864, 92, 30, 13),
     fixedLabel(LabelResultExp, 898, 92, 80, 13),
     fixedLabel(LabelResults, 981, 92, 36, 13),
+    // the search note: two lines beneath the strip's names, the main picture a little smaller to make
+    // room; the screens of the class have none under it
+    fixedLabel(LabelSearchNote, 5, 123, 568, 12, 2),
     // the selectors in the top left corner as in the other classes, inside the 541 to 546 pixels of
     // screen that class 1 is chosen for
     kCornerSelectors[0],
@@ -168,6 +173,8 @@ constexpr Placement kClass2[] = {
     fixedLabel(LabelResults, 1802, 232, 100, 36),
     {LabelPageExp, 1624, 278, 178, labelHeight(36), 24},
     fixedLabel(LabelPage, 1802, 278, 100, 36),
+    // the search note: two lines under the main picture and the explanation text
+    fixedLabel(LabelSearchNote, 40, 1095, 1839, 24, 2),
     kCornerSelectors[0],
     kCornerSelectors[1],
     {ButtonKeyword, 1143, 345, 283, 155, 30},
@@ -226,6 +233,8 @@ constexpr Placement kClass3[] = {
     fixedLabel(LabelResults, 2335, 270, 176, 46),
     fixedLabel(LabelPageExp, 2015, 336, 316, 46),
     fixedLabel(LabelPage, 2335, 336, 176, 46),
+    // the search note: two lines under the main picture and the explanation text
+    fixedLabel(LabelSearchNote, 50, 1450, 2461, 32, 2),
     kCornerSelectors[0],
     kCornerSelectors[1],
     {ButtonKeyword, 1517, 450, 377, 206, 40},
@@ -282,6 +291,8 @@ constexpr Placement kClass4[] = {
     fixedLabel(LabelResults, 1481, 244, 90, 30),
     fixedLabel(LabelPageExp, 1575, 244, 210, 30),
     fixedLabel(LabelPage, 1789, 244, 90, 30),
+    // the search note: two lines under the main picture and the explanation text
+    fixedLabel(LabelSearchNote, 40, 1045, 1839, 24, 2),
     kCornerSelectors[0],
     kCornerSelectors[1],
     {ButtonKeyword, 1143, 295, 283, 155, 30},
@@ -338,6 +349,9 @@ constexpr Placement kClass5[] = {
     fixedLabel(LabelResults, 1381, 244, 90, 30),
     fixedLabel(LabelPageExp, 1475, 244, 210, 30),
     fixedLabel(LabelPage, 1689, 244, 90, 30),
+    // the search note: two lines beneath the strip's names, left of the counters; the 1001-pixel
+    // screens of the class have no room under the main picture
+    fixedLabel(LabelSearchNote, 25, 235, 1175, 15, 2),
     kCornerSelectors[0],
     kCornerSelectors[1],
     {ButtonKeyword, 1103, 296, 260, 150, 30},
@@ -458,7 +472,7 @@ constexpr FixedLayout kFixedLayouts[] = {
      .grid = {{5, 348, 691}, 328, 55, 90, 19, 19},
      .setsKeywordPanel = true, .hidesLargeViewText = false,
      .strip = {5, 149, 5, 136, 94, 104, 146, 12},
-     .mainPicture = {5, 130, 568, 394},
+     .mainPicture = {5, 157, 529, 367},
      .textArea = {588, 323, 429, 201},
      .fullScreenPicture = {117, 0, 790, 548},
      .largePicture = {304, 84, 1440, 998},

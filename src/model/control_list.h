@@ -34,6 +34,7 @@
     X(LabelResults, Label, GroupMain)                                                                        \
     X(LabelPageExp, Label, GroupMain)                                                                        \
     X(LabelPage, Label, GroupMain)                                                                           \
+    X(LabelSearchNote, Label, GroupMain)                                                                     \
     X(ImageMain, Image, GroupMain)                                                                           \
     X(TextAreaMain, TextArea, GroupMain)                                                                     \
     X(ButtonClear, Button, GroupMain)                                                                        \

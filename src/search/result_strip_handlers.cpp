@@ -38,6 +38,14 @@ void Orv::SearchMain(int page)
     }
     LabelResults.text = QString::number(PB_RESULT);
     LabelPage.text = QString::number(PB_PAGE);
+    showSearchNote();
+}
+
+// The notice says what the strip shows instead of the query; it goes with the strip it explains.
+void Orv::showSearchNote()
+{
+    LabelSearchNote.text = PB_SEARCH_NOTE;
+    LabelSearchNote.visible = !PB_SEARCH_NOTE.isEmpty();
 }
 
 void Orv::DiseaseClaer(int /*unused*/)
@@ -49,6 +57,8 @@ void Orv::DiseaseClaer(int /*unused*/)
     }
     LabelResults.text = QStringLiteral("0");
     LabelPage.text = QStringLiteral("1");
+    PB_SEARCH_NOTE.clear();
+    showSearchNote();
     TextInputMain.text.clear();
 }
 

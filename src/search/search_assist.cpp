@@ -978,10 +978,19 @@ QString assistNotice(int language, const QString& typed, const AssistResult& res
     if (result.lines.empty()) {
         return {};
     }
-    // Long queries are cut, so the notice stays one line on the smallest screens.
-    constexpr qsizetype kLongestQuoted = 24;
+    // Long queries are cut, so that the notice keeps to the two lines its label has on every screen.
+    constexpr qsizetype kLongestQuoted = kLongestNoticeQuote;
     const auto quoted = [](const QString& text) {
-        return text.size() <= kLongestQuoted ? text : text.left(kLongestQuoted - 1).trimmed() + u'…';
+        if (text.size() <= kLongestQuoted) {
+            return text;
+        }
+        // A cut inside a word goes back to the space before it, where there is one.
+        QString kept = text.left(kLongestQuoted - 1);
+        const qsizetype space = kept.lastIndexOf(u' ');
+        if (text[kept.size()] != u' ' && space > 0) {
+            kept.truncate(space);
+        }
+        return kept.trimmed() + u'…';
     };
     const QString searched = quoted(result.words.join(u' '));
     const bool partial = result.step == AssistStep::Partial;

@@ -178,6 +178,9 @@ struct AssistRewrite {
 // the exact search does; the later steps keep every term.
 [[nodiscard]] QStringList assistTerms(const QStringList& words, AssistStep step);
 
+// How many characters of the typed and of the searched words the notice quotes at most.
+inline constexpr qsizetype kLongestNoticeQuote = 16;
+
 // The notice over an assisted result, in the content language.
 [[nodiscard]] QString assistNotice(int language, const QString& typed, const AssistResult& result);
 

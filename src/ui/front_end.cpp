@@ -473,11 +473,14 @@ void FrontEnd::preparePictures(bool rescaled)
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Control& c = *controls[i];
         if (c.kind != ControlKind::Image || widgets_[i] == nullptr || !c.visible || !c.image ||
-            !orv_.control(c.panelId).visible || standInFor(c)) {
+            !orv_.control(c.panelId).visible) {
             continue;
         }
         if (!rescaled && mirrored_[i] && *mirrored_[i] == c) {
             continue;  // its widget has the picture already
+        }
+        if (const std::optional<QString> standIn = standInFor(c)) {
+            wanted.push_back({*standIn, pixelSizeOf(c)});  // shown until the slow picture is ready
         }
         wanted.push_back({*c.image, pixelSizeOf(c)});
     }

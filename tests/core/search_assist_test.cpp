@@ -374,9 +374,12 @@ TEST(AssistNotice, SaysWhatWasSearchedInTheContentLanguage)
               u("No records for \"red hot leg\"; showing records with some of \"red leg\"."));
     EXPECT_EQ(orv::assistNotice(0, u("あかい あし"), result),
               u("「あかい あし」は見つかりませんでした。「red leg」の一部を含む結果です。"));
-    // A long query is cut.
+    // A long query is cut, between words where it has spaces.
     EXPECT_EQ(orv::assistNotice(1, u("a very long description of what the skin looks like"), result),
-              u("No records for \"a very long description…\"; showing records with some of \"red leg\"."));
+              u("No records for \"a very long…\"; showing records with some of \"red leg\"."));
+    EXPECT_EQ(
+        orv::assistNotice(0, u("あかくてかゆいぶつぶつがいっぱいでてきた"), result),
+        u("「あかくてかゆいぶつぶつがいっぱ…」は見つかりませんでした。「red leg」の一部を含む結果です。"));
     result.lines.clear();
     EXPECT_EQ(orv::assistNotice(1, u("x"), result), QString());
 }
@@ -437,4 +440,54 @@ TEST(AssistPaging, MissingLayWordFileIsAnEmptyTable)
     EXPECT_TRUE(fixture.app->messages.isEmpty());
     fixture.search(u("tummy"));
     EXPECT_EQ(fixture.app->PB_RESULT, 0);
+}
+
+// The notice is a label of the main screen: shown over an assisted strip, hidden after an exact answer and
+// after a change of language; a search that finds nothing leaves the strip and its notice as they were.
+TEST(AssistNotice, LabelGoesWithTheStripItExplains)
+{
+    AssistApp fixture(QStringLiteral("ja"));
+    Orv& app = *fixture.app;
+    EXPECT_FALSE(app.LabelSearchNote.visible);
+    const auto searchFromTheBox = [&](const char* text) {
+        app.GroupNoImage.visible = false;
+        app.TextInputMain.text = u(text);
+        app.ButtonSearch_clickHandler();
+    };
+    const QString note = u("「カユイ」は見つかりませんでした。「かゆい」の結果です。");
+
+    searchFromTheBox("カユイ");
+    EXPECT_TRUE(app.LabelSearchNote.visible);
+    EXPECT_EQ(app.LabelSearchNote.text, note);
+
+    searchFromTheBox("zzzzqx");
+    EXPECT_TRUE(app.GroupNoImage.visible);
+    EXPECT_EQ(app.LabelSearchNote.text, note);  // the strip beneath still shows the assisted result
+
+    searchFromTheBox("かゆい");
+    EXPECT_FALSE(app.LabelSearchNote.visible);
+    EXPECT_EQ(app.LabelSearchNote.text, QString());
+
+    // Clear empties the view, not the strip, so the notice stays with the strip.
+    searchFromTheBox("カユイ");
+    app.ButtonClear_clickHandler();
+    EXPECT_TRUE(app.LabelSearchNote.visible);
+
+    // A change of language empties the strip, and the notice goes with it.
+    app.RadioButton2_clickHandler();
+    EXPECT_FALSE(app.LabelSearchNote.visible);
+    EXPECT_EQ(app.PB_SEARCH_NOTE, QString());
+}
+
+// The access code opens the diagnostic mode and is never searched, so nothing is assisted.
+TEST(AssistNotice, AccessCodeIsNotAssisted)
+{
+    AssistApp fixture(QStringLiteral("ja"));
+    Orv& app = *fixture.app;
+    app.TextInputMain.text = u("%%%");
+    app.ButtonSearch_clickHandler();
+    EXPECT_EQ(app.PB_SEARCH_NOTE, QString());
+    EXPECT_FALSE(app.LabelSearchNote.visible);
+    EXPECT_FALSE(app.GroupNoImage.visible);
+    EXPECT_EQ(app.TextInputMain.text, u("%%%"));
 }

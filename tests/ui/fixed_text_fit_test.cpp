@@ -4,6 +4,7 @@
 #include "platform/qt_platform.h"
 #include "ui/front_end.h"
 #include "ui/widgets.h"
+#include "longest_search_note.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,8 @@ TEST(FixedLayoutTexts, EveryLabelAndButtonTextFitsOnEveryScreen)
         },
         [](Orv& app) { app.ButtonDisease2_clickHandler(); },
         [](Orv& app) { app.ButtonBui_clickHandler(); },
+        // the longest notice of the search assist
+        [](Orv& app) { orv::testing::showLongestSearchNote(app); },
     };
     for (const Screen& screen : screens) {
         for (const char* language : {"ja", "en"}) {

@@ -1,5 +1,6 @@
 #include "app/orv.h"
 #include "layout/proportional.h"
+#include "longest_search_note.h"
 #include "started_front_end.h"
 
 #include <QFontMetrics>
@@ -75,11 +76,16 @@ TEST(TextFit, EveryCaptionFitsItsControlOnTheProportionalScreens)
 {
     for (const Screen& screen : kScreens) {
         for (const char* language : {"ja", "en"}) {
-            // After Agree the design buttons carry their captions of the language.
-            Started s([](orv::Orv& orv) { orv.ButtonWarningAgree_clickHandler(); },
-                      QString::fromLatin1(language),
-                      {static_cast<double>(screen.width), static_cast<double>(screen.height),
-                       static_cast<double>(screen.dpi)});
+            // After Agree the design buttons carry their captions of the language; the search note
+            // shows its longest text.
+            Started s(
+                [](orv::Orv& orv) {
+                    orv.ButtonWarningAgree_clickHandler();
+                    orv::testing::showLongestSearchNote(orv);
+                },
+                QString::fromLatin1(language),
+                {static_cast<double>(screen.width), static_cast<double>(screen.height),
+                 static_cast<double>(screen.dpi)});
             const std::set<orv::ControlId> ids = laidOut(*s.app);
             ASSERT_FALSE(ids.empty()) << screen.width << " x " << screen.height;
             for (const orv::Control* c : s.app->controls()) {
