@@ -531,8 +531,7 @@ void FrontEnd::mirrorLabel(const Control& c, QLabel* label)
     const QRectF room = QRectF(QPointF(0, 0), QSizeF(label->size()))
                             .adjusted(plate ? kLabelPlatePadding : 0, 0, plate ? -kLabelPlatePadding : 0, 0);
     FittedCaption caption = fitCaption(c.text, font, font.pixelSize(), room.size());
-    if (c.id == ControlId::LabelErrorMes) {
-        // The refusal is the one thing such a screen shows: its legible size is its floor, and it wraps.
+    if (controlSpec(c.id).keepsLegible) {
         keepLegible(*label, font);
         caption = {font.pixelSize(), c.text, false};
     }
@@ -568,30 +567,17 @@ void FrontEnd::addDrawnFields(ControlId id, QJsonObject& entry) const
     }
 }
 
-namespace {
-
-// The search box whose Enter taps the button; nullopt for any other button.
-std::optional<ControlId> searchBoxOf(ControlId button)
+void FrontEnd::focusResultsAfterSearch(ControlId tapped, const QWidget* focusedBefore)
 {
-    for (ControlId box : {ControlId::TextInputMain, ControlId::TextInputKeyword}) {
-        if (controlSpec(box).enter == button) {
-            return box;
-        }
-    }
-    return std::nullopt;
-}
-
-}  // namespace
-
-void FrontEnd::focusResultsAfterSearch(ControlId search, const QWidget* focusedBefore)
-{
-    const std::optional<ControlId> box = searchBoxOf(search);
-    if (!box || orv_.PB_RESULT == 0 || !orv_.canTap(ControlId::ImageS1)) {
+    const ControlId firstResult = kThumbnailIds.front();
+    if (!controlSpec(tapped).searches || orv_.PB_RESULT == 0 || !orv_.canTap(firstResult) ||
+        focusedBefore == nullptr) {
         return;
     }
-    const bool fromTheBox = focusedBefore != nullptr && (focusedBefore == widgets_[indexOf(*box)] ||
-                                                         focusedBefore == widgets_[indexOf(search)]);
-    QWidget* first = widgets_[indexOf(ControlId::ImageS1)];
+    // From the box: the button itself had the focus, or the text input whose Enter taps it.
+    const std::optional<ControlId> before = controlOf(focusedBefore);
+    const bool fromTheBox = before && (*before == tapped || controlSpec(*before).enter == tapped);
+    QWidget* first = widgets_[indexOf(firstResult)];
     if (fromTheBox && first != nullptr) {
         first->setFocus(Qt::OtherFocusReason);
     }
@@ -624,8 +610,7 @@ void FrontEnd::mirrorControl(const Control& c, QWidget* w)
         const QFont font = controlFont(c, scale_);
         setFontIfChanged(area, font);
         setStyleIfChanged(area, colourStyle(c, "QPlainTextEdit"));
-        if (c.id == ControlId::TextAreaHelp) {
-            // The help text spans the screen from edge to edge: it keeps one letter's width of margin.
+        if (controlSpec(c.id).letterMargin) {
             const qreal margin = font.pixelSize();
             if (area->document()->documentMargin() != margin) {
                 area->document()->setDocumentMargin(margin);

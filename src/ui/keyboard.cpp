@@ -1,5 +1,6 @@
 #include "ui/keyboard.h"
 
+#include "app/control_spec.h"
 #include "app/orv.h"
 #include "screens/keyboard_rules.h"
 #include "ui/front_end.h"
