@@ -81,6 +81,7 @@ constexpr std::array<ControlSpec, kControlCount> kControlSpecs{{
      .look = {.textColor = kDarkText, .backgroundColor = "#FFFFFF"},
      .gothic = true,
      .enter = ButtonSearch,
+     .hint = {u"例: かゆい 赤い", u"e.g. itchy red"},
      .spoken = {NameFrom::Table, "検索キーワード", "Search words",
                 "病名や体の場所、症状を入力して「検索」を押します。",
                 "Type a disease, a body part or a symptom, then tap Search."}},
@@ -90,6 +91,7 @@ constexpr std::array<ControlSpec, kControlCount> kControlSpecs{{
      .newLook = {.faceColor = kButtonGrey, .textColor = kBlack},
      .caption = {u"検索", u"Search"},
      .gothic = true,
+     .searches = true,
      .spoken = {NameFrom::Text, "検索", "Search", "入力したキーワードで写真を探します。",
                 "Looks for photos that match the words typed."}},
     {.id = ButtonKeyword,
@@ -261,6 +263,7 @@ constexpr std::array<ControlSpec, kControlCount> kControlSpecs{{
      .look = {.textColor = kDarkText, .backgroundColor = "#FFFFFF"},
      .gothic = true,
      .enter = ButtonSearchKey,
+     .hint = {u"下のボタンで選ぶか、ここに入力します", u"Tap keywords below, or type here"},
      .spoken = {NameFrom::Table, "選んだキーワード", "Chosen keywords",
                 "ボタンで選んだキーワードが入ります。直接入力もできます。",
                 "The keywords picked with the buttons; you can also type here."}},
@@ -270,6 +273,7 @@ constexpr std::array<ControlSpec, kControlCount> kControlSpecs{{
      .newLook = {.faceColor = kButtonGrey, .textColor = kBlack},
      .caption = {u"検索", u"Search"},
      .gothic = true,
+     .searches = true,
      .spoken = {NameFrom::Text, "検索", "Search", "選んだキーワードで写真を探します。",
                 "Looks for photos that match the chosen keywords."}},
     {.id = ButtonClearKey,
@@ -495,6 +499,7 @@ constexpr std::array<ControlSpec, kControlCount> kControlSpecs{{
      .text = u"",
      .look = {.textColor = kDarkText, .backgroundColor = kTextBackground},
      .gothic = true,
+     .letterMargin = true,
      .spoken = {NameFrom::Table, "使い方の説明", "How to use the atlas", "", ""}},
     {.id = ButtonHelpClose,
      .tap = &Orv::ButtonHelpClose_clickHandler,
@@ -506,6 +511,7 @@ constexpr std::array<ControlSpec, kControlCount> kControlSpecs{{
      .look = {.textColor = "#9A1B1B", .backgroundColor = "#FFFFFF"},
      .hidden = true,
      .alignment = Alignment::Centre,
+     .keepsLegible = true,  // the refusal is the one thing such a screen shows
      .spoken = {NameFrom::Text, "メッセージ", "Message", "", ""}},
 
 }};

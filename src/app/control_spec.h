@@ -80,12 +80,19 @@ struct ControlSpec {
     bool gothic = false;                    // Japanese content shows in the system's Gothic font
     Alignment alignment = Alignment::Left;  // labels
     std::optional<ControlId> enter{};       // text inputs: the button Enter taps
+    Caption hint{};                         // text inputs: what the box shows while it is empty
     std::optional<EscapeAction> escape{};   // panels
     PageKey pageKey = PageKey::None;
+    // A tap searches: after a search from the keyboard the focus moves on to the first result.
+    bool searches = false;
     // The enlarged views show a photo's high-resolution variant where it has one.
     bool highResolution = false;
     // Drawn above the other controls of its panel.
     bool raised = false;
+    // Labels: the text keeps at least its legible size and wraps, rather than being drawn smaller.
+    bool keepsLegible = false;
+    // Text areas: a margin of one letter's width, for a text that spans the screen from edge to edge.
+    bool letterMargin = false;
     SpokenText spoken{};
 };
 

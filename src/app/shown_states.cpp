@@ -1,24 +1,12 @@
 #include "app/shown_states.h"
 
+#include "app/control_spec.h"
 #include "app/orv.h"
 #include "model/look.h"
-
-#include <algorithm>
 
 namespace orv {
 
 namespace {
-
-// The hints of the search boxes, Japanese and English.
-struct Hint {
-    ControlId box;
-    const char* japanese;
-    const char* english;
-};
-constexpr Hint kHints[] = {
-    {ControlId::TextInputMain, "例: かゆい 赤い", "e.g. itchy red"},
-    {ControlId::TextInputKeyword, "下のボタンで選ぶか、ここに入力します", "Tap keywords below, or type here"},
-};
 
 // The thumbnail shows the photo of the entry on view (a blanked strip or another page shows others).
 bool showsEntryOnView(const Orv& orv, const Control& thumbnail)
@@ -33,7 +21,7 @@ ShownState shownState(const Orv& orv, ControlId id)
 {
     ShownState state;
     const Control& c = orv.control(id);
-    if (std::ranges::find(kThumbnailIds, id) != kThumbnailIds.end()) {
+    if (isThumbnail(id)) {
         state.selected = showsEntryOnView(orv, c);
         if (*state.selected) {
             state.mark =
@@ -42,15 +30,14 @@ ShownState shownState(const Orv& orv, ControlId id)
     } else if (c.kind == ControlKind::RadioButton) {
         state.selected = c.selected;
     }
-    if (id == ControlId::ButtonLeft) {
+    const ControlSpec& spec = controlSpec(id);
+    if (spec.pageKey == PageKey::Previous) {
         state.enabled = orv.hasPreviousPage();
-    } else if (id == ControlId::ButtonRight) {
+    } else if (spec.pageKey == PageKey::Next) {
         state.enabled = orv.hasNextPage();
     }
-    for (const Hint& hint : kHints) {
-        if (hint.box == id) {
-            state.placeholder = QString::fromUtf8(orv.PB_LANGUAGE == 0 ? hint.japanese : hint.english);
-        }
+    if (spec.hint.japanese != nullptr) {
+        state.placeholder = QString::fromUtf16(orv.PB_LANGUAGE == 0 ? spec.hint.japanese : spec.hint.english);
     }
     return state;
 }

@@ -473,11 +473,14 @@ void FrontEnd::preparePictures(bool rescaled)
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Control& c = *controls[i];
         if (c.kind != ControlKind::Image || widgets_[i] == nullptr || !c.visible || !c.image ||
-            !orv_.control(c.panelId).visible || standInFor(c)) {
+            !orv_.control(c.panelId).visible) {
             continue;
         }
         if (!rescaled && mirrored_[i] && *mirrored_[i] == c) {
             continue;  // its widget has the picture already
+        }
+        if (const std::optional<QString> standIn = standInFor(c)) {
+            wanted.push_back({*standIn, pixelSizeOf(c)});  // shown until the slow picture is ready
         }
         wanted.push_back({*c.image, pixelSizeOf(c)});
     }
@@ -525,8 +528,7 @@ void FrontEnd::mirrorLabel(const Control& c, QLabel* label)
     const QRectF room = QRectF(QPointF(0, 0), QSizeF(label->size()))
                             .adjusted(plate ? kLabelPlatePadding : 0, 0, plate ? -kLabelPlatePadding : 0, 0);
     FittedCaption caption = fitCaption(c.text, font, font.pixelSize(), room.size());
-    if (c.id == ControlId::LabelErrorMes) {
-        // The refusal is the one thing such a screen shows: its legible size is its floor, and it wraps.
+    if (controlSpec(c.id).keepsLegible) {
         keepLegible(*label, font);
         caption = {font.pixelSize(), c.text, false};
     }
@@ -564,10 +566,11 @@ void FrontEnd::addDrawnFields(ControlId id, QJsonObject& entry) const
 
 void FrontEnd::searchedFromKeyboard()
 {
-    if (orv_.PB_RESULT == 0 || !orv_.canTap(ControlId::ImageS1)) {
+    const ControlId firstResult = kThumbnailIds.front();
+    if (orv_.PB_RESULT == 0 || !orv_.canTap(firstResult)) {
         return;
     }
-    if (QWidget* first = widgets_[indexOf(ControlId::ImageS1)]) {
+    if (QWidget* first = widgets_[indexOf(firstResult)]) {
         first->setFocus(Qt::OtherFocusReason);
     }
 }
@@ -599,8 +602,7 @@ void FrontEnd::mirrorControl(const Control& c, QWidget* w)
         const QFont font = controlFont(c, scale_);
         setFontIfChanged(area, font);
         setStyleIfChanged(area, colourStyle(c, "QPlainTextEdit"));
-        if (c.id == ControlId::TextAreaHelp) {
-            // The help text spans the screen from edge to edge: it keeps one letter's width of margin.
+        if (controlSpec(c.id).letterMargin) {
             const qreal margin = font.pixelSize();
             if (area->document()->documentMargin() != margin) {
                 area->document()->setDocumentMargin(margin);

@@ -1,5 +1,6 @@
 #include "ui/keyboard.h"
 
+#include "app/control_spec.h"
 #include "app/orv.h"
 #include "screens/keyboard_rules.h"
 #include "ui/front_end.h"
@@ -151,7 +152,7 @@ bool KeyboardInput::activateFocused()
     if (!id || !orv_.hasTapHandler(*id) || !frontEnd_.tap(*id)) {
         return false;
     }
-    if (id == ControlId::ButtonSearch || id == ControlId::ButtonSearchKey) {
+    if (controlSpec(*id).searches) {
         frontEnd_.searchedFromKeyboard();
     }
     return true;

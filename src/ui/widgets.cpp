@@ -1,14 +1,13 @@
 #include "ui/widgets.h"
 
+#include "model/look.h"
+#include "platform/picture_header.h"
 #include "platform/safe_path.h"
 #include "ui/skins.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QImageReader>
-#include <QtConcurrent/QtConcurrentMap>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QThread>
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,6 +15,8 @@
 #include <QSet>
 
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 
 namespace orv::ui {
 
@@ -79,14 +80,21 @@ QColor readableText(const QColor& declared, const QColor& face)
 PictureCache::PictureCache(QString installDir, qint64 photoBytes, qint64 designBytes)
     : installDir_(std::move(installDir))
 {
-    // One decoder thread: pictures come one after the other, in the order asked for, and only one
-    // full-size decode is held in memory at a time.
+    // One decoder thread for the pictures whose decoder holds the whole picture: only one of them is in
+    // memory at a time.
     decoder_.setMaxThreadCount(1);
-    // Pictures prepared together are small (thumbnails) or coarse; a few threads decode them at once.
+    // The others are decoded a few at a time: a page of thumbnails at once.
     preparer_.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, kPrepareThreads));
     // QCache counts in its own units; kilobytes keep the costs within an int.
     photos_.setMaxCost(std::max<qint64>(1, photoBytes / 1024));
     design_.setMaxCost(std::max<qint64>(1, designBytes / 1024));
+}
+
+PictureCache::~PictureCache()
+{
+    // The preparer's tasks may still hand whole decodes to the decoder thread.
+    preparer_.waitForDone();
+    decoder_.waitForDone();
 }
 
 qint64 PictureCache::designBytesFor(const QSize& screen, int fullWindowPictures)
@@ -107,14 +115,80 @@ QString PictureCache::filePath(const QString& path) const
 
 namespace {
 
-// Whether the file is a picture that can be shown, read from its header; on any thread.
-bool readsAsPicture(const QString& file)
+// The header of a picture the atlas decodes, on any thread: a format it reads, and a claim within the
+// pixel cap; nullopt for anything else.
+std::optional<PictureHeader> decodableHeader(const QString& file)
 {
     if (file.isEmpty() || !QFileInfo(file).isFile()) {
-        return false;
+        return std::nullopt;
     }
-    QImageReader reader(file);
-    return reader.canRead() && reader.size().isValid();
+    std::optional<PictureHeader> header = readPictureHeader(file);
+    if (!header || header->pixels() > pictures::kMaxPixels) {
+        return std::nullopt;
+    }
+    return header;
+}
+
+QSize sizeOf(const PictureHeader& header)
+{
+    return QSize(static_cast<int>(header.width), static_cast<int>(header.height));
+}
+
+bool isHeavy(const PictureHeader& header)
+{
+    return header.wholePictureBytes() >= PictureCache::kHeavyDecodeBytes;
+}
+
+// The reduced size of a coarse decode of the picture at this size, or an empty size where the picture
+// is decoded in full at once.
+QSize coarseSize(const PictureHeader& header, const QSize& size)
+{
+    if (!size.isValid() || size.isEmpty() || isHeavy(header)) {
+        return QSize();
+    }
+    // Worth it only where the full decode reads many pixels and a further reduction by a power of two
+    // still keeps at least a quarter of the shown size: the decoder skips most of its work there. The
+    // result is not scaled: it is drawn scaled for the few frames until the full decode arrives, which
+    // spares a smooth scaling and the memory of a picture of the full shown size.
+    const QSize source = sizeOf(header);
+    const int full = PictureCache::reductionShift(source, size);
+    const int shift =
+        PictureCache::reductionShift(source, QSize((size.width() + 3) / 4, (size.height() + 3) / 4));
+    const qint64 fullPixels = static_cast<qint64>(source.width() >> full) * (source.height() >> full);
+    if (fullPixels < PictureCache::kQuickDecodePixels || shift <= full) {
+        return QSize();
+    }
+    return QSize(source.width() >> shift, source.height() >> shift);
+}
+
+// Decodes as the header says, reduced while decoding where the decoder can.
+QImage decodeAs(const QString& file, const PictureHeader& header, const QSize& size, bool exact)
+{
+    QImageReader reader(file, qtFormatName(header.format));
+    // The file is decoded as the format its header was read as, never as another one guessed.
+    reader.setAutoDetectImageFormat(false);
+    const bool scaled = size.isValid() && !size.isEmpty();
+    if (scaled && reader.supportsOption(QImageIOHandler::ScaledSize)) {
+        // The JPEG decoder reduces while it decodes, so the full-size picture is never held.
+        reader.setScaledSize(size);
+    }
+    QImage image = reader.read();
+    if (exact && !image.isNull() && scaled && image.size() != size) {
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return image;
+}
+
+QString cacheKey(const QString& path, const QSize& size)
+{
+    return QStringLiteral("%1@%2x%3").arg(path).arg(size.width()).arg(size.height());
+}
+
+int costOf(const QPixmap& pixmap)
+{
+    const qint64 bytes =
+        static_cast<qint64>(pixmap.width()) * pixmap.height() * std::max(1, pixmap.depth() / 8);
+    return static_cast<int>(std::max<qint64>(1, bytes / 1024));
 }
 
 }  // namespace
@@ -123,7 +197,8 @@ bool PictureCache::isPicture(const QString& path)
 {
     auto it = isPicture_.find(path);
     if (it == isPicture_.end()) {
-        it = isPicture_.insert(path, readsAsPicture(filePath(path)));
+        // A few bytes of the header; never the picture.
+        it = isPicture_.insert(path, decodableHeader(filePath(path)).has_value());
     }
     return *it;
 }
@@ -140,34 +215,9 @@ int PictureCache::reductionShift(const QSize& source, const QSize& least)
 
 QImage PictureCache::decode(const QString& file, const QSize& size)
 {
-    QImageReader reader(file);
-    const bool scaled = size.isValid() && !size.isEmpty();
-    if (scaled && reader.supportsOption(QImageIOHandler::ScaledSize)) {
-        // The JPEG decoder reduces while it decodes, so the full-size picture is never held.
-        reader.setScaledSize(size);
-    }
-    QImage image = reader.read();
-    if (!image.isNull() && scaled && image.size() != size) {
-        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    return image;
+    const std::optional<PictureHeader> header = decodableHeader(file);
+    return header ? decodeAs(file, *header, size, true) : QImage();
 }
-
-namespace {
-
-QString cacheKey(const QString& path, const QSize& size)
-{
-    return QStringLiteral("%1@%2x%3").arg(path).arg(size.width()).arg(size.height());
-}
-
-int costOf(const QPixmap& pixmap)
-{
-    const qint64 bytes =
-        static_cast<qint64>(pixmap.width()) * pixmap.height() * std::max(1, pixmap.depth() / 8);
-    return static_cast<int>(std::max<qint64>(1, bytes / 1024));
-}
-
-}  // namespace
 
 QCache<QString, QPixmap>& PictureCache::cacheFor(const QString& path)
 {
@@ -207,124 +257,149 @@ QPixmap PictureCache::picture(const QString& path, const QSize& size)
     return pixmap;
 }
 
-QSize PictureCache::coarseSize(const QString& file, const QSize& size)
-{
-    const QSize source = QImageReader(file).size();
-    if (!size.isValid() || size.isEmpty() || !source.isValid()) {
-        return QSize();
-    }
-    // Worth it only where the full decode reads many pixels and a further reduction by a power of two
-    // still keeps at least a quarter of the shown size: the decoder skips most of its work there. The
-    // result is not scaled: it is drawn scaled for the few frames until the full decode arrives, which
-    // spares the interface thread a smooth scaling and the memory of a picture of the full shown size.
-    const int full = reductionShift(source, size);
-    const int shift = reductionShift(source, QSize((size.width() + 3) / 4, (size.height() + 3) / 4));
-    const qint64 fullPixels = static_cast<qint64>(source.width() >> full) * (source.height() >> full);
-    if (fullPixels < kQuickDecodePixels || shift <= full) {
-        return QSize();
-    }
-    return QSize(source.width() >> shift, source.height() >> shift);
-}
-
 QPixmap PictureCache::quickPicture(const QString& path, const QSize& size)
 {
-    if (auto prepared = coarse_.find(cacheKey(path, size)); prepared != coarse_.end()) {
-        const QPixmap pixmap = *prepared;
-        coarse_.erase(prepared);
-        return pixmap;
-    }
-    const QString file = filePath(path);
-    const QSize reduced = coarseSize(file, size);
-    if (reduced.isEmpty()) {
-        return QPixmap();
-    }
-    QImageReader reader(file);
-    reader.setScaledSize(reduced);
-    return QPixmap::fromImage(reader.read());
+    return coarse_.take(cacheKey(path, size));
 }
 
-void PictureCache::prepare(const std::vector<Request>& requests)
+// What a worker found: whether the file is a picture, and a coarse or the whole decode. An outcome with
+// no image and not final says the whole decode is under way on the decoder thread.
+struct PictureCache::Outcome {
+    QString path;
+    QSize size;
+    bool picture = false;
+    bool final = false;
+    QImage image;
+};
+
+// The outcomes prepare() waits for; once it has stopped waiting, the rest are queued to the interface
+// thread.
+struct PictureCache::Batch {
+    std::mutex mutex;
+    std::condition_variable arrived;
+    bool waiting = true;
+    std::vector<Outcome> outcomes;
+};
+
+void PictureCache::deliver(Outcome outcome, const std::shared_ptr<Batch>& batch)
 {
-    struct Job {
-        QString path;
-        QString file;
-        QSize size;  // the size shown
-        bool known = false;
-    };
-    struct Result {
-        bool picture = false;
-        bool coarse = false;
-        QImage image;
-    };
+    if (batch) {
+        const std::lock_guard lock(batch->mutex);
+        if (batch->waiting) {
+            batch->outcomes.push_back(std::move(outcome));
+            batch->arrived.notify_one();
+            return;
+        }
+    }
+    QMetaObject::invokeMethod(
+        &receiver_, [this, outcome = std::move(outcome)] { accept(outcome); }, Qt::QueuedConnection);
+}
+
+void PictureCache::run(const QString& path, const QSize& size, const std::shared_ptr<Batch>& batch)
+{
+    const QString file = filePath(path);
+    const std::optional<PictureHeader> header = decodableHeader(file);
+    if (!header) {
+        deliver({path, size, false, true, QImage()}, batch);
+        return;
+    }
+    if (isHeavy(*header)) {
+        // One at a time, on the decoder thread; nothing to show before.
+        deliver({path, size, true, false, QImage()}, batch);
+        decoder_.start([this, path, size] { decodeWhole(path, size, nullptr); });
+        return;
+    }
+    if (const QSize reduced = coarseSize(*header, size); !reduced.isEmpty()) {
+        deliver({path, size, true, false, decodeAs(file, *header, reduced, false)}, batch);
+        deliver({path, size, true, true, decodeAs(file, *header, size, true)}, nullptr);
+        return;
+    }
+    deliver({path, size, true, true, decodeAs(file, *header, size, true)}, batch);
+}
+
+void PictureCache::decodeWhole(const QString& path, const QSize& size, const std::shared_ptr<Batch>& batch)
+{
+    const QString file = filePath(path);
+    const std::optional<PictureHeader> header = decodableHeader(file);
+    deliver({path, size, header.has_value(), true, header ? decodeAs(file, *header, size, true) : QImage()},
+            batch);
+}
+
+void PictureCache::accept(const Outcome& outcome)
+{
+    const QString key = cacheKey(outcome.path, outcome.size);
+    QPixmap pixmap = QPixmap::fromImage(outcome.image);
+    if (outcome.final && pixmap.isNull()) {
+        // Not a picture after all, or one whose decode failed: shown as missing from now on.
+        isPicture_.insert(outcome.path, false);
+    } else {
+        isPicture_.insert(outcome.path, outcome.picture);
+    }
+    if (outcome.final) {
+        coarse_.remove(key);
+        store(outcome.path, outcome.size, pixmap);
+    } else if (!pixmap.isNull()) {
+        coarse_.insert(key, pixmap);
+    }
+    const QList<Listener> listeners = outcome.final ? underWay_.take(key) : underWay_.value(key);
+    if (!outcome.final && pixmap.isNull()) {
+        return;  // nothing to show yet
+    }
+    for (const Listener& listener : listeners) {
+        if (listener.context) {
+            listener.done(pixmap, outcome.final);
+        }
+    }
+}
+
+void PictureCache::start(const QString& path, const QSize& size, const std::shared_ptr<Batch>& batch)
+{
+    underWay_.insert(cacheKey(path, size), {});
+    preparer_.start([this, path, size, batch] { run(path, size, batch); });
+}
+
+void PictureCache::prepare(const std::vector<Request>& requests, std::chrono::milliseconds wait)
+{
     // Coarse decodes not taken since the last call are of pictures no longer about to be shown.
     coarse_.clear();
-    QList<Job> jobs;
-    QSet<QString> asked;
+    auto batch = std::make_shared<Batch>();
+    std::size_t started = 0;
     for (const Request& r : requests) {
         const auto known = isPicture_.constFind(r.path);
-        if (r.size.isEmpty() || (known != isPicture_.cend() && !*known) || cached(r.path, r.size)) {
-            continue;
+        if (r.size.isEmpty() || (known != isPicture_.cend() && !*known) || cached(r.path, r.size) ||
+            underWay_.contains(cacheKey(r.path, r.size))) {
+            continue;  // also the empty places of a page, which show one picture five times
         }
-        if (const QString key = cacheKey(r.path, r.size); !asked.contains(key)) {
-            asked.insert(key);
-        } else {
-            continue;  // the empty places of a page show one picture five times
-        }
-        jobs.append({r.path, filePath(r.path), r.size, known != isPicture_.cend()});
+        start(r.path, r.size, batch);
+        ++started;
     }
-    if (jobs.size() < 2) {
-        return;  // nothing to gain: the widget decodes it when it asks
+    if (started == 0) {
+        return;
     }
-    // The headers are read on the workers too.
-    const QList<Result> results = QtConcurrent::blockingMapped(&preparer_, jobs, [](const Job& job) {
-        Result result;
-        result.picture = job.known || readsAsPicture(job.file);
-        if (!result.picture) {
-            return result;
-        }
-        const QSize reduced = coarseSize(job.file, job.size);
-        result.coarse = !reduced.isEmpty();
-        if (!result.coarse) {
-            result.image = decode(job.file, job.size);
-            return result;
-        }
-        QImageReader reader(job.file);
-        reader.setScaledSize(reduced);
-        result.image = reader.read();
-        return result;
-    });
-    for (qsizetype i = 0; i < jobs.size(); ++i) {
-        const Job& job = jobs[i];
-        const Result& result = results[i];
-        isPicture_.insert(job.path, result.picture);
-        const QPixmap pixmap = QPixmap::fromImage(result.image);
-        if (pixmap.isNull()) {
-            continue;
-        }
-        if (result.coarse) {
-            coarse_.insert(cacheKey(job.path, job.size), pixmap);
-        } else {
-            store(job.path, job.size, pixmap);
-        }
+    std::vector<Outcome> outcomes;
+    {
+        std::unique_lock lock(batch->mutex);
+        batch->arrived.wait_for(lock, wait, [&] { return batch->outcomes.size() == started; });
+        batch->waiting = false;
+        outcomes.swap(batch->outcomes);
+    }
+    for (const Outcome& outcome : outcomes) {
+        accept(outcome);
     }
 }
 
 void PictureCache::decodeInBackground(const QString& path, const QSize& size, QObject* context,
-                                      std::function<void(const QPixmap&)> done)
+                                      std::function<void(const QPixmap&, bool)> done)
 {
     if (std::optional<QPixmap> hit = cached(path, size)) {
-        done(*hit);
+        done(*hit, true);
         return;
     }
-    // The watcher belongs to the context: when the context goes first, no result is delivered.
-    auto* watcher = new QFutureWatcher<QImage>(context);
-    QObject::connect(watcher, &QFutureWatcher<QImage>::finished, context, [this, watcher, path, size, done] {
-        const QPixmap pixmap = QPixmap::fromImage(watcher->result());
-        watcher->deleteLater();
-        store(path, size, pixmap);
-        done(pixmap);
-    });
-    watcher->setFuture(QtConcurrent::run(&decoder_, &PictureCache::decode, filePath(path), size));
+    const QString key = cacheKey(path, size);
+    if (!underWay_.contains(key)) {
+        start(path, size, nullptr);
+    }
+    underWay_[key].append({context, std::move(done)});
 }
 
 qint64 PictureCache::cachedBytes() const
@@ -419,34 +494,58 @@ void ImageWidget::preparePicture()
         hold(*hit, path_, size, true);
         return;
     }
+    const quint64 request = ++request_;
+    pending_ = wanted;
     const bool slow = standIn_ && *standIn_ != *path_;
     if (slow) {
         // Until the slow picture is ready, the stand-in is shown in its place.
-        if (!(shownPath_ == standIn_ && pixmapSize_ == size) && cache_.isPicture(*standIn_)) {
-            hold(cache_.picture(*standIn_, size), standIn_, size, false);
-        }
-    } else {
-        const QPixmap quick = cache_.quickPicture(*path_, size);
-        if (quick.isNull()) {
-            ++request_;
-            pending_.reset();
-            hold(cache_.picture(*path_, size), path_, size, true);
-            return;
-        }
-        // A large picture: a coarse decode now, the full one from a worker thread.
+        showStandIn(request, size);
+    } else if (const QPixmap quick = cache_.quickPicture(*path_, size); !quick.isNull()) {
+        // A large picture: its coarse decode until the full one is ready.
         hold(quick, path_, size, false);
+    } else if (shownPath_ != path_) {
+        // Nothing of it yet: the place stays empty until it arrives. The same picture at another size
+        // stays, drawn scaled.
+        hold(QPixmap(), path_, size, false);
+    } else {
+        final_ = false;
     }
-    const quint64 request = ++request_;
-    pending_ = wanted;
-    cache_.decodeInBackground(wanted.path, size, this, [this, request, wanted](const QPixmap& pixmap) {
-        if (request != request_) {
-            return;  // another picture or size was asked for meanwhile
-        }
-        pending_.reset();
-        hold(pixmap, wanted.path, wanted.size, true);
-        update();
-        emit pictureReady();
-    });
+    cache_.decodeInBackground(wanted.path, size, this,
+                              [this, request, wanted, slow](const QPixmap& pixmap, bool final) {
+                                  if (request != request_) {
+                                      return;  // another picture or size was asked for meanwhile
+                                  }
+                                  if (!final) {
+                                      if (!slow || pixmap_.isNull()) {
+                                          hold(pixmap, wanted.path, wanted.size, false);
+                                          update();
+                                      }
+                                      return;
+                                  }
+                                  pending_.reset();
+                                  hold(pixmap, wanted.path, wanted.size, true);
+                                  update();
+                                  emit pictureReady();
+                              });
+}
+
+void ImageWidget::showStandIn(quint64 request, const QSize& size)
+{
+    if ((shownPath_ == standIn_ && pixmapSize_ == size) || !cache_.isPicture(*standIn_)) {
+        return;
+    }
+    if (std::optional<QPixmap> hit = cache_.cached(*standIn_, size)) {
+        hold(*hit, standIn_, size, false);
+        return;
+    }
+    hold(QPixmap(), standIn_, size, false);
+    cache_.decodeInBackground(*standIn_, size, this,
+                              [this, request, standIn = *standIn_, size](const QPixmap& pixmap, bool final) {
+                                  if (request == request_ && final && !final_ && shownPath_ == standIn) {
+                                      hold(pixmap, standIn, size, false);
+                                      update();
+                                  }
+                              });
 }
 
 void ImageWidget::resizeEvent(QResizeEvent* event)
@@ -508,13 +607,13 @@ void ImageWidget::paintPicture()
         }
         return;
     }
+    // Neutral placeholder: a soft grey tile, with a faint picture frame where the picture is missing
+    // rather than still being decoded.
+    painter.fillRect(r, QColor(0xE4, 0xE7, 0xEA));
     if (!showsPlaceholder()) {
-        painter.fillRect(r, Qt::black);  // a picture still being decoded
         return;
     }
-    // Neutral placeholder: a soft grey tile with a faint picture frame.
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(r, QColor(0xE4, 0xE7, 0xEA));
     const double side = std::min(r.width(), r.height()) * 0.35;
     const QRectF icon(r.center().x() - side / 2, r.center().y() - side / 2.6, side, side * 0.76);
     QPen pen(QColor(0xB5, 0xBC, 0xC4), kPlaceholderLine);

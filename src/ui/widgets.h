@@ -7,56 +7,67 @@
 #include <QCache>
 #include <QHash>
 #include <QPixmap>
+#include <QPointer>
 #include <QThreadPool>
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace orv::ui {
 
-// Pictures of the installation directory, decoded at the size they are shown and kept in a small cache
-// bounded in bytes. Photos (under data/) come and go with the searches; design pictures (the
-// backgrounds and the empty-slot pictures) are few, so they are kept in a cache of their own and are
-// decoded once per size.
+// Pictures of the installation directory, decoded at the size they are shown, on worker threads, and kept
+// in a small cache bounded in bytes. Photos (under data/) come and go with the searches; design pictures
+// (the backgrounds and the empty-slot pictures) are few, so they are kept in a cache of their own and are
+// decoded once per size. A picture is decoded only when its header is one the atlas reads and claims no
+// more than pictures::kMaxPixels.
 class PictureCache {
 public:
     explicit PictureCache(QString installDir, qint64 photoBytes = kDefaultPhotoBytes,
                           qint64 designBytes = kDefaultDesignBytes);
+    ~PictureCache();
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
 
     // The file of a plain relative path inside the installation directory; empty for any other path.
     [[nodiscard]] QString filePath(const QString& path) const;
-    // Whether the path names a picture that can be shown (decided by its header, remembered).
+    // Whether the path names a picture that can be shown: decided by its header (remembered), and
+    // taken back when its decode fails.
     [[nodiscard]] bool isPicture(const QString& path);
-    // The picture decoded to exactly this size; a null pixmap when it cannot be shown.
+    // The picture decoded to exactly this size, now, on the calling thread; a null pixmap when it
+    // cannot be shown. The widgets never call it: it is for tools and tests.
     [[nodiscard]] QPixmap picture(const QString& path, const QSize& size);
     // The picture of this size when it is in the cache.
     [[nodiscard]] std::optional<QPixmap> cached(const QString& path, const QSize& size) const;
-    // A coarse decode of a large picture, for showing at once while the full decode runs on a worker
-    // thread: reduced by a power of two to no less than a quarter of the size asked for, not scaled
-    // further.
-    // A null pixmap when the picture is small enough to decode in full at once.
+    // The coarse decode prepare() made of a large picture for this size, for showing at once while the
+    // full decode runs: reduced by a power of two to no less than a quarter of the size asked for, not
+    // scaled further. Taken once; a null pixmap when there is none.
     [[nodiscard]] QPixmap quickPicture(const QString& path, const QSize& size);
     // A picture about to be shown at a size.
     struct Request {
         QString path;
         QSize size;
     };
-    // Decodes the pictures that are about to be shown together, each on a worker thread, and waits for
-    // them: what the widgets would decode one after the other on the interface thread (a page of
-    // thumbnails, the coarse decodes of the large pictures of a screen). The results wait in the cache
-    // for the widgets that ask for them.
-    void prepare(const std::vector<Request>& requests);
-    // Decodes the picture on a worker thread; done(pixmap) runs on the thread of context, unless
-    // context is gone by then.
+    // Starts decoding the pictures about to be shown together, each on a worker thread (a page of
+    // thumbnails, the large pictures of a screen: a coarse decode first), and waits for them, but no
+    // longer than `wait`: what is ready by then is in the cache for the widgets that ask for it; the
+    // rest arrives later, for the widgets that asked in the meantime.
+    void prepare(const std::vector<Request>& requests, std::chrono::milliseconds wait = kPrepareWait);
+    // Decodes the picture on a worker thread unless it is in the cache or already under way. done(pixmap,
+    // final) runs on the interface thread, unless context is gone by then: at once from the cache, with a
+    // coarse decode (final false) where one comes first, and with the picture itself, null where it
+    // cannot be decoded.
     void decodeInBackground(const QString& path, const QSize& size, QObject* context,
-                            std::function<void(const QPixmap&)> done);
+                            std::function<void(const QPixmap&, bool final)> done);
     // The bytes the cached pictures hold.
     [[nodiscard]] qint64 cachedBytes() const;
 
-    // Decodes a picture file at the given size on any thread: a scaled decode for JPEG, smooth scaling
-    // otherwise. A null image when the file is not a picture.
+    // Decodes a picture file at the given size on any thread, as its header says it is: a scaled decode
+    // for JPEG and PNG, smooth scaling where the decoder does not reach the size. A null image when the
+    // file is not a picture the atlas decodes, or claims too many pixels.
     [[nodiscard]] static QImage decode(const QString& file, const QSize& size);
     // The largest reduction of the source by a power of two (as a shift, at most 3: an eighth) that still
     // holds the least size.
@@ -70,24 +81,44 @@ public:
     [[nodiscard]] static qint64 designBytesFor(const QSize& screen, int fullWindowPictures);
     // Pictures whose full decode reads at least this many pixels are shown from a coarse decode first.
     static constexpr qint64 kQuickDecodePixels = 1'000'000;
+    // Pictures whose decoder holds at least this much of the whole picture at any size (a progressive
+    // JPEG's coefficients) are decoded one at a time, with no coarse decode first.
+    static constexpr qint64 kHeavyDecodeBytes = 64 * 1024 * 1024;
     // Threads that decode prepared pictures at once: a page of thumbnails.
     static constexpr int kPrepareThreads = 5;
+    // How long a tap's answer may wait for the pictures it shows: most are ready well within it, which
+    // spares a frame of empty places; a slow one is shown when it arrives.
+    static constexpr std::chrono::milliseconds kPrepareWait{60};
 
 private:
+    struct Outcome;
+    struct Batch;
+    struct Listener {
+        QPointer<QObject> context;
+        std::function<void(const QPixmap&, bool)> done;
+    };
+    // Runs on a worker: the header, then the coarse decode and the whole one, or the whole one handed to
+    // the decoder thread.
+    void run(const QString& path, const QSize& size, const std::shared_ptr<Batch>& batch);
+    void decodeWhole(const QString& path, const QSize& size, const std::shared_ptr<Batch>& batch);
+    void deliver(Outcome outcome, const std::shared_ptr<Batch>& batch);
+    // On the interface thread: an outcome into the cache and to the widgets waiting for it.
+    void accept(const Outcome& outcome);
+    void start(const QString& path, const QSize& size, const std::shared_ptr<Batch>& batch);
     void store(const QString& path, const QSize& size, const QPixmap& pixmap);
-    // The reduced size of a coarse decode of the picture at this size, or an empty size where the
-    // picture is decoded in full at once.
-    [[nodiscard]] static QSize coarseSize(const QString& file, const QSize& size);
     [[nodiscard]] QCache<QString, QPixmap>& cacheFor(const QString& path);
     [[nodiscard]] const QCache<QString, QPixmap>& cacheFor(const QString& path) const;
 
     QString installDir_;
-    QThreadPool decoder_;
-    QThreadPool preparer_;
+    // Queued outcomes arrive through it; it goes last, after the workers have stopped.
+    QObject receiver_;
     QHash<QString, bool> isPicture_;
-    QHash<QString, QPixmap> coarse_;  // coarse decodes made by prepare(), taken by quickPicture()
+    QHash<QString, QPixmap> coarse_;            // coarse decodes made by prepare(), taken by quickPicture()
+    QHash<QString, QList<Listener>> underWay_;  // decodes started and not finished, by cache key
     QCache<QString, QPixmap> photos_;
     QCache<QString, QPixmap> design_;
+    QThreadPool decoder_;
+    QThreadPool preparer_;
 };
 
 // Shows a picture at the size of the control; a neutral placeholder where the picture is missing. The
@@ -130,6 +161,8 @@ private:
         bool operator==(const Pending&) const = default;
     };
     void preparePicture();
+    // Holds the stand-in of a slow picture, from the cache or once decoded.
+    void showStandIn(quint64 request, const QSize& size);
     void paintPicture();
     void hold(const QPixmap& pixmap, const std::optional<QString>& path, const QSize& size, bool final);
     [[nodiscard]] QSize pixelSize() const;

@@ -15,7 +15,17 @@ for tool in Xvfb xprop xwininfo xdpyinfo xdotool; do
     skip "$tool is not installed (scripts/install-deps.sh installs xvfb, x11-utils and xdotool)"
 done
 
+# Under AddressSanitizer (scripts/sanitize.sh): libxkbcommon-x11 copies the X server's atom names with
+# strndup(name, length). The names come without a terminating NUL, which strndup allows, but the
+# sanitizer's strict_string_checks reads on to a NUL past the reply and reports an overflow there.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+fi
+
 work=$(mktemp -d)
+# The private X server has no session bus; without an address libdbus would ask X to launch one (and
+# leave it running), and its connection's buffers are never given back, which LeakSanitizer reports.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
 xvfb_pid=
 orv_pid=
 cleanup() {

@@ -3,6 +3,7 @@
 // dumps. The program must end normally with a model, change nothing in the installation directory,
 // write nothing but the settings file in the storage directory, and touch nothing beside the two.
 
+#include "lying_jpeg.h"
 #include "program_run.h"
 
 #include <QCryptographicHash>
@@ -184,6 +185,9 @@ std::vector<Case> cases()
         {"PicturesThatAreText", [](const Installation& g) { g.rewritePictures("not a picture\n"); }},
         {"PicturesEmpty", [](const Installation& g) { g.rewritePictures(QByteArray()); }},
         {"PicturesClaimingHugeSizes", [](const Installation& g) { g.rewritePictures(hugeJpegHeader()); }},
+        // A few hundred bytes each, but a progressive decoder would keep gigabytes for every one.
+        {"PicturesThatAreProgressiveAndClaimHugeSizes",
+         [](const Installation& g) { g.rewritePictures(orv::testing::jpegClaiming(30000, 30000)); }},
         {"RecordFieldsNamingOutside", addHostileRecords},
         {"SettingsFileIsADirectory",
          [](const Installation& g) { ASSERT_TRUE(g.storage().mkpath("orv.cus")); }},

@@ -1,10 +1,17 @@
 #include "control_names.h"
 #include "app/orv.h"
+#include "lying_jpeg.h"
+#include "model/look.h"
 #include "started_front_end.h"
 #include "ui/front_end.h"
 #include "ui/widgets.h"
 
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QTemporaryDir>
+#include <QBuffer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -24,6 +31,28 @@ const QString kContent = QStringLiteral(ORV_SOURCE_CONTENT_DIR);
 const QString kPhotos[] = {"data/d01a.jpg", "data/d02a.jpg", "data/d03a.jpg", "data/d04a.jpg",
                            "data/d05a.jpg", "data/d06a.jpg", "data/d07a.jpg", "data/d08a.jpg"};
 const QString kLargeBackground = QStringLiteral("ImageBackWarning1.jpg");
+
+// Long enough for any decode here, even in a sanitizer build.
+constexpr std::chrono::milliseconds kLongWait{10000};
+
+void writeFile(const QString& file, const QByteArray& bytes)
+{
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    ASSERT_EQ(out.write(bytes), bytes.size());
+}
+
+// A PNG of side x side pixels, of few bytes: one colour.
+QByteArray squarePng(int side)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(QColor(0x90, 0x70, 0x60));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
 
 ImageWidget* imageWidget(const Started& s, const char* name)
 {
@@ -82,6 +111,7 @@ TEST(PictureCache, OnlyLargePicturesGetACoarseDecodeFirst)
         {QStringLiteral("data/nosuchphoto.jpg"), QSize(10, 10), false},
     };
     for (const Case& c : cases) {
+        cache.prepare({{c.path, c.size}}, kLongWait);
         const QPixmap quick = cache.quickPicture(c.path, c.size);
         EXPECT_EQ(!quick.isNull(), c.coarse) << c.path.toStdString();
         if (c.coarse) {
@@ -101,7 +131,8 @@ TEST(PictureCache, PreparedPicturesWaitForTheWidgetsThatAskForThem)
     const QSize screen(1280, 800);
     const QString missing = QStringLiteral("data/nosuchphoto.jpg");
     cache.prepare(
-        {{kPhotos[0], thumbnail}, {kPhotos[1], thumbnail}, {kLargeBackground, screen}, {missing, thumbnail}});
+        {{kPhotos[0], thumbnail}, {kPhotos[1], thumbnail}, {kLargeBackground, screen}, {missing, thumbnail}},
+        kLongWait);
     for (const QString& photo : {kPhotos[0], kPhotos[1]}) {
         const std::optional<QPixmap> prepared = cache.cached(photo, thumbnail);
         ASSERT_TRUE(prepared.has_value()) << photo.toStdString();
@@ -114,6 +145,53 @@ TEST(PictureCache, PreparedPicturesWaitForTheWidgetsThatAskForThem)
     ASSERT_FALSE(coarse.isNull());
     EXPECT_LT(coarse.width(), screen.width());
     EXPECT_GE(coarse.width() * 4, screen.width());
+}
+
+// What the header claims decides, before any decode: a picture of a few hundred bytes that claims more
+// pixels than the cap is shown as missing, whatever it is asked for at, baseline or progressive.
+TEST(PictureCache, APictureClaimingMorePixelsThanTheCapIsNeverDecoded)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char* file;
+        QByteArray bytes;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"progressive-bomb.jpg", orv::testing::jpegClaiming(30000, 30000, true), false},
+        {"baseline-bomb.jpg", orv::testing::jpegClaiming(30000, 30000, false), false},
+        {"just-above.jpg", orv::testing::jpegClaiming(8193, 8192, true), false},
+        {"at-the-cap.jpg", orv::testing::jpegClaiming(8192, 8192, false), true},
+        {"lying-small.jpg", orv::testing::jpegClaiming(3000, 2000, true), true},
+        {"named-jpg-but-png.jpg", squarePng(64), true},
+    };
+    PictureCache cache(dir.path());
+    std::vector<PictureCache::Request> requests;
+    for (const Case& c : cases) {
+        writeFile(QDir(dir.path()).filePath(c.file), c.bytes);
+        requests.push_back({c.file, QSize(170, 118)});
+    }
+    cache.prepare(requests, kLongWait);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(cache.isPicture(c.file), c.shown);
+        EXPECT_EQ(PictureCache::decode(QDir(dir.path()).filePath(c.file), QSize(170, 118)).isNull(),
+                  !c.shown);
+    }
+    static_assert(8192LL * 8192 == orv::pictures::kMaxPixels);
+}
+
+TEST(PictureCache, PrepareStopsWaitingAndTheRestArrivesLater)
+{
+    QTemporaryDir dir;
+    writeFile(QDir(dir.path()).filePath("large.png"), squarePng(3000));
+    PictureCache cache(dir.path());
+    const QSize shown(600, 600);
+    cache.prepare({{QStringLiteral("large.png"), shown}}, std::chrono::milliseconds(0));
+    EXPECT_FALSE(cache.cached(QStringLiteral("large.png"), shown).has_value());
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return cache.cached(QStringLiteral("large.png"), shown).has_value(); }, 10000));
+    EXPECT_EQ(cache.cached(QStringLiteral("large.png"), shown)->size(), shown);
 }
 
 TEST(ImageWidget, HoldsItsPictureBeforeAnyPaintAndReleasesItWhenHidden)
