@@ -1,24 +1,13 @@
 #include "app/shown_states.h"
 
+#include "app/control_spec.h"
 #include "app/orv.h"
+#include "keywords/keywords.h"
 #include "model/look.h"
-
-#include <algorithm>
 
 namespace orv {
 
 namespace {
-
-// The hints of the search boxes, Japanese and English.
-struct Hint {
-    ControlId box;
-    const char* japanese;
-    const char* english;
-};
-constexpr Hint kHints[] = {
-    {ControlId::TextInputMain, "例: かゆい 赤い", "e.g. itchy red"},
-    {ControlId::TextInputKeyword, "下のボタンで選ぶか、ここに入力します", "Tap keywords below, or type here"},
-};
 
 // The thumbnail shows the photo of the entry on view (a blanked strip or another page shows others).
 bool showsEntryOnView(const Orv& orv, const Control& thumbnail)
@@ -27,13 +16,21 @@ bool showsEntryOnView(const Orv& orv, const Control& thumbnail)
            thumbnail.image == QStringLiteral("data/") + orv.PB_TAB_BIG2[0];
 }
 
+// A keyword button is chosen while its term stands among the words of the keyword box, however it came
+// there.
+bool keywordChosen(const Orv& orv, const Control& button)
+{
+    const QString term = fu_kakko(button.text, orv.PB_LANGUAGE);
+    return !term.isEmpty() && orv.TextInputKeyword.text.split(QChar(u' '), Qt::SkipEmptyParts).contains(term);
+}
+
 }  // namespace
 
 ShownState shownState(const Orv& orv, ControlId id)
 {
     ShownState state;
     const Control& c = orv.control(id);
-    if (std::ranges::find(kThumbnailIds, id) != kThumbnailIds.end()) {
+    if (isThumbnail(id)) {
         state.selected = showsEntryOnView(orv, c);
         if (*state.selected) {
             state.mark =
@@ -41,16 +38,19 @@ ShownState shownState(const Orv& orv, ControlId id)
         }
     } else if (c.kind == ControlKind::RadioButton) {
         state.selected = c.selected;
+    } else if (controlSpec(id).panelTab) {
+        state.selected = c.faceColor == QLatin1String(palette::kShownTabFace);
+    } else if (isKeywordButton(id)) {
+        state.selected = keywordChosen(orv, c);
     }
-    if (id == ControlId::ButtonLeft) {
+    const ControlSpec& spec = controlSpec(id);
+    if (spec.pageKey == PageKey::Previous) {
         state.enabled = orv.hasPreviousPage();
-    } else if (id == ControlId::ButtonRight) {
+    } else if (spec.pageKey == PageKey::Next) {
         state.enabled = orv.hasNextPage();
     }
-    for (const Hint& hint : kHints) {
-        if (hint.box == id) {
-            state.placeholder = QString::fromUtf8(orv.PB_LANGUAGE == 0 ? hint.japanese : hint.english);
-        }
+    if (spec.hint.japanese != nullptr) {
+        state.placeholder = QString::fromUtf16(orv.PB_LANGUAGE == 0 ? spec.hint.japanese : spec.hint.english);
     }
     return state;
 }

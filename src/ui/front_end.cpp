@@ -3,6 +3,7 @@
 #include "app/control_spec.h"
 #include "app/accessible_texts.h"
 #include "app/shown_states.h"
+#include "ui/accessible_widgets.h"
 #include "ui/keyboard.h"
 #include "ui/text_display.h"
 #include "ui/window_frame.h"
@@ -185,6 +186,9 @@ FrontEnd::FrontEnd(Orv& orv, const QString& installDir)
                 PictureCache::designBytesFor(QSize(orv.PB_WIDTH, orv.PB_HEIGHT),
                                              static_cast<int>(orv.panels().size())))
 {
+    // The first screen is drawn from coarse decodes before the full ones begin.
+    pictures_.holdDecodesUntilDrawn();
+    installAccessibleWidgets();
     window_ = new QWidget;
     window_->setObjectName(QStringLiteral("OrvWindow"));
     window_->setAttribute(Qt::WA_AcceptTouchEvents);
@@ -362,11 +366,7 @@ QWidget* FrontEnd::createWidget(Control& c, QWidget* parent)
         connect(input, &QLineEdit::textEdited, this,
                 [this, id](const QString& text) { orv_.typeText(id, text); });
         if (const std::optional<ControlId> search = controlSpec(id).enter) {
-            connect(input, &QLineEdit::returnPressed, this, [this, button = *search] {
-                if (tap(button)) {
-                    searchedFromKeyboard();
-                }
-            });
+            connect(input, &QLineEdit::returnPressed, this, [this, button = *search] { tap(button); });
         }
         return input;
     }
@@ -385,6 +385,7 @@ QWidget* FrontEnd::createWidget(Control& c, QWidget* parent)
     case ControlKind::Image: {
         auto* image = new ImageWidget(pictures_, parent);
         image->setFocusPolicy(Qt::TabFocus);
+        image->setPressable(orv_.hasTapHandler(id));
         connect(image, &ImageWidget::tapped, this, [this, id] { tap(id); });
         if (orv_.hasPinchHandler(c.id)) {
             image->grabGesture(Qt::PinchGesture);
@@ -507,8 +508,12 @@ void FrontEnd::mirrorShownState(const Control& c, QWidget* w)
         w->setEnabled(*shown.enabled);
     }
     if (c.kind == ControlKind::Image) {
-        static_cast<ImageWidget*>(w)->setMark(shown.mark ? std::optional(colourOr(shown.mark, Qt::black))
-                                                         : std::nullopt);
+        auto* picture = static_cast<ImageWidget*>(w);
+        picture->setMark(shown.mark ? std::optional(colourOr(shown.mark, Qt::black)) : std::nullopt);
+        picture->setChosen(shown.selected);
+    }
+    if (c.kind == ControlKind::Button) {
+        static_cast<ButtonWidget*>(w)->setChosen(shown.selected);
     }
     if (c.kind == ControlKind::TextInput) {
         auto* input = static_cast<QLineEdit*>(w);
@@ -528,8 +533,7 @@ void FrontEnd::mirrorLabel(const Control& c, QLabel* label)
     const QRectF room = QRectF(QPointF(0, 0), QSizeF(label->size()))
                             .adjusted(plate ? kLabelPlatePadding : 0, 0, plate ? -kLabelPlatePadding : 0, 0);
     FittedCaption caption = fitCaption(c.text, font, font.pixelSize(), room.size());
-    if (c.id == ControlId::LabelErrorMes) {
-        // The refusal is the one thing such a screen shows: its legible size is its floor, and it wraps.
+    if (controlSpec(c.id).keepsLegible) {
         keepLegible(*label, font);
         caption = {font.pixelSize(), c.text, false};
     }
@@ -565,12 +569,18 @@ void FrontEnd::addDrawnFields(ControlId id, QJsonObject& entry) const
     }
 }
 
-void FrontEnd::searchedFromKeyboard()
+void FrontEnd::focusResultsAfterSearch(ControlId tapped, const QWidget* focusedBefore)
 {
-    if (orv_.PB_RESULT == 0 || !orv_.canTap(ControlId::ImageS1)) {
+    const ControlId firstResult = kThumbnailIds.front();
+    if (!controlSpec(tapped).searches || orv_.PB_RESULT == 0 || !orv_.canTap(firstResult) ||
+        focusedBefore == nullptr) {
         return;
     }
-    if (QWidget* first = widgets_[indexOf(ControlId::ImageS1)]) {
+    // From the box: the button itself had the focus, or the text input whose Enter taps it.
+    const std::optional<ControlId> before = controlOf(focusedBefore);
+    const bool fromTheBox = before && (*before == tapped || controlSpec(*before).enter == tapped);
+    QWidget* first = widgets_[indexOf(firstResult)];
+    if (fromTheBox && first != nullptr) {
         first->setFocus(Qt::OtherFocusReason);
     }
 }
@@ -602,8 +612,7 @@ void FrontEnd::mirrorControl(const Control& c, QWidget* w)
         const QFont font = controlFont(c, scale_);
         setFontIfChanged(area, font);
         setStyleIfChanged(area, colourStyle(c, "QPlainTextEdit"));
-        if (c.id == ControlId::TextAreaHelp) {
-            // The help text spans the screen from edge to edge: it keeps one letter's width of margin.
+        if (controlSpec(c.id).letterMargin) {
             const qreal margin = font.pixelSize();
             if (area->document()->documentMargin() != margin) {
                 area->document()->setDocumentMargin(margin);
@@ -629,8 +638,10 @@ bool FrontEnd::tap(ControlId id)
     if (!orv_.canTap(id)) {
         return false;
     }
+    const QPointer<QWidget> focusedBefore = window_->focusWidget();
     orv_.tap(id);
     afterInput();
+    focusResultsAfterSearch(id, focusedBefore);
     return true;
 }
 

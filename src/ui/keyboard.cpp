@@ -1,5 +1,6 @@
 #include "ui/keyboard.h"
 
+#include "app/control_spec.h"
 #include "app/orv.h"
 #include "screens/keyboard_rules.h"
 #include "ui/front_end.h"
@@ -148,13 +149,7 @@ void KeyboardInput::moveFocus(bool forward)
 bool KeyboardInput::activateFocused()
 {
     const std::optional<ControlId> id = focusedControl();
-    if (!id || !orv_.hasTapHandler(*id) || !frontEnd_.tap(*id)) {
-        return false;
-    }
-    if (id == ControlId::ButtonSearch || id == ControlId::ButtonSearchKey) {
-        frontEnd_.searchedFromKeyboard();
-    }
-    return true;
+    return id && orv_.hasTapHandler(*id) && frontEnd_.tap(*id);
 }
 
 bool KeyboardInput::escape()

@@ -201,8 +201,8 @@ DISEASES = [
        R("d01c", "大人 首 顔"), R("d01d", "大人 胴体 背中 うで")], head="ecz"),
     D("ecz", "d02", "接触皮膚炎（かぶれ）", "Contact rash (contact dermatitis)",
       "かゆい 赤い 水ぶくれ じくじく かぶれ=contact-rash 湿疹 皮膚炎 アレルギー うつらない",
-      [R("d02a", "手 指 洗剤=detergent"), R("d02b", "顔 まぶた 化粧品=cosmetics"),
-       R("d02c", "首 金属=metal"), R("d02d", "うで 植物=plant ウルシかぶれ=poison-ivy うるし=poison-oak ギンナン=ginkgo マンゴー=mango チャドクガ=caterpillar 毛虫=caterpillar-hairs")], head="ecz"),
+      [R("d02a", "手 指 洗剤=detergent"), R("d02b", "顔 まぶた 化粧品=cosmetics 毛染め=hair-dye"),
+       R("d02c", "首 金属=metal"), R("d02d", "うで 植物=plant ウルシかぶれ=poison-ivy うるし=poison-oak ギンナン=ginkgo マンゴー=mango サクラソウ=primula")], head="ecz"),
     D("ecz", "d03", "脂漏性皮膚炎", "Dandruff rash (seborrheic dermatitis)",
       "かゆい 赤い かさかさ ふけ=dandruff 湿疹 皮膚炎 うつらない",
       [R("d03a", "頭 大人"), R("d03b", "顔 鼻 乳児 小児 乳児脂漏性皮膚炎=cradle-cap")], head="ecz"),
@@ -338,7 +338,7 @@ DISEASES = [
       "しもやけ=chilblains 赤い 紫色 はれ かゆい いたい 冬 指 指=toe 足 手 小児 うつらない",
       [R("d29a")], head="oth"),
     D("phy", "d35", "虫刺され", "Insect bites",
-      "かゆい 赤い はれ ぶつぶつ 水ぶくれ 虫 虫さされ=bug-bites うつらない",
+      "かゆい 赤い はれ ぶつぶつ 水ぶくれ 虫 虫さされ=bug-bites チャドクガ=caterpillar 毛虫=caterpillar-hairs うつらない",
       [R("d35a", "蚊=mosquito ハチ 小児 うで 脚"), R("d35b", "ダニ マダニ ノミ 大人 おなか")], head="rash"),
     D("phy", "d30", "老人性紫斑（内出血）", "Easy bruising (senile purpura)",
       "紫斑 紫色 青あざ うで 手 高齢者 うつらない",
@@ -1274,8 +1274,8 @@ def verify():
         exps = [r for r in recs if r[1] and r[0].startswith("exp")]
         diseases = {r[4] for r in photos}
         counts[lang] = (len(photos), len(diseases), len(exps), sum(1 for r in recs if not r[1]))
-        check(len(photos) >= 135, f"{lang}: {len(photos)} active photo records, want 80")
-        check(len(diseases) >= 76, f"{lang}: {len(diseases)} diseases, want 48")
+        check(len(photos) >= 135, f"{lang}: {len(photos)} active photo records, want at least 135")
+        check(len(diseases) >= 90, f"{lang}: {len(diseases)} diseases, want at least 90")
         check(len(exps) >= 3, f"{lang}: {len(exps)} explanation records, want 3")
         check(counts[lang][3] >= 1, f"{lang}: no switched-off record")
     check(any(len(i) == 5 and not i.startswith("exp") for i in ids), "no five-character image id")
