@@ -27,7 +27,7 @@ ShownState shownState(const Orv& orv, ControlId id)
             state.mark =
                 QString::fromLatin1(palette::kShownMark[orv.PB_GAMEN_MODE == kPreviousDesign ? 0 : 1]);
         }
-    } else if (c.kind == ControlKind::RadioButton) {
+    } else if (c.kind() == ControlKind::RadioButton) {
         state.selected = c.selected;
     }
     const ControlSpec& spec = controlSpec(id);
