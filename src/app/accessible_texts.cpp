@@ -2,6 +2,7 @@
 
 #include "app/control_spec.h"
 #include "app/orv.h"
+#include "search/search_terms.h"
 
 namespace orv {
 
@@ -40,6 +41,15 @@ QString countName(bool english, NameFrom from, const QString& count)
     return english ? QStringLiteral("page %1").arg(count) : QStringLiteral("%1ページ目").arg(count);
 }
 
+// Which of the hits the slot shows, counted over the pages, so that the five thumbnails of a page never
+// share a name and the first one tells how many were found.
+QString placeAmongHits(const Orv& orv, int slot, bool english, const QString& disease)
+{
+    const int place = (orv.PB_PAGE - 1) * kResultSlots + slot + 1;
+    const QString pattern = english ? QStringLiteral("%1 of %2: %3") : QStringLiteral("%2件中%1件目: %3");
+    return pattern.arg(QString::number(place), QString::number(orv.PB_RESULT), disease);
+}
+
 QString spokenName(const Orv& orv, ControlId id, const SpokenText& row, bool english)
 {
     const QString fallback = inLanguage(english, row.nameJa, row.nameEn);
@@ -47,15 +57,28 @@ QString spokenName(const Orv& orv, ControlId id, const SpokenText& row, bool eng
     switch (row.from) {
     case NameFrom::Table:
     case NameFrom::Text: return fallback;
-    case NameFrom::Slot: {
-        // The name under the thumbnail, as shown: a blanked strip names no disease.
-        const QString disease =
-            spoken(orv.control(kDiseaseLabelIds[static_cast<std::size_t>(slotOf(id))]).text);
-        return disease.isEmpty() ? fallback : disease;
+    case NameFrom::TextJa:
+    case NameFrom::TextEn: {
+        const bool shownInEnglish = row.from == NameFrom::TextEn;
+        const QString shown = spoken(control.text);
+        return shownInEnglish == english && !shown.isEmpty() ? shown : fallback;
     }
+    case NameFrom::Slot:
+    case NameFrom::Thumbnail: {
+        // The name under the thumbnail, as shown: a blanked strip names no disease.
+        const int slot = slotOf(id);
+        const QString disease = spoken(orv.control(kDiseaseLabelIds[static_cast<std::size_t>(slot)]).text);
+        if (disease.isEmpty()) {
+            return fallback;
+        }
+        return row.from == NameFrom::Slot ? disease : placeAmongHits(orv, slot, english, disease);
+    }
+    case NameFrom::Version:
+        return english ? QStringLiteral("Version %1").arg(QStringLiteral(ORV_VERSION))
+                       : QStringLiteral("バージョン %1").arg(QStringLiteral(ORV_VERSION));
     case NameFrom::OnView:
         return orv.PB_TAB[0] && !orv.PB_TAB_BIG[0].isEmpty()
-                   ? QStringLiteral("%1: %2").arg(fallback, spoken(orv.PB_TAB_BIG[0]))
+                   ? QStringLiteral("%1: %2").arg(fallback, spoken(fu_cuthi(orv.PB_TAB_BIG[0])))
                    : fallback;
     case NameFrom::Hits:
     case NameFrom::Page: return countName(english, row.from, spoken(control.text));

@@ -45,12 +45,16 @@ enum class PageKey { None, Previous, Next };
 
 // Where a control's accessible name comes from.
 enum class NameFrom {
-    Table,   // the row's own name
-    Text,    // the text it shows; the row's name while it shows none
-    Slot,    // the disease named in its result slot; the row's name while the slot shows none
-    OnView,  // the disease on view; the row's name while none is
-    Hits,    // the hit counter: "34 hits"
-    Page,    // the page counter: "page 2"
+    Table,      // the row's own name, in the content language
+    Text,       // the text it shows, which follows the content language; the row's name while it shows none
+    TextJa,     // the Japanese text it shows in Japanese, the row's English name in English
+    TextEn,     // the English text it shows in English, the row's Japanese name in Japanese
+    Slot,       // the disease named in its result slot; the row's name while the slot shows none
+    Thumbnail,  // the same with its place among the hits: "6 of 34: Eczema"
+    OnView,     // the disease on view; the row's name while none is
+    Hits,       // the hit counter: "34 hits"
+    Page,       // the page counter: "page 2"
+    Version,    // "Version 1.2.0"
 };
 
 // What a screen reader says for a control, in the content language: its name (what it is or shows) and
@@ -83,8 +87,10 @@ struct ControlSpec {
     Caption hint{};                         // text inputs: what the box shows while it is empty
     std::optional<EscapeAction> escape{};   // panels
     PageKey pageKey = PageKey::None;
-    // A tap searches: after a search from the keyboard the focus moves on to the first result.
+    // A tap searches: after a search from its box the focus moves on to the first result.
     bool searches = false;
+    // A tab of the keyword panels: checked to a screen reader while its panel is shown.
+    bool panelTab = false;
     // The enlarged views show a photo's high-resolution variant where it has one.
     bool highResolution = false;
     // Drawn above the other controls of its panel.

@@ -2,6 +2,7 @@
 
 #include "app/control_spec.h"
 #include "app/orv.h"
+#include "keywords/keywords.h"
 #include "model/look.h"
 
 namespace orv {
@@ -13,6 +14,14 @@ bool showsEntryOnView(const Orv& orv, const Control& thumbnail)
 {
     return orv.PB_TAB[0] && !orv.PB_TAB_BIG2[0].isEmpty() &&
            thumbnail.image == QStringLiteral("data/") + orv.PB_TAB_BIG2[0];
+}
+
+// A keyword button is chosen while its term stands among the words of the keyword box, however it came
+// there.
+bool keywordChosen(const Orv& orv, const Control& button)
+{
+    const QString term = fu_kakko(button.text, orv.PB_LANGUAGE);
+    return !term.isEmpty() && orv.TextInputKeyword.text.split(QChar(u' '), Qt::SkipEmptyParts).contains(term);
 }
 
 }  // namespace
@@ -29,6 +38,10 @@ ShownState shownState(const Orv& orv, ControlId id)
         }
     } else if (c.kind == ControlKind::RadioButton) {
         state.selected = c.selected;
+    } else if (controlSpec(id).panelTab) {
+        state.selected = c.faceColor == QLatin1String(palette::kShownTabFace);
+    } else if (isKeywordButton(id)) {
+        state.selected = keywordChosen(orv, c);
     }
     const ControlSpec& spec = controlSpec(id);
     if (spec.pageKey == PageKey::Previous) {

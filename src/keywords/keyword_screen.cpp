@@ -92,7 +92,7 @@ void labelGrid(Orv& orv, int list)
 constexpr const char* kDiseaseKeywordFace = palette::kKeywordFace;
 constexpr const char* kBodySiteKeywordFace = "#252944";
 constexpr const char* kHeadButtonFace = "#1E9A18";
-constexpr const char* kShownTabFace = "#EBAEFF";
+constexpr const char* kShownTabFace = palette::kShownTabFace;
 constexpr const char* kOtherTabFace = palette::kTabFace;
 
 using Operation = void (Orv::*)();

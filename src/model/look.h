@@ -12,8 +12,9 @@ enum Design : int {
 
 // Colours that more than one table of the screens' look uses.
 namespace palette {
-inline constexpr const char* kKeywordFace = "#124E08";  // disease keyword buttons
-inline constexpr const char* kTabFace = "#CECECE";      // panel tabs not shown
+inline constexpr const char* kKeywordFace = "#124E08";   // disease keyword buttons
+inline constexpr const char* kTabFace = "#CECECE";       // panel tabs not shown
+inline constexpr const char* kShownTabFace = "#EBAEFF";  // the tab of the panel shown
 inline constexpr const char* kLightText = "#FFFFFF";
 inline constexpr const char* kBlack = "#000000";
 // The frame that marks the thumbnail of the entry on view, by design: the previous design's button

@@ -3,6 +3,7 @@
 #include "app/control_spec.h"
 #include "app/accessible_texts.h"
 #include "app/shown_states.h"
+#include "ui/accessible_widgets.h"
 #include "ui/keyboard.h"
 #include "ui/text_display.h"
 #include "ui/window_frame.h"
@@ -185,6 +186,7 @@ FrontEnd::FrontEnd(Orv& orv, const QString& installDir)
                 PictureCache::designBytesFor(QSize(orv.PB_WIDTH, orv.PB_HEIGHT),
                                              static_cast<int>(orv.panels().size())))
 {
+    installAccessibleWidgets();
     window_ = new QWidget;
     window_->setObjectName(QStringLiteral("OrvWindow"));
     window_->setAttribute(Qt::WA_AcceptTouchEvents);
@@ -362,11 +364,7 @@ QWidget* FrontEnd::createWidget(Control& c, QWidget* parent)
         connect(input, &QLineEdit::textEdited, this,
                 [this, id](const QString& text) { orv_.typeText(id, text); });
         if (const std::optional<ControlId> search = controlSpec(id).enter) {
-            connect(input, &QLineEdit::returnPressed, this, [this, button = *search] {
-                if (tap(button)) {
-                    searchedFromKeyboard();
-                }
-            });
+            connect(input, &QLineEdit::returnPressed, this, [this, button = *search] { tap(button); });
         }
         return input;
     }
@@ -385,6 +383,7 @@ QWidget* FrontEnd::createWidget(Control& c, QWidget* parent)
     case ControlKind::Image: {
         auto* image = new ImageWidget(pictures_, parent);
         image->setFocusPolicy(Qt::TabFocus);
+        image->setPressable(orv_.hasTapHandler(id));
         connect(image, &ImageWidget::tapped, this, [this, id] { tap(id); });
         if (orv_.hasPinchHandler(c.id)) {
             image->grabGesture(Qt::PinchGesture);
@@ -507,8 +506,12 @@ void FrontEnd::mirrorShownState(const Control& c, QWidget* w)
         w->setEnabled(*shown.enabled);
     }
     if (c.kind == ControlKind::Image) {
-        static_cast<ImageWidget*>(w)->setMark(shown.mark ? std::optional(colourOr(shown.mark, Qt::black))
-                                                         : std::nullopt);
+        auto* picture = static_cast<ImageWidget*>(w);
+        picture->setMark(shown.mark ? std::optional(colourOr(shown.mark, Qt::black)) : std::nullopt);
+        picture->setChosen(shown.selected);
+    }
+    if (c.kind == ControlKind::Button) {
+        static_cast<ButtonWidget*>(w)->setChosen(shown.selected);
     }
     if (c.kind == ControlKind::TextInput) {
         auto* input = static_cast<QLineEdit*>(w);
@@ -564,13 +567,18 @@ void FrontEnd::addDrawnFields(ControlId id, QJsonObject& entry) const
     }
 }
 
-void FrontEnd::searchedFromKeyboard()
+void FrontEnd::focusResultsAfterSearch(ControlId tapped, const QWidget* focusedBefore)
 {
     const ControlId firstResult = kThumbnailIds.front();
-    if (orv_.PB_RESULT == 0 || !orv_.canTap(firstResult)) {
+    if (!controlSpec(tapped).searches || orv_.PB_RESULT == 0 || !orv_.canTap(firstResult) ||
+        focusedBefore == nullptr) {
         return;
     }
-    if (QWidget* first = widgets_[indexOf(firstResult)]) {
+    // From the box: the button itself had the focus, or the text input whose Enter taps it.
+    const std::optional<ControlId> before = controlOf(focusedBefore);
+    const bool fromTheBox = before && (*before == tapped || controlSpec(*before).enter == tapped);
+    QWidget* first = widgets_[indexOf(firstResult)];
+    if (fromTheBox && first != nullptr) {
         first->setFocus(Qt::OtherFocusReason);
     }
 }
@@ -628,8 +636,10 @@ bool FrontEnd::tap(ControlId id)
     if (!orv_.canTap(id)) {
         return false;
     }
+    const QPointer<QWidget> focusedBefore = window_->focusWidget();
     orv_.tap(id);
     afterInput();
+    focusResultsAfterSearch(id, focusedBefore);
     return true;
 }
 

@@ -72,9 +72,6 @@ public:
     [[nodiscard]] std::optional<FittedCaption> drawnCaption(ControlId id) const;
     // What the widgets draw beyond the model, for the dump: the fitted captions.
     void addDrawnFields(ControlId id, QJsonObject& entry) const;
-    // After a search made from the keyboard the focus goes to the first result, where Left and Right
-    // turn pages; it stays where it is when the search showed no result.
-    void searchedFromKeyboard();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -94,6 +91,10 @@ private:
     // The states derived from the model (mark, availability, hint), which change without the control.
     void mirrorShownState(const Control& control, QWidget* widget);
     void mirrorLabel(const Control& control, QLabel* label);
+    // After a search made from its box (typed and sent, or the search button pressed while the box or the
+    // button had the focus) the focus goes to the first result, where Left and Right turn pages and a
+    // screen reader says how many were found; it stays where it is when the search found nothing.
+    void focusResultsAfterSearch(ControlId tapped, const QWidget* focusedBefore);
     // Has the pictures this mirror is about to show decoded together.
     void preparePictures(bool rescaled);
     // The control's place in the window's widget pixels.

@@ -149,13 +149,7 @@ void KeyboardInput::moveFocus(bool forward)
 bool KeyboardInput::activateFocused()
 {
     const std::optional<ControlId> id = focusedControl();
-    if (!id || !orv_.hasTapHandler(*id) || !frontEnd_.tap(*id)) {
-        return false;
-    }
-    if (controlSpec(*id).searches) {
-        frontEnd_.searchedFromKeyboard();
-    }
-    return true;
+    return id && orv_.hasTapHandler(*id) && frontEnd_.tap(*id);
 }
 
 bool KeyboardInput::escape()

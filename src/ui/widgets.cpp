@@ -5,6 +5,7 @@
 #include "platform/safe_path.h"
 #include "ui/skins.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -577,6 +578,32 @@ void ImageWidget::setMark(const std::optional<QColor>& colour)
         mark_ = colour;
         update();
     }
+}
+
+void ImageWidget::setChosen(std::optional<bool> chosen)
+{
+    if (chosen_ == chosen) {
+        return;
+    }
+    chosen_ = chosen;
+    notifyCheckedChange(this);
+}
+
+void ButtonWidget::setChosen(std::optional<bool> chosen)
+{
+    if (chosen_ == chosen) {
+        return;
+    }
+    chosen_ = chosen;
+    notifyCheckedChange(this);
+}
+
+void notifyCheckedChange(QWidget* widget)
+{
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(widget, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void ImageWidget::paintEvent(QPaintEvent*)

@@ -142,6 +142,14 @@ public:
     // A frame of that colour marks the picture; none without.
     void setMark(const std::optional<QColor>& colour);
     [[nodiscard]] const std::optional<QColor>& mark() const { return mark_; }
+    // A picture a tap acts on is a button to a screen reader, with a press action that taps it.
+    void setPressable(bool pressable) { pressable_ = pressable; }
+    [[nodiscard]] bool pressable() const { return pressable_; }
+    void press() { emit tapped(); }
+    // Whether the picture is the chosen one of its row (nullopt: it cannot be chosen); a screen reader is
+    // told of each change.
+    void setChosen(std::optional<bool> chosen);
+    [[nodiscard]] std::optional<bool> chosen() const { return chosen_; }
 
 signals:
     void tapped();
@@ -177,6 +185,8 @@ private:
     std::optional<Pending> pending_;  // the decode under way on a worker thread
     quint64 request_ = 0;             // the decode that may still set pixmap_
     std::optional<QColor> mark_;
+    bool pressable_ = false;
+    std::optional<bool> chosen_;
 };
 
 // A button in the standard look tinted by its face colour, or drawn by its skin. Its caption is fitted
@@ -192,6 +202,12 @@ public:
     [[nodiscard]] const FittedCaption& caption() const { return caption_; }
     // Where the caption is drawn, for a button of that size and skin.
     [[nodiscard]] static QRectF captionRect(const QRectF& rect, const QString& skin);
+    // As for a picture: a press taps the button, and a chosen one (a panel tab, a keyword) is checked
+    // to a screen reader; the button shows its state by its colours.
+    [[nodiscard]] static bool pressable() { return true; }
+    void press() { click(); }
+    void setChosen(std::optional<bool> chosen);
+    [[nodiscard]] std::optional<bool> chosen() const { return chosen_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -206,7 +222,11 @@ private:
     FittedCaption caption_;
     QFont captionFont_;
     bool hovered_ = false;
+    std::optional<bool> chosen_;
 };
+
+// Tells a screen reader that the widget's checked state changed.
+void notifyCheckedChange(QWidget* widget);
 
 [[nodiscard]] QFont controlFont(const Control& control, double scale);
 [[nodiscard]] QColor colourOr(const std::optional<QString>& colour, const QColor& fallback);

@@ -1,5 +1,6 @@
 #include "control_names.h"
 #include "app/orv.h"
+#include "shipped_front_end.h"
 #include "started_front_end.h"
 #include "utf8.h"
 
@@ -57,7 +58,8 @@ TEST(Accessibility, EveryControlHasANameAndEveryTappableOneSaysWhatItDoes)
 TEST(Accessibility, SlotsAndCountersNameWhatTheyShowInTheContentLanguage)
 {
     Started s([](orv::Orv& orv) { searchFor(orv, u("湿疹")); });
-    EXPECT_EQ(spokenName(s, "ImageS1"), u("湿疹"));
+    EXPECT_EQ(spokenName(s, "ImageS1"), u("1件中1件目: 湿疹"));
+    EXPECT_EQ(spokenName(s, "Disease1"), u("湿疹"));
     EXPECT_EQ(spokenName(s, "ImageS2"), u("空の結果欄"));
     EXPECT_EQ(spokenName(s, "LabelResults"), u("1件"));
     EXPECT_EQ(spokenName(s, "LabelPage"), u("1ページ目"));
@@ -73,8 +75,225 @@ TEST(Accessibility, SlotsAndCountersNameWhatTheyShowInTheContentLanguage)
     s.app->ButtonSearch_clickHandler();
     s.app->ImageS1_clickHandler();
     s.frontEnd->mirror();
-    EXPECT_EQ(spokenName(s, "ImageS1"), "Eczema");
+    EXPECT_EQ(spokenName(s, "ImageS1"), "1 of 1: Eczema");
     EXPECT_EQ(spokenName(s, "LabelResults"), "1 hit");
     EXPECT_EQ(spokenName(s, "LabelPage"), "page 1");
-    EXPECT_EQ(spokenName(s, "ImageMain"), "Photo: eczema");
+    EXPECT_EQ(spokenName(s, "ImageMain"), "Photo: Eczema") << "the name as the strip writes it";
+}
+
+namespace {
+
+using Shipped = orv::testing::ShippedFrontEnd;
+
+QAccessibleInterface* accessibleOf(orv::ui::FrontEnd& frontEnd, orv::ControlId id)
+{
+    QWidget* widget = frontEnd.widget(id);
+    return widget == nullptr ? nullptr : QAccessible::queryAccessibleInterface(widget);
+}
+
+QAccessibleInterface* accessibleOf(const Shipped& s, const char* control)
+{
+    QAccessibleInterface* a = accessibleOf(*s.frontEnd, orv::testing::idOf(control));
+    EXPECT_NE(a, nullptr) << control;
+    return a;
+}
+
+void press(const Shipped& s, const char* control)
+{
+    QAccessibleInterface* a = accessibleOf(s, control);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(a->actionInterface(), nullptr) << control;
+    ASSERT_TRUE(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()))
+        << control;
+    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// Where the text would be read in the wrong language: Latin letters in Japanese, kana or kanji in English.
+bool foreignTo(const QString& text, bool english)
+{
+    for (QChar c : text) {
+        const char16_t code = c.unicode();
+        const bool latin = (code >= u'A' && code <= u'Z') || (code >= u'a' && code <= u'z');
+        const bool japanese = (code >= 0x3040 && code <= 0x30FF) || (code >= 0x4E00 && code <= 0x9FFF) ||
+                              (code >= 0xFF01 && code <= 0xFF5E);
+        if (english ? japanese : latin) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every control made so far, as a screen reader reads it.
+void expectOneLanguage(const Shipped& s, bool english, const char* screen)
+{
+    for (const orv::Control* c : s.app->controls()) {
+        QAccessibleInterface* a = accessibleOf(*s.frontEnd, c->id);
+        if (a == nullptr || c->id == orv::ControlId::LabelCopyright) {
+            continue;  // not made yet; the copyright holder's name is the same in both languages
+        }
+        for (const QAccessible::Text kind : {QAccessible::Name, QAccessible::Description}) {
+            const QString text = a->text(kind);
+            EXPECT_FALSE(foreignTo(text, english)) << screen << ": " << orv::nameOf(c->id).toStdString()
+                                                   << " reads \"" << text.toStdString() << "\"";
+        }
+    }
+}
+
+}  // namespace
+
+TEST(Accessibility, EveryScreenSpeaksTheContentLanguageOnly)
+{
+    struct Step {
+        const char* screen;
+        void (*act)(orv::Orv&, bool english);
+    };
+    const Step steps[] = {
+        {"consent", [](orv::Orv&, bool) {}},
+        {"design choice", [](orv::Orv& app, bool) { app.ButtonWarningAgree_clickHandler(); }},
+        {"main with an entry",
+         [](orv::Orv& app, bool english) {
+             app.ButtonDesign1_clickHandler();
+             app.typeText(orv::ControlId::TextInputMain, english ? QStringLiteral("itchy") : u("かゆい"));
+             app.ButtonSearch_clickHandler();
+             app.ImageS1_clickHandler();
+         }},
+        {"keyword screen", [](orv::Orv& app, bool) { app.ButtonKeyword_clickHandler(); }},
+        {"body sites", [](orv::Orv& app, bool) { app.ButtonBui_clickHandler(); }},
+        {"help",
+         [](orv::Orv& app, bool) {
+             app.ButtonSearchKey_clickHandler();
+             app.ButtonHelp_clickHandler();
+         }},
+        {"copyright",
+         [](orv::Orv& app, bool) {
+             app.ButtonHelpClose_clickHandler();
+             app.ButtonCopyright_clickHandler();
+         }},
+        {"no results",
+         [](orv::Orv& app, bool) {
+             app.ButtonCopyClose_clickHandler();
+             app.typeText(orv::ControlId::TextInputMain, QStringLiteral("zzzzqqq"));
+             app.ButtonSearch_clickHandler();
+         }},
+    };
+    for (const bool english : {false, true}) {
+        Shipped s({1280, 800, 160}, english ? "en" : "ja");
+        for (const Step& step : steps) {
+            step.act(*s.app, english);
+            s.frontEnd->mirror();
+            expectOneLanguage(s, english, step.screen);
+        }
+        EXPECT_TRUE(s.app->GroupNoImage.visible) << "the walk ends on the no-result panel";
+    }
+}
+
+TEST(Accessibility, ThumbnailsAndThePhotoArePressableButtonsWithDistinctNames)
+{
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "en" : "ja");
+        Shipped s({1280, 800, 160}, english ? "en" : "ja");
+        s.app->ButtonWarningAgree_clickHandler();
+        s.app->ButtonDesign1_clickHandler();
+        s.app->typeText(orv::ControlId::TextInputMain, english ? QStringLiteral("itchy") : u("かゆい"));
+        s.app->ButtonSearch_clickHandler();
+        s.frontEnd->mirror();
+        const int hits = s.app->PB_RESULT;
+        ASSERT_GT(hits, 5);
+
+        QStringList names;
+        for (int slot = 0; slot < orv::kResultSlots; ++slot) {
+            const orv::ControlId id = orv::kThumbnailIds[slot];
+            QAccessibleInterface* a = accessibleOf(*s.frontEnd, id);
+            ASSERT_NE(a, nullptr);
+            EXPECT_EQ(a->role(), QAccessible::Button);
+            const QString disease = s.app->control(orv::kDiseaseLabelIds[slot]).text;
+            const QString expected = english
+                                         ? QStringLiteral("%1 of %2: %3").arg(slot + 1).arg(hits).arg(disease)
+                                         : u("%2件中%1件目: %3").arg(slot + 1).arg(hits).arg(disease);
+            EXPECT_EQ(a->text(QAccessible::Name), expected);
+            EXPECT_TRUE(a->state().checkable);
+            EXPECT_FALSE(a->state().checked);
+            names.append(a->text(QAccessible::Name));
+        }
+        names.removeDuplicates();
+        EXPECT_EQ(names.size(), orv::kResultSlots);
+
+        press(s, "ImageS3");
+        EXPECT_TRUE(s.app->PB_TAB[0]) << "the press opens the entry";
+        for (int slot = 0; slot < orv::kResultSlots; ++slot) {
+            EXPECT_EQ(accessibleOf(*s.frontEnd, orv::kThumbnailIds[slot])->state().checked, slot == 2)
+                << slot;
+        }
+
+        QAccessibleInterface* photo = accessibleOf(s, "ImageMain");
+        EXPECT_EQ(photo->role(), QAccessible::Button);
+        EXPECT_TRUE(photo->text(QAccessible::Name).endsWith(s.app->Disease3.text))
+            << photo->text(QAccessible::Name).toStdString();
+        EXPECT_EQ(accessibleOf(s, "ImageBackMain")->role(), QAccessible::Graphic);
+        EXPECT_FALSE(accessibleOf(s, "ImageBackMain")
+                         ->actionInterface()
+                         ->actionNames()
+                         .contains(QAccessibleActionInterface::pressAction()));
+
+        press(s, "ButtonRight");
+        EXPECT_EQ(accessibleOf(s, "ImageS1")->text(QAccessible::Name).left(english ? 7 : 3),
+                  english ? QStringLiteral("6 of %1").arg(hits).left(7)
+                          : QStringLiteral("%1件中").arg(hits).left(3))
+            << "the second page counts on";
+    }
+}
+
+TEST(Accessibility, TheShownTabAndTheChosenKeywordsAreChecked)
+{
+    Shipped s({1280, 800, 160}, "en");
+    s.app->ButtonWarningAgree_clickHandler();
+    s.app->ButtonDesign1_clickHandler();
+    s.app->ButtonKeyword_clickHandler();
+    s.frontEnd->mirror();
+    const auto checked = [&s](const char* control) { return accessibleOf(s, control)->state().checked; };
+    EXPECT_TRUE(checked("ButtonDisease1"));
+    EXPECT_FALSE(checked("ButtonDisease2"));
+    EXPECT_FALSE(checked("ButtonBui"));
+    EXPECT_TRUE(accessibleOf(s, "BK02")->state().checkable);
+    EXPECT_FALSE(checked("BK02"));
+
+    press(s, "BK02");
+    press(s, "BK05");
+    EXPECT_TRUE(checked("BK02"));
+    EXPECT_TRUE(checked("BK05"));
+    EXPECT_FALSE(checked("BK03"));
+
+    press(s, "ButtonBui");
+    EXPECT_TRUE(checked("ButtonBui"));
+    EXPECT_FALSE(checked("ButtonDisease1"));
+    press(s, "ButtonClearKey");
+    for (const char* keyword : {"BK01", "BK02", "BK05", "BK10"}) {
+        EXPECT_FALSE(checked(keyword)) << keyword << ": cleared";
+    }
+}
+
+TEST(Accessibility, CloseButtonsAreNamedAndDisagreeSaysWhatItDoes)
+{
+    for (const bool english : {false, true}) {
+        Shipped s({1280, 800, 160}, english ? "en" : "ja");
+        QAccessibleInterface* disagree = accessibleOf(s, "ButtonWarningDisagree");
+        EXPECT_FALSE(
+            disagree->text(QAccessible::Description).contains(english ? QStringLiteral("Close") : u("終了")));
+        press(s, "ButtonWarningDisagree");
+        EXPECT_TRUE(s.app->GroupWarning.visible) << "the atlas stays open";
+        EXPECT_TRUE((english ? s.app->LabelWarningDelEn : s.app->LabelWarningDelJa).visible);
+    }
+    for (const bool english : {false, true}) {
+        Shipped s({1280, 800, 160}, english ? "en" : "ja");
+        s.app->ButtonWarningAgree_clickHandler();
+        s.app->ButtonDesign1_clickHandler();
+        s.app->ButtonHelp_clickHandler();
+        s.frontEnd->mirror();
+        const QString close = english ? QStringLiteral("Close") : u("閉じる");
+        EXPECT_EQ(accessibleOf(s, "ButtonHelpClose")->text(QAccessible::Name), close);
+        s.app->ButtonHelpClose_clickHandler();
+        s.app->ButtonCopyright_clickHandler();
+        s.frontEnd->mirror();
+        EXPECT_EQ(accessibleOf(s, "ButtonCopyClose")->text(QAccessible::Name), close);
+    }
 }

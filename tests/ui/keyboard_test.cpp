@@ -3,6 +3,7 @@
 #include "fake_platform.h"
 #include "ui/front_end.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QTest>
 
@@ -143,4 +144,33 @@ TEST(Keyboard, EscapeUndoesTheTextZoomAndKeepsEverythingElse)
     k.press(Qt::Key_Escape);
     EXPECT_TRUE(app.GroupMain.visible) << "at its normal size Escape leaves the main screen alone";
     EXPECT_TRUE(app.PB_TAB[0]);
+}
+
+TEST(Keyboard, ASearchFromTheBoxLandsOnTheFirstResultWhichSaysHowManyWereFound)
+{
+    KeyboardApp k;
+    Orv& app = *k.app;
+    app.ButtonWarningAgree_clickHandler();
+    app.ButtonDesign1_clickHandler();
+    k.frontEnd->mirror();
+    k.frontEnd->widget(orv::ControlId::TextInputMain)->setFocus();
+    QTest::keyClicks(k.focused(), QStringLiteral("eczema"));
+
+    k.press(Qt::Key_Return);
+    QWidget* first = k.frontEnd->widget(orv::ControlId::ImageS1);
+    ASSERT_EQ(k.focused(), first);
+    // What a screen reader says as the focus arrives, and what the counter now says.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(first)->text(QAccessible::Name),
+              QStringLiteral("1 of 7: Eczema"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(k.frontEnd->widget(orv::ControlId::LabelResults))
+                  ->text(QAccessible::Name),
+              QStringLiteral("7 hits"));
+
+    // Search pressed from the keyboard does the same; a pointer's tap elsewhere leaves the focus alone.
+    ASSERT_TRUE(k.tabTo("ButtonSearch"));
+    k.press(Qt::Key_Space);
+    EXPECT_EQ(k.focused(), first);
+    ASSERT_TRUE(k.tabTo("ButtonClear"));
+    QTest::mouseClick(k.frontEnd->widget(orv::ControlId::ButtonSearch), Qt::LeftButton);
+    EXPECT_EQ(k.focused(), k.frontEnd->widget(orv::ControlId::ButtonClear));
 }

@@ -1,0 +1,93 @@
+#include "ui/accessible_widgets.h"
+
+#include "ui/widgets.h"
+
+#include <QAccessibleWidget>
+
+namespace orv::ui {
+
+namespace {
+
+// A widget a tap acts on, as a screen reader sees it: a button whose press action taps it, checked while
+// it is the chosen one of its row. A picture no tap acts on stays a graphic.
+template <typename Target>
+class TapTargetAccessible : public QAccessibleWidget {
+public:
+    explicit TapTargetAccessible(Target* target) : QAccessibleWidget(target, QAccessible::Button) {}
+
+    [[nodiscard]] QAccessible::Role role() const override
+    {
+        return target()->pressable() ? QAccessible::Button : QAccessible::Graphic;
+    }
+
+    [[nodiscard]] QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (const std::optional<bool> chosen = target()->chosen()) {
+            state.checkable = true;
+            state.checked = *chosen;
+        }
+        return state;
+    }
+
+    [[nodiscard]] QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (canPress()) {
+            names.prepend(pressAction());
+        }
+        return names;
+    }
+
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() && canPress()) {
+            target()->press();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+
+    [[nodiscard]] QStringList keyBindingsForAction(const QString& name) const override
+    {
+        if (name == pressAction() && canPress()) {
+            return {QStringLiteral("Space"), QStringLiteral("Return")};
+        }
+        return QAccessibleWidget::keyBindingsForAction(name);
+    }
+
+private:
+    [[nodiscard]] Target* target() const { return static_cast<Target*>(widget()); }
+    [[nodiscard]] bool canPress() const { return target()->pressable() && target()->isEnabled(); }
+};
+
+template <typename Target>
+QAccessibleInterface* accessibleIf(const QString& className, QObject* object)
+{
+    if (className != QLatin1String(Target::staticMetaObject.className())) {
+        return nullptr;
+    }
+    auto* target = qobject_cast<Target*>(object);
+    return target != nullptr ? new TapTargetAccessible<Target>(target) : nullptr;
+}
+
+QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
+{
+    if (QAccessibleInterface* picture = accessibleIf<ImageWidget>(className, object)) {
+        return picture;
+    }
+    return accessibleIf<ButtonWidget>(className, object);
+}
+
+}  // namespace
+
+void installAccessibleWidgets()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleFor);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace orv::ui
