@@ -1163,18 +1163,42 @@ def hit_ids(lines, first, query):
     return {l[0:5].rstrip(" ") for l in search(lines, first, query)}
 
 
+# The rows below this comment of the lay-query table are whole descriptions,
+# found only with the search assist of the application; the C++ test runs them.
+ASSISTED_ROWS = "# Described as a worried reader types it"
+
+
 def check_lay_queries(ja_lines, en_lines):
     """The table of queries lay readers type, with diseases each must find
-    (the C++ test tests/content runs the same table through the real search)."""
-    rows = [l.split("\t") for l in read_lines(LAY_QUERIES) if l and not l.startswith("#")]
-    for row in rows:
-        if not check(len(row) == 3, f"lay_queries.tsv: row {row!r} must have 3 columns"):
+    (the C++ test tests/content runs the same table through the real search).
+    Rows above the descriptions must be found by the plain search; every row
+    must name diseases the records hold."""
+    active = lambda lines: [l for l in lines if not l.startswith("*")]
+    names = {"ja": {l[16:31].rstrip(" ") for l in active(ja_lines[1:]) if len(l) > 31},
+             "en": {l[14:52].rstrip(" ") for l in active(en_lines) if len(l) > 52}}
+    plain, assisted, found_plain = 0, 0, 0
+    in_assisted = False
+    for line in read_lines(LAY_QUERIES):
+        if line.startswith(ASSISTED_ROWS):
+            in_assisted = True
+        if not line or line.startswith("#"):
+            continue
+        row = line.split("\t")
+        if not check(len(row) == 3 and row[0] in names, f"lay_queries.tsv: row {row!r} must be ja|en, query, diseases"):
             continue
         lang, query, want = row
+        unknown = set(want.split(",")) - names[lang]
+        check(not unknown, f"lay query {lang} {query!r} names no record: {sorted(unknown)}")
         lines, first, pos, n = (ja_lines, 1, 16, 15) if lang == "ja" else (en_lines, 0, 14, 38)
         missing = set(want.split(",")) - hit_names(lines, first, query, pos, n)
-        check(not missing, f"lay query {lang} {query!r} misses {sorted(missing)}")
-    print(f"lay queries: {len(rows)} rows")
+        if in_assisted:
+            assisted += 1
+            found_plain += not missing
+        else:
+            plain += 1
+            check(not missing, f"lay query {lang} {query!r} misses {sorted(missing)}")
+    print(f"lay queries: {plain} rows found by the plain search; {assisted} descriptions, "
+          f"{found_plain} of them found without the assist")
 
 
 def check_buttons(ja_lines, en_lines):
