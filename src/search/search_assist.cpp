@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <utility>
 
 namespace orv {
 
@@ -748,14 +749,7 @@ public:
                 out.append(word);
                 continue;
             }
-            QString replacement;
-            for (const QString& candidate : wordFormCandidates(word, language_)) {
-                // An English stem must begin a word of the records: "eat" of "eating" is no "heat".
-                if (wordOccurs(candidate) && (language_ == 0 || index_.beginsSomeWord(termOf(candidate)))) {
-                    replacement = candidate;
-                    break;
-                }
-            }
+            const QString replacement = baseForm(word);
             if (!replacement.isEmpty()) {
                 out.append(replacement);
                 continue;
@@ -785,25 +779,67 @@ public:
         return out;
     }
 
-    QStringList layWords(const QStringList& words)
+    // Each lay word becomes the words of the records it stands for. A single lay word that the records
+    // hold as well is still found as typed: its keyword widens the search, it does not replace it.
+    AssistRewrite layWords(const QStringList& words)
     {
-        QStringList out;
+        AssistRewrite out{AssistStep::LayWords, {}, {}};
+        const auto add = [&](const QString& word, QStringList choices) {
+            if (!out.words.contains(word)) {
+                out.words.append(word);
+                out.choices.push_back(std::move(choices));
+            }
+        };
         for (qsizetype i = 0; i < words.size();) {
             qsizetype consumed = 0;
             const QStringList keywords = layWords_.lookup(words, i, &consumed);
-            if (consumed > 0) {
-                out.append(keywords);
-                i += consumed;
-            } else {
-                out.append(words[i]);
+            if (consumed == 0) {
+                add(words[i], {words[i]});
                 ++i;
+                continue;
             }
+            const bool keepTyped = consumed == 1 && keywords.size() == 1 && wordOccurs(words[i]);
+            for (const QString& keyword : keywords) {
+                add(keyword, keepTyped ? QStringList{keyword, words[i]} : QStringList{keyword});
+            }
+            i += consumed;
         }
-        out.removeDuplicates();
         return out;
     }
 
+    // The lines holding any of the terms.
+    AssistIndex::LineSet linesOfAny(const QStringList& terms)
+    {
+        AssistIndex::LineSet any = linesOf(terms.front());
+        for (qsizetype t = 1; t < terms.size(); ++t) {
+            const AssistIndex::LineSet& set = linesOf(terms[t]);
+            for (std::size_t w = 0; w < any.size(); ++w) {
+                any[w] |= set[w];
+            }
+        }
+        return any;
+    }
+
 private:
+    // The candidate that is a whole word of the records ("change" of "changing", not "chang"), else the
+    // first one found in them; empty when none is.
+    QString baseForm(const QString& word)
+    {
+        const QStringList candidates = wordFormCandidates(word, language_);
+        for (const QString& candidate : candidates) {
+            if (index_.isVocabularyWord(termOf(candidate))) {
+                return candidate;
+            }
+        }
+        for (const QString& candidate : candidates) {
+            // An English stem must begin a word of the records: "eat" of "eating" is no "heat".
+            if (wordOccurs(candidate) && (language_ == 0 || index_.beginsSomeWord(termOf(candidate)))) {
+                return candidate;
+            }
+        }
+        return {};
+    }
+
     // A Japanese phrase typed without spaces ("顔が赤くてかゆい"), read from the left as the longest
     // words of the records, lay words and synonyms it holds; an adjective's stem followed by an ending
     // ("赤く") is read as the adjective. Whatever lies between them (particles, endings) is left out.
@@ -843,17 +879,21 @@ private:
     std::map<QString, AssistIndex::LineSet> sets_;
 };
 
-// The lines that hold every term, in file order.
-std::vector<qsizetype> linesHoldingAll(Rewriter& rewriter, const QStringList& terms, qsizetype lineCount)
+// The search terms of each word of a rewrite, one list of choices a word: a line holds the word when it
+// holds one of them.
+using ChoiceTerms = std::vector<QStringList>;
+
+// The lines that hold every word, in file order.
+std::vector<qsizetype> linesHoldingAll(Rewriter& rewriter, const ChoiceTerms& words, qsizetype lineCount)
 {
-    if (terms.isEmpty()) {
+    if (words.empty()) {
         return {};
     }
-    AssistIndex::LineSet all = rewriter.linesOf(terms.front());
-    for (qsizetype t = 1; t < terms.size(); ++t) {
-        const AssistIndex::LineSet& set = rewriter.linesOf(terms[t]);
+    AssistIndex::LineSet all = rewriter.linesOfAny(words.front());
+    for (std::size_t t = 1; t < words.size(); ++t) {
+        const AssistIndex::LineSet any = rewriter.linesOfAny(words[t]);
         for (std::size_t w = 0; w < all.size(); ++w) {
-            all[w] &= set[w];
+            all[w] &= any[w];
         }
     }
     std::vector<qsizetype> lines;
@@ -865,28 +905,50 @@ std::vector<qsizetype> linesHoldingAll(Rewriter& rewriter, const QStringList& te
     return lines;
 }
 
-// The lines that hold at least one term, by the weight of the terms they hold (a term that few lines
-// hold weighs more), in file order among equals.
-std::vector<qsizetype> linesHoldingMost(Rewriter& rewriter, QStringList terms, qsizetype searchedLines)
+// How much it says that a line holds the term: a term that few lines hold weighs more.
+double weightOf(qsizetype holders, qsizetype searchedLines)
 {
-    terms.removeDuplicates();
-    if (terms.size() > static_cast<qsizetype>(kMostPartialTerms)) {
-        terms.resize(static_cast<qsizetype>(kMostPartialTerms));
+    return std::log(1.0 + static_cast<double>(searchedLines) / static_cast<double>(holders));
+}
+
+// The lines that hold at least one word, by the weight of the words they hold, in file order among equals.
+// A word held through several of its choices weighs as its rarest one.
+std::vector<qsizetype> linesHoldingMost(Rewriter& rewriter, ChoiceTerms words, qsizetype searchedLines)
+{
+    ChoiceTerms distinct;
+    for (QStringList& choices : words) {
+        choices.removeAll(QString());
+        if (!choices.isEmpty() && std::ranges::find(distinct, choices) == distinct.end() &&
+            distinct.size() < kMostPartialTerms) {
+            distinct.push_back(std::move(choices));
+        }
     }
     std::vector<double> scores;
-    for (const QString& term : terms) {
-        if (term.isEmpty()) {
-            continue;
+    std::vector<double> best;  // of the word in hand, per line
+    std::vector<std::size_t> touched;
+    for (const QStringList& choices : distinct) {
+        for (const QString& term : choices) {
+            const AssistIndex::LineSet& set = rewriter.linesOf(term);
+            const qsizetype holders = countOf(set);
+            if (holders == 0) {
+                continue;
+            }
+            const double weight = weightOf(holders, searchedLines);
+            scores.resize(set.size() * 64, 0.0);
+            best.resize(set.size() * 64, 0.0);
+            forEachLine(set, [&](qsizetype line) {
+                double& b = best[static_cast<std::size_t>(line)];
+                if (b == 0.0) {
+                    touched.push_back(static_cast<std::size_t>(line));
+                }
+                b = std::max(b, weight);
+            });
         }
-        const AssistIndex::LineSet& set = rewriter.linesOf(term);
-        const qsizetype holders = countOf(set);
-        if (holders == 0) {
-            continue;
+        for (std::size_t line : touched) {
+            scores[line] += best[line];
+            best[line] = 0.0;
         }
-        const double weight =
-            std::log(1.0 + static_cast<double>(searchedLines) / static_cast<double>(holders));
-        scores.resize(set.size() * 64, 0.0);
-        forEachLine(set, [&](qsizetype line) { scores[static_cast<std::size_t>(line)] += weight; });
+        touched.clear();
     }
     std::map<double, std::vector<qsizetype>, std::greater<>> byScore;
     qsizetype count = 0;
@@ -916,23 +978,64 @@ QStringList termsOf(const QStringList& words, AssistStep step)
     return terms;
 }
 
+ChoiceTerms choiceTermsOf(const AssistRewrite& rewrite)
+{
+    ChoiceTerms words;
+    for (const QStringList& choices : rewrite.choices) {
+        if (rewrite.step == AssistStep::Folded && std::cmp_equal(words.size(), kMaxSearchTerms)) {
+            break;
+        }
+        QStringList terms;
+        for (const QString& choice : choices) {
+            terms.append(termOf(choice));
+        }
+        terms.removeDuplicates();
+        words.push_back(std::move(terms));
+    }
+    return words;
+}
+
+// A rewrite whose words stand only for themselves.
+AssistRewrite alone(AssistStep step, const QStringList& words)
+{
+    AssistRewrite rewrite{step, words, {}};
+    for (const QString& word : words) {
+        rewrite.choices.push_back({word});
+    }
+    return rewrite;
+}
+
 // The words of each step, in order; each step starts from the words of the one before.
 std::vector<AssistRewrite> rewritesOf(Rewriter& rewriter, const QString& normalizedQuery)
 {
     std::vector<AssistRewrite> steps;
     const QStringList typed = normalizedQuery.split(u' ', Qt::SkipEmptyParts);
     QStringList words = rewriter.folded(typed);
-    steps.push_back({AssistStep::Folded, words});
+    steps.push_back(alone(AssistStep::Folded, words));
     words = rewriter.withoutFillers(words);
-    steps.push_back({AssistStep::WithoutFillers, words});
+    steps.push_back(alone(AssistStep::WithoutFillers, words));
     words = rewriter.wordForms(words);
-    steps.push_back({AssistStep::WordForms, words});
+    steps.push_back(alone(AssistStep::WordForms, words));
     words = rewriter.spelling(words);
-    steps.push_back({AssistStep::Spelling, words});
-    words = rewriter.layWords(words);
-    steps.push_back({AssistStep::LayWords, words});
-    steps.push_back({AssistStep::Partial, words});
+    steps.push_back(alone(AssistStep::Spelling, words));
+    AssistRewrite lay = rewriter.layWords(words);
+    AssistRewrite partial = lay;
+    partial.step = AssistStep::Partial;
+    steps.push_back(std::move(lay));
+    steps.push_back(std::move(partial));
     return steps;
+}
+
+// A step that finds fewer records than the pages a reader looks through is followed by the records that
+// hold some of its words, best first: a chance match of every word must not hide the rest.
+void topUp(std::vector<qsizetype>& lines, const std::vector<qsizetype>& ranked)
+{
+    const std::vector<qsizetype> all = lines;
+    for (qsizetype line : ranked) {
+        if (!std::binary_search(all.begin(), all.end(), line)) {
+            lines.push_back(line);
+        }
+    }
 }
 
 }  // namespace
@@ -953,21 +1056,26 @@ AssistResult assistSearch(const AssistIndex& index, const LayWords& layWords, co
                           int language)
 {
     Rewriter rewriter(index, layWords, language);
-    QStringList tried;
+    ChoiceTerms tried;
     for (const AssistRewrite& rewrite : rewritesOf(rewriter, normalizedQuery)) {
         if (rewrite.words.isEmpty()) {
             break;  // nothing but filler words
         }
-        const QStringList terms = termsOf(rewrite.words, rewrite.step);
-        std::vector<qsizetype> lines;
+        const ChoiceTerms terms = choiceTermsOf(rewrite);
+        AssistResult result{rewrite.step, rewrite.words, {}};
         if (rewrite.step == AssistStep::Partial) {
-            lines = linesHoldingMost(rewriter, terms, index.searchedLineCount());
+            result.lines = linesHoldingMost(rewriter, terms, index.searchedLineCount());
         } else if (terms != tried) {
-            lines = linesHoldingAll(rewriter, terms, index.lineCount());
+            result.lines = linesHoldingAll(rewriter, terms, index.lineCount());
             tried = terms;
+            if (!result.lines.empty() && std::cmp_less(result.lines.size(), kTopUpBelow)) {
+                const std::size_t found = result.lines.size();
+                topUp(result.lines, linesHoldingMost(rewriter, terms, index.searchedLineCount()));
+                result.someWordsOnly = result.lines.size() > found;
+            }
         }
-        if (!lines.empty()) {
-            return {rewrite.step, rewrite.words, std::move(lines)};
+        if (!result.lines.empty()) {
+            return result;
         }
     }
     return {};
@@ -993,7 +1101,7 @@ QString assistNotice(int language, const QString& typed, const AssistResult& res
         return kept.trimmed() + u'…';
     };
     const QString searched = quoted(result.words.join(u' '));
-    const bool partial = result.step == AssistStep::Partial;
+    const bool partial = result.step == AssistStep::Partial || result.someWordsOnly;
     if (language == 0) {
         return partial ? QStringLiteral("「%1」は見つかりませんでした。「%2」の一部を含む結果です。")
                              .arg(quoted(typed), searched)

@@ -160,7 +160,14 @@ struct AssistResult {
     AssistStep step = AssistStep::Folded;
     QStringList words;             // the rewritten query as the notice shows it
     std::vector<qsizetype> lines;  // the hits, in the order they are shown; empty: nothing found
+    // The step found fewer records than a reader looks through, and the records holding some of its
+    // words follow them.
+    bool someWordsOnly = false;
 };
+
+// A step finding fewer records than three pages hold is topped up with the records holding some of its
+// words.
+inline constexpr std::size_t kTopUpBelow = 3 * kSlotsPerPage;
 
 // Tries the steps in order on the normalised query and returns the first that finds records.
 [[nodiscard]] AssistResult assistSearch(const AssistIndex& index, const LayWords& layWords,
@@ -170,6 +177,9 @@ struct AssistResult {
 struct AssistRewrite {
     AssistStep step;
     QStringList words;
+    // For each word, the words a line may hold for it: the word, and for a lay word the records also
+    // hold, the word as typed.
+    std::vector<QStringList> choices;
 };
 [[nodiscard]] std::vector<AssistRewrite> assistRewrites(const AssistIndex& index, const LayWords& layWords,
                                                         const QString& normalizedQuery, int language);

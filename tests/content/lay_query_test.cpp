@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <optional>
@@ -126,11 +127,11 @@ protected:
         QStringList diseases;
         QStringList images;
     };
-    Shown shown(int language, const QString& query, int lastPage = 0)
+    Shown shown(int language, const QString& query, int lastPage = 0, bool assisted = true)
     {
         Shown result;
         app_->PB_LANGUAGE = language;
-        app_->ser_assist = true;
+        app_->ser_assist = assisted;
         app_->PB_SEARCH = query;
         app_->search_main(language, 1);
         int pages = (app_->PB_RESULT + orv::kSlotsPerPage - 1) / orv::kSlotsPerPage;
@@ -165,7 +166,12 @@ TEST_F(ShippedContent, LayQueriesFindTheirDiseases)
     }
     EXPECT_GE(table->rows.size(), 100u) << "the lay-query table should keep at least 100 rows";
     Rates firstPages;
+    Rates exactFirstPages;  // the same rows without the assist, for comparison
     for (const LayQuery& row : table->rows) {
+        const QStringList exact = shown(row.language, row.query, kPagesLookedAt, false).diseases;
+        exactFirstPages.count(row.language, std::ranges::any_of(row.expected, [&](const QString& disease) {
+                                  return exact.contains(disease);
+                              }));
         const Shown all = shown(row.language, row.query);
         const QSet<QString> hits(all.diseases.begin(), all.diseases.end());
         const QStringList first = all.diseases.mid(0, kPagesLookedAt * orv::kSlotsPerPage);
@@ -182,6 +188,7 @@ TEST_F(ShippedContent, LayQueriesFindTheirDiseases)
             << row.query.toStdString() << "\" misses " << missing.join(QStringLiteral(", ")).toStdString();
     }
     firstPages.print("tuned", "first 15");
+    exactFirstPages.print("tuned", "first 15 without the assist");
 }
 
 // The held-out table, written by someone who had not seen the keywords: a row counts when one of its

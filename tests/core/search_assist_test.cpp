@@ -258,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(Fixture, AssistRewrites, ::testing::Values(
     RewriteCase{"filler_words", "en", "rash on the child", AssistStep::WithoutFillers, "rash child",
                 {"f01a.jpg"}},
     RewriteCase{"fourth_word_kept", "en", "the itchy red scaly neck", AssistStep::WithoutFillers,
-                "itchy red scaly neck", {"d01b.jpg"}, 1},
+                "itchy red scaly neck", {"d01b.jpg"}, 5},
     RewriteCase{"adjective_form", "ja", "かゆくて 胴体", AssistStep::WordForms, "かゆい 胴体", {"i01a.jpg"}},
     RewriteCase{"phrase_without_spaces", "ja", "顔がかゆくて", AssistStep::WordForms, "顔 かゆい",
                 {"d01a.jpg", "d02b.jpg"}},
@@ -276,6 +276,50 @@ INSTANTIATE_TEST_SUITE_P(Fixture, AssistRewrites, ::testing::Values(
     RewriteCase{"partial_file_order_among_equals", "ja", "真菌 大人 いたい", AssistStep::Partial,
                 "真菌 大人 いたい", {"t01a.jpg", "t01b.jpg", "h01a.jpg", "h01b.jpg", "d01b.jpg"}, 7}));
 // clang-format on
+
+// A step that finds few records shows them first, then the records holding some of its words, best first;
+// the notice then says that only some of the words were found.
+TEST(AssistSearch, FewRecordsAreToppedUpWithRecordsHoldingSomeWords)
+{
+    AssistApp fixture(QStringLiteral("en"));
+    const orv::RecordLines& lines = fixture.app->PB_DATA2;
+    const orv::AssistIndex index(lines, orv::recordColumns(1), lines.size() - 1);
+    const orv::AssistResult result =
+        orv::assistSearch(index, fixture.app->ser_lay_words, u("the itchy red scaly neck"), 1);
+    ASSERT_EQ(result.step, AssistStep::WithoutFillers);
+    ASSERT_TRUE(result.someWordsOnly);
+    ASSERT_GT(result.lines.size(), 1u);
+    const QStringList words{u("itchy"), u("red"), u("scaly"), u("neck")};
+    const auto held = [&](qsizetype line) {
+        const QString folded = orv::foldText(lines.at(line));
+        return std::ranges::count_if(words, [&](const QString& w) { return folded.contains(w); });
+    };
+    EXPECT_EQ(held(result.lines.front()), 4);
+    for (std::size_t i = 1; i < result.lines.size(); ++i) {
+        EXPECT_GE(held(result.lines[i]), 1) << i;
+        EXPECT_LT(held(result.lines[i]), 4) << i;
+    }
+    EXPECT_EQ(orv::assistNotice(1, u("the itchy red scaly neck"), result),
+              u("No records for \"the itchy red…\"; showing records with some of \"itchy red scaly…\"."));
+}
+
+// A lay word the records also hold is still found as typed, beside the keyword it stands for.
+TEST(AssistSearch, LayWordHeldByTheRecordsKeepsItsOwnMatches)
+{
+    AssistApp fixture(QStringLiteral("en"));
+    const orv::RecordLines& lines = fixture.app->PB_DATA2;
+    const orv::AssistIndex index(lines, orv::recordColumns(1), lines.size() - 1);
+    const orv::LayWords table = orv::LayWords::parse(u("child\tadult\n"));
+    const auto rewrites = orv::assistRewrites(index, table, u("child"), 1);
+    const orv::AssistRewrite& lay = rewrites[4];
+    ASSERT_EQ(lay.step, AssistStep::LayWords);
+    EXPECT_EQ(lay.words, QStringList{u("adult")});
+    ASSERT_EQ(lay.choices.size(), 1u);
+    EXPECT_EQ(lay.choices[0], (QStringList{u("adult"), u("child")}));
+    // A lay word found nowhere is replaced.
+    const auto tummy = orv::assistRewrites(index, fixture.app->ser_lay_words, u("tummy"), 1);
+    EXPECT_EQ(tummy[4].choices[0], QStringList{u("trunk")});
+}
 
 TEST(AssistSearch, QueriesOfFillersOrUnknownWordsFindNothing)
 {

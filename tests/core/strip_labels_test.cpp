@@ -94,9 +94,9 @@ TEST(StripLabels, NeverCoverAnotherControlOfTheMainScreen)
                 const orv::Control& label = app.control(id);
                 for (const orv::Control* other : app.controls()) {
                     if (orv::owningPanel(other->id) != ControlId::GroupMain ||
-                        other->kind == orv::ControlKind::Panel || other->kind == orv::ControlKind::Label ||
-                        !other->visible || other->opacity < 0.5 || other->id == ControlId::TextAreaMain ||
-                        other->id == ControlId::ImageBackMain) {
+                        other->kind() == orv::ControlKind::Panel ||
+                        other->kind() == orv::ControlKind::Label || !other->visible || other->opacity < 0.5 ||
+                        other->id == ControlId::TextAreaMain || other->id == ControlId::ImageBackMain) {
                         continue;
                     }
                     EXPECT_FALSE(overlap(label, *other))

@@ -305,7 +305,7 @@ TEST(CaptionFit, EveryKeywordIsWholeOnItsButtonOnEveryScreen)
                 s.frontEnd->mirror();
                 for (const orv::Control* c : s.app->controls()) {
                     if (orv::owningPanel(c->id) == orv::ControlId::GroupKeyword &&
-                        (c->kind == orv::ControlKind::Button || c->kind == orv::ControlKind::Label) &&
+                        (c->kind() == orv::ControlKind::Button || c->kind() == orv::ControlKind::Label) &&
                         c->visible) {
                         expectWhole(s, c->id);
                     }
