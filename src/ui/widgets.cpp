@@ -31,8 +31,8 @@ constexpr QColor kUnavailableFace{0xD5, 0xD9, 0xDC};
 constexpr QColor kUnavailableText{0x50, 0x57, 0x5E};
 // The frame of a marked picture, in pixels of the widget, at least this wide or this share of the
 // shorter side.
-constexpr double kMarkWidth = 4.0;
-constexpr double kMarkShare = 0.03;
+constexpr double kMarkWidth = 5.0;
+constexpr double kMarkShare = 0.05;
 
 QRectF textRect(const QRect& r)
 {
