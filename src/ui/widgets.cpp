@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QThread>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -30,8 +31,8 @@ constexpr QColor kUnavailableFace{0xD5, 0xD9, 0xDC};
 constexpr QColor kUnavailableText{0x50, 0x57, 0x5E};
 // The frame of a marked picture, in pixels of the widget, at least this wide or this share of the
 // shorter side.
-constexpr double kMarkWidth = 4.0;
-constexpr double kMarkShare = 0.03;
+constexpr double kMarkWidth = 5.0;
+constexpr double kMarkShare = 0.05;
 
 QRectF textRect(const QRect& r)
 {
@@ -93,8 +94,11 @@ PictureCache::PictureCache(QString installDir, qint64 photoBytes, qint64 designB
 
 PictureCache::~PictureCache()
 {
-    // The preparer's tasks may still hand whole decodes to the decoder thread.
+    // Decodes not yet begun are dropped: nobody waits for them any more. The preparer's tasks under way
+    // may still hand whole decodes to the decoder thread.
+    preparer_.clear();
     preparer_.waitForDone();
+    decoder_.clear();
     decoder_.waitForDone();
 }
 
@@ -162,19 +166,45 @@ QSize coarseSize(const PictureHeader& header, const QSize& size)
     return QSize(source.width() >> shift, source.height() >> shift);
 }
 
-// Decodes as the header says, reduced while decoding where the decoder can.
+// Reads a JPEG reduced by 2^shift while it decodes. Its decoder is fast only at powers of two (its other
+// fractions cost more than a whole decode and a smooth scaling together), and gives exactly the size
+// asked for only where that divides the picture: the last rows and columns beyond a multiple of 2^shift
+// (fewer than eight) are left out, not scaled away in a second pass.
+QImage readJpegReduced(QImageReader& reader, const QSize& source, int shift)
+{
+    if (shift > 0) {
+        const int step = 1 << shift;
+        const QSize whole(source.width() / step * step, source.height() / step * step);
+        if (whole != source) {
+            reader.setClipRect(QRect(QPoint(0, 0), whole));
+        }
+        reader.setScaledSize(QSize(whole.width() >> shift, whole.height() >> shift));
+    }
+    return reader.read();
+}
+
+// Decodes as the header says, reduced while decoding where the decoder can: a JPEG to the nearest power
+// of two that still holds the size, so that the full-size picture is held only where it is not much
+// larger than that. Then, where exact, scaled smoothly to the size, unless the picture is no larger
+// than it (see PictureCache::decode).
 QImage decodeAs(const QString& file, const PictureHeader& header, const QSize& size, bool exact)
 {
     QImageReader reader(file, qtFormatName(header.format));
     // The file is decoded as the format its header was read as, never as another one guessed.
     reader.setAutoDetectImageFormat(false);
     const bool scaled = size.isValid() && !size.isEmpty();
-    if (scaled && reader.supportsOption(QImageIOHandler::ScaledSize)) {
-        // The JPEG decoder reduces while it decodes, so the full-size picture is never held.
-        reader.setScaledSize(size);
+    const QSize source = sizeOf(header);
+    QImage image;
+    if (header.format == PictureFormat::Jpeg) {
+        image = readJpegReduced(reader, source, scaled ? PictureCache::reductionShift(source, size) : 0);
+    } else {
+        if (scaled && !PictureCache::keptAtOwnSize(source, size) &&
+            reader.supportsOption(QImageIOHandler::ScaledSize)) {
+            reader.setScaledSize(size);
+        }
+        image = reader.read();
     }
-    QImage image = reader.read();
-    if (exact && !image.isNull() && scaled && image.size() != size) {
+    if (exact && !image.isNull() && scaled && !PictureCache::keptAtOwnSize(image.size(), size)) {
         image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     return image;
@@ -202,6 +232,11 @@ bool PictureCache::isPicture(const QString& path)
         it = isPicture_.insert(path, decodableHeader(filePath(path)).has_value());
     }
     return *it;
+}
+
+bool PictureCache::keptAtOwnSize(const QSize& picture, const QSize& shown)
+{
+    return picture.width() <= shown.width() && picture.height() <= shown.height();
 }
 
 int PictureCache::reductionShift(const QSize& source, const QSize& least)
@@ -312,7 +347,13 @@ void PictureCache::run(const QString& path, const QSize& size, const std::shared
     }
     if (const QSize reduced = coarseSize(*header, size); !reduced.isEmpty()) {
         deliver({path, size, true, false, decodeAs(file, *header, reduced, false)}, batch);
-        deliver({path, size, true, true, decodeAs(file, *header, size, true)}, nullptr);
+        // The coarse decode serves the first frame; the whole one may have to wait for it.
+        auto whole = [this, path, size, file, header = *header] {
+            deliver({path, size, true, true, decodeAs(file, header, size, true)}, nullptr);
+        };
+        if (!holdUntilDrawn([this, whole] { preparer_.start(whole); })) {
+            whole();
+        }
         return;
     }
     deliver({path, size, true, true, decodeAs(file, *header, size, true)}, batch);
@@ -406,6 +447,46 @@ void PictureCache::decodeInBackground(const QString& path, const QSize& size, QO
 qint64 PictureCache::cachedBytes() const
 {
     return (static_cast<qint64>(photos_.totalCost()) + design_.totalCost()) * 1024;
+}
+
+void PictureCache::holdDecodesUntilDrawn()
+{
+    {
+        const std::lock_guard lock(heldMutex_);
+        decodesHeld_ = true;
+    }
+    QTimer::singleShot(kHeldDecodesMs, &receiver_, [this] { releaseDecodes(); });
+}
+
+bool PictureCache::holdUntilDrawn(std::function<void()> begin)
+{
+    const std::lock_guard lock(heldMutex_);
+    if (decodesHeld_) {
+        heldDecodes_.push_back(std::move(begin));
+    }
+    return decodesHeld_;
+}
+
+void PictureCache::drawn()
+{
+    if (!releaseQueued_) {
+        // Queued behind the frame being drawn.
+        releaseQueued_ = true;
+        QTimer::singleShot(0, &receiver_, [this] { releaseDecodes(); });
+    }
+}
+
+void PictureCache::releaseDecodes()
+{
+    std::vector<std::function<void()>> held;
+    {
+        const std::lock_guard lock(heldMutex_);
+        decodesHeld_ = false;
+        held.swap(heldDecodes_);
+    }
+    for (const std::function<void()>& begin : held) {
+        begin();
+    }
 }
 
 QFont controlFont(const Control& control, double scale)
@@ -623,12 +704,14 @@ void ImageWidget::paintPicture()
     QPainter painter(this);
     const QRect r = rect();
     if (!pixmap_.isNull()) {
+        cache_.drawn();
         if (pixmap_.size() == pixelSize()) {
             // Decoded at the size shown: drawn pixel for pixel.
             pixmap_.setDevicePixelRatio(devicePixelRatioF());
             painter.drawPixmap(r, pixmap_);
         } else {
-            // A coarse decode, for the few frames until the full one is ready.
+            // A coarse decode, for the few frames until the full one is ready, or a picture smaller
+            // than its place.
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.drawPixmap(QRectF(r), pixmap_, QRectF(pixmap_.rect()));
         }

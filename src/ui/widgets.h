@@ -14,6 +14,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -64,11 +65,21 @@ public:
                             std::function<void(const QPixmap&, bool final)> done);
     // The bytes the cached pictures hold.
     [[nodiscard]] qint64 cachedBytes() const;
+    // The whole decodes of pictures shown meanwhile from a coarse decode wait from now until a picture
+    // is drawn (then until that frame is done) or, where none is, for at most kHeldDecodesMs: the first
+    // frame has no full-size decode competing with it for the processor.
+    void holdDecodesUntilDrawn();
+    // Told by the widgets as they draw a picture.
+    void drawn();
 
-    // Decodes a picture file at the given size on any thread, as its header says it is: a scaled decode
-    // for JPEG and PNG, smooth scaling where the decoder does not reach the size. A null image when the
-    // file is not a picture the atlas decodes, or claims too many pixels.
+    // Decodes a picture file for the given size on any thread, as its header says it is: a JPEG reduced
+    // by a power of two while it decodes, a PNG by its decoder, then scaled smoothly to the size. A
+    // picture no larger than the size is kept as it is and drawn enlarged: enlarged ahead, it would hold
+    // several times its pixels and no more detail. A null image when the file is not a picture the
+    // atlas decodes, or claims too many pixels.
     [[nodiscard]] static QImage decode(const QString& file, const QSize& size);
+    // Whether a picture of this size, shown at that size, is kept at its own size (see decode).
+    [[nodiscard]] static bool keptAtOwnSize(const QSize& picture, const QSize& shown);
     // The largest reduction of the source by a power of two (as a shift, at most 3: an eighth) that still
     // holds the least size.
     [[nodiscard]] static int reductionShift(const QSize& source, const QSize& least);
@@ -89,6 +100,7 @@ public:
     // How long a tap's answer may wait for the pictures it shows: most are ready well within it, which
     // spares a frame of empty places; a slow one is shown when it arrives.
     static constexpr std::chrono::milliseconds kPrepareWait{60};
+    static constexpr int kHeldDecodesMs = 1000;
 
 private:
     struct Outcome;
@@ -106,6 +118,9 @@ private:
     void accept(const Outcome& outcome);
     void start(const QString& path, const QSize& size, const std::shared_ptr<Batch>& batch);
     void store(const QString& path, const QSize& size, const QPixmap& pixmap);
+    // On any thread: keeps begin for later and answers true while decodes are held.
+    bool holdUntilDrawn(std::function<void()> begin);
+    void releaseDecodes();
     [[nodiscard]] QCache<QString, QPixmap>& cacheFor(const QString& path);
     [[nodiscard]] const QCache<QString, QPixmap>& cacheFor(const QString& path) const;
 
@@ -117,6 +132,10 @@ private:
     QHash<QString, QList<Listener>> underWay_;  // decodes started and not finished, by cache key
     QCache<QString, QPixmap> photos_;
     QCache<QString, QPixmap> design_;
+    std::mutex heldMutex_;
+    bool decodesHeld_ = false;                        // guarded by heldMutex_
+    std::vector<std::function<void()>> heldDecodes_;  // guarded by heldMutex_; each begins a decode
+    bool releaseQueued_ = false;
     QThreadPool decoder_;
     QThreadPool preparer_;
 };

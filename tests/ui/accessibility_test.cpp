@@ -48,7 +48,7 @@ TEST(Accessibility, EveryControlHasANameAndEveryTappableOneSaysWhatItDoes)
         EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << orv::nameOf(c->id).toStdString();
         EXPECT_NE(a->text(QAccessible::Name), orv::nameOf(c->id))
             << "a screen reader would read the code name of " << orv::nameOf(c->id).toStdString();
-        const bool tappable = s.app->hasTapHandler(c->id) || c->kind == orv::ControlKind::TextInput;
+        const bool tappable = s.app->hasTapHandler(c->id) || c->kind() == orv::ControlKind::TextInput;
         if (tappable) {
             EXPECT_FALSE(a->text(QAccessible::Description).isEmpty()) << orv::nameOf(c->id).toStdString();
         }

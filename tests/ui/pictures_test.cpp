@@ -7,6 +7,7 @@
 #include "ui/widgets.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -66,11 +67,15 @@ TEST(PictureCache, DecodesAtTheSizeAskedForAndKeepsEachSize)
     PictureCache cache(kContent);
     struct Case {
         QSize size;
+        QSize held;
     };
-    const Case cases[] = {{QSize(170, 118)}, {QSize(710, 492)}, {QSize(47, 33)}, {QSize(1000, 100)}};
+    // The photo is 470 x 326: where it is shown larger, it is held at its own size and drawn enlarged.
+    const Case cases[] = {{QSize(170, 118), QSize(170, 118)}, {QSize(710, 492), QSize(470, 326)},
+                          {QSize(47, 33), QSize(47, 33)},     {QSize(1000, 100), QSize(1000, 100)},
+                          {QSize(470, 326), QSize(470, 326)}, {QSize(470, 1000), QSize(470, 326)}};
     for (const Case& c : cases) {
         const QPixmap picture = cache.picture(kPhotos[0], c.size);
-        EXPECT_EQ(picture.size(), c.size);
+        EXPECT_EQ(picture.size(), c.held) << c.size.width() << " x " << c.size.height();
         const std::optional<QPixmap> again = cache.cached(kPhotos[0], c.size);
         ASSERT_TRUE(again.has_value());
         EXPECT_EQ(again->cacheKey(), picture.cacheKey()) << "decoded once per size";
@@ -78,6 +83,48 @@ TEST(PictureCache, DecodesAtTheSizeAskedForAndKeepsEachSize)
     EXPECT_FALSE(cache.cached(kPhotos[0], QSize(171, 118)).has_value());
     EXPECT_TRUE(cache.picture(QStringLiteral("data/nosuchphoto.jpg"), QSize(10, 10)).isNull());
     EXPECT_TRUE(cache.picture(QStringLiteral("../content/Back2.jpg"), QSize(10, 10)).isNull());
+}
+
+// The mean difference of the colour channels of two pictures of the same size, 0 to 255.
+double meanDifference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col) {
+            sum += std::abs(qRed(p[col]) - qRed(q[col])) + std::abs(qGreen(p[col]) - qGreen(q[col])) +
+                   std::abs(qBlue(p[col]) - qBlue(q[col]));
+        }
+    }
+    return sum / (3.0 * x.width() * x.height());
+}
+
+TEST(PictureCache, ReducedDecodesShowTheWholePictureSmoothlyScaled)
+{
+    struct Case {
+        QString path;
+        QSize size;
+    };
+    // Sizes that the decoder reaches by a half, a quarter or an eighth, with rows and columns left over
+    // (470 x 326 and 1500 x 1000 do not divide by eight), and one it does not reduce for.
+    const Case cases[] = {
+        {kPhotos[0], QSize(170, 118)},       {kPhotos[0], QSize(47, 33)},
+        {kPhotos[0], QSize(100, 70)},        {kLargeBackground, QSize(1280, 800)},
+        {kLargeBackground, QSize(300, 187)}, {QStringLiteral("ImageWarning1.jpg"), QSize(180, 121)}};
+    for (const Case& c : cases) {
+        const QString file = kContent + "/" + c.path;
+        const QImage decoded = PictureCache::decode(file, c.size);
+        ASSERT_EQ(decoded.size(), c.size) << c.path.toStdString();
+        const QImage reference = QImage(file).scaled(c.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // The same picture, not shifted nor stretched: only the filtering differs (the decoder's own
+        // reduction to the exact size differs by 5 to 7 from the reference on the detailed photo; the
+        // photo with a fiftieth of its width cut off differs by 14 at 170 pixels wide).
+        EXPECT_LT(meanDifference(decoded, reference), 10.0)
+            << c.path.toStdString() << " at " << c.size.width();
+    }
 }
 
 TEST(PictureCache, PhotosStayWithinTheirBoundAndLeaveTheDesignPicturesAlone)
@@ -147,6 +194,35 @@ TEST(PictureCache, PreparedPicturesWaitForTheWidgetsThatAskForThem)
     EXPECT_GE(coarse.width() * 4, screen.width());
 }
 
+TEST(PictureCache, HeldDecodesBeginOnceAPictureIsDrawnOrAfterTheirBound)
+{
+    for (const bool drawn : {true, false}) {
+        PictureCache cache(kContent);
+        QObject context;
+        cache.holdDecodesUntilDrawn();
+        QElapsedTimer clock;
+        clock.start();
+        bool done = false;
+        cache.decodeInBackground(
+            kLargeBackground, QSize(1280, 800), &context,
+            [&](const QPixmap& pixmap, bool final) { done = final && !pixmap.isNull(); });
+        QTest::qWait(100);
+        EXPECT_FALSE(done) << "held while nothing is drawn";
+        if (drawn) {
+            cache.drawn();
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000)) << drawn;
+        if (!drawn) {
+            EXPECT_GE(clock.elapsed(), PictureCache::kHeldDecodesMs);
+        }
+        done = false;
+        cache.decodeInBackground(
+            QStringLiteral("ImageBackMain1.jpg"), QSize(1280, 800), &context,
+            [&](const QPixmap& pixmap, bool final) { done = final && !pixmap.isNull(); });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000)) << "no longer held";
+    }
+}
+
 // What the header claims decides, before any decode: a picture of a few hundred bytes that claims more
 // pixels than the cap is shown as missing, whatever it is asked for at, baseline or progressive.
 TEST(PictureCache, APictureClaimingMorePixelsThanTheCapIsNeverDecoded)
@@ -212,6 +288,22 @@ TEST(ImageWidget, HoldsItsPictureBeforeAnyPaintAndReleasesItWhenHidden)
     s.app->GroupMain.visible = true;
     s.frontEnd->mirror();
     EXPECT_TRUE(image->showsDecodedPicture()) << "shown again from the cache";
+}
+
+TEST(ImageWidget, SmallPictureIsDrawnEnlargedToItsPlace)
+{
+    Started s;
+    s.app->GroupMain.visible = true;
+    s.app->ImageMain.setGeometry(0, 0, 1175, 815);
+    s.app->ImageMain.image = kPhotos[2];
+    s.frontEnd->mirror();
+    ImageWidget* image = imageWidget(s, "ImageMain");
+    ASSERT_NE(image, nullptr);
+    ASSERT_TRUE(image->showsDecodedPicture());
+    const QImage drawn = image->grab().toImage();
+    const QImage expected = QImage(kContent + "/" + kPhotos[2])
+                                .scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_LT(meanDifference(drawn, expected), 10.0) << "the whole place shows the whole photo";
 }
 
 TEST(ImageWidget, LargePictureShowsACoarseDecodeUntilTheWorkerHasTheFullOne)
