@@ -405,28 +405,37 @@ void PictureCache::prepare(const std::vector<Request>& requests, std::chrono::mi
     // Coarse decodes not taken since the last call are of pictures no longer about to be shown.
     coarse_.clear();
     auto batch = std::make_shared<Batch>();
-    std::size_t started = 0;
+    QStringList waitedFor;
     for (const Request& r : requests) {
         const auto known = isPicture_.constFind(r.path);
         if (r.size.isEmpty() || (known != isPicture_.cend() && !*known) || cached(r.path, r.size) ||
             underWay_.contains(cacheKey(r.path, r.size))) {
             continue;  // also the empty places of a page, which show one picture five times
         }
-        start(r.path, r.size, batch);
-        ++started;
+        // A picture that was late once is late at every size: each step of a pinch would wait for it.
+        const bool waitFor = !slow_.contains(r.path);
+        start(r.path, r.size, waitFor ? batch : nullptr);
+        if (waitFor) {
+            waitedFor.append(r.path);
+        }
     }
-    if (started == 0) {
+    if (waitedFor.isEmpty()) {
         return;
     }
+    const auto expected = static_cast<std::size_t>(waitedFor.size());
     std::vector<Outcome> outcomes;
     {
         std::unique_lock lock(batch->mutex);
-        batch->arrived.wait_for(lock, wait, [&] { return batch->outcomes.size() == started; });
+        batch->arrived.wait_for(lock, wait, [&] { return batch->outcomes.size() == expected; });
         batch->waiting = false;
         outcomes.swap(batch->outcomes);
     }
     for (const Outcome& outcome : outcomes) {
+        waitedFor.removeOne(outcome.path);
         accept(outcome);
+    }
+    for (const QString& late : waitedFor) {
+        slow_.insert(late);
     }
 }
 

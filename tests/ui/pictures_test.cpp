@@ -268,6 +268,13 @@ TEST(PictureCache, PrepareStopsWaitingAndTheRestArrivesLater)
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return cache.cached(QStringLiteral("large.png"), shown).has_value(); }, 10000));
     EXPECT_EQ(cache.cached(QStringLiteral("large.png"), shown)->size(), shown);
+
+    // Late once, it is not waited for at its next size either: each step of a pinch would wait.
+    const QSize larger(900, 900);
+    cache.prepare({{QStringLiteral("large.png"), larger}}, kLongWait);
+    EXPECT_FALSE(cache.cached(QStringLiteral("large.png"), larger).has_value());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cache.cached(QStringLiteral("large.png"), larger).has_value(); },
+                                10000));
 }
 
 TEST(ImageWidget, HoldsItsPictureBeforeAnyPaintAndReleasesItWhenHidden)
