@@ -341,11 +341,11 @@ void compareLoading(Corpus& corpus, int runs)
 // Queries that find nothing as typed, one for each step of the assist and a long description.
 constexpr Query kAssistedQueries[] = {
     {"folded", u"カユイ ブツブツ", u"ＩＴＣＨＹ"},
-    {"fillers", u"顔 の かゆい ぶつぶつ", u"rash on the back of my knees"},
-    {"forms", u"かゆくて 赤くなった", u"blisters peeling"},
+    {"fillers", u"足 が かゆい", u"the scaly patches of my elbows"},
+    {"forms", u"かゆくて 赤くなった", u"itches and blisters"},
     {"spelling", u"乾鮮", u"psoriasys"},
-    {"lay", u"赤ん坊 お尻", u"tummy rash"},
-    {"long", u"足が赤く腫れて熱い 痛い 熱がある", u"red hot swollen painful leg with fever"},
+    {"lay", u"赤ん坊 お尻", u"scratchy bum"},
+    {"long", u"足が赤く腫れて熱い 痛い 熱がある", u"hot swollen calf red and painful with fever"},
 };
 
 orv::LayWords shippedLayWords()

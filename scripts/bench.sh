@@ -36,4 +36,5 @@ fi
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 "$build/bench/orv_screen_bench" "${base[@]}"
 "$build/bench/orv_text_bench"
+"$build/bench/orv_picture_bench"
 "$build/bench/orv_bench" "$@"

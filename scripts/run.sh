@@ -13,9 +13,16 @@ fi
 # The atlas opens a window; say so now rather than after the build.
 if [ "$(uname -s)" = Linux ] && [ "$scripted" = no ]; then
   platform=${QT_QPA_PLATFORM:-}
-  if [ -z "$platform" ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    cat >&2 <<'EOF'
-error: there is no display to open the atlas's window on (neither DISPLAY nor WAYLAND_DISPLAY is set).
+  # Each platform plug-in opens the display its variable names; without QT_QPA_PLATFORM Qt takes either.
+  case "$platform" in
+    xcb*) missing=$([ -n "${DISPLAY:-}" ] || echo "DISPLAY is not set") ;;
+    wayland*) missing=$([ -n "${WAYLAND_DISPLAY:-}" ] || echo "WAYLAND_DISPLAY is not set") ;;
+    '') missing=$([ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || echo "neither DISPLAY nor WAYLAND_DISPLAY is set") ;;
+    *) missing= ;;
+  esac
+  if [ -n "$missing" ]; then
+    cat >&2 <<EOF
+error: there is no display to open the atlas's window on ($missing).
 Run scripts/run.sh from a terminal of a desktop session (X11 or Wayland). Without a display the atlas runs
 scripted actions offscreen, for example:
   printf 'tap ButtonWarningAgree\ntap ButtonDesign2\ntype TextInputMain itchy\ntap ButtonSearch\nshot main.png\n' |

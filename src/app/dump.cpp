@@ -102,8 +102,9 @@ QJsonObject dumpState(const Orv& o)
 QJsonObject dumpControl(const Control& c)
 {
     QJsonObject j;
-    j["kind"] = kindName(c.kind);
-    j["panel"] = c.kind == ControlKind::Panel ? QJsonValue(QJsonValue::Null) : QJsonValue(nameOf(c.panelId));
+    j["kind"] = kindName(c.kind());
+    j["panel"] =
+        c.kind() == ControlKind::Panel ? QJsonValue(QJsonValue::Null) : QJsonValue(nameOf(c.panelId()));
     j["x"] = c.x;
     j["y"] = c.y;
     j["width"] = c.width;

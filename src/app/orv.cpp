@@ -55,9 +55,7 @@ void Orv::registerControl(Control& c, ControlId id)
 {
     Q_ASSERT(indexOf(id) == controls_.size());
     c.id = id;
-    c.kind = controlKind(id);
-    c.panelId = owningPanel(id);
-    if (c.kind == ControlKind::Panel) {
+    if (c.kind() == ControlKind::Panel) {
         c.visible = false;
         panels_.push_back(&c);
     }
@@ -78,11 +76,11 @@ const Control* Orv::control(const QString& name) const
 bool Orv::canTap(ControlId id) const
 {
     const Control& c = control(id);
-    if (c.kind == ControlKind::Panel || !c.visible || !control(c.panelId).visible) {
+    if (c.kind() == ControlKind::Panel || !c.visible || !control(c.panelId()).visible) {
         return false;
     }
     // No shown panel may lie above the control's own: the panels are listed bottom to top.
-    for (std::size_t p = indexOf(c.panelId) + 1; p < panels_.size(); ++p) {
+    for (std::size_t p = indexOf(c.panelId()) + 1; p < panels_.size(); ++p) {
         if (panels_[p]->visible) {
             return false;
         }
@@ -127,7 +125,7 @@ bool Orv::tap(const QString& name)
 bool Orv::typeText(ControlId id, const QString& text)
 {
     Control& c = control(id);
-    if (c.kind != ControlKind::TextInput) {
+    if (c.kind() != ControlKind::TextInput) {
         return false;
     }
     c.text = text;

@@ -27,7 +27,7 @@ void setIfGiven(std::optional<QString>& property, const char* value)
 void applyScreenDesign(Orv& orv)
 {
     for (Control* c : orv.controls()) {
-        if (c->kind == ControlKind::Panel) {
+        if (c->kind() == ControlKind::Panel) {
             continue;
         }
         const ControlSpec& spec = controlSpec(c->id);
@@ -40,7 +40,7 @@ void applyScreenDesign(Orv& orv)
         c->backgroundColor = optionalText(spec.look.backgroundColor);
         c->visible = !spec.hidden;
         c->bold = spec.bold;
-        if (c->kind == ControlKind::RadioButton) {
+        if (c->kind() == ControlKind::RadioButton) {
             // The language selectors wait, all but transparent, for the diagnostic mode.
             c->selected = false;
             c->opacity = kHiddenSelectorOpacity;

@@ -36,7 +36,7 @@ ShownState shownState(const Orv& orv, ControlId id)
             state.mark =
                 QString::fromLatin1(palette::kShownMark[orv.PB_GAMEN_MODE == kPreviousDesign ? 0 : 1]);
         }
-    } else if (c.kind == ControlKind::RadioButton) {
+    } else if (c.kind() == ControlKind::RadioButton) {
         state.selected = c.selected;
     } else if (controlSpec(id).panelTab) {
         state.selected = c.faceColor == QLatin1String(palette::kShownTabFace);

@@ -42,8 +42,9 @@ inline constexpr std::array<ListedControl, kControlCount> kListedControls{{
 // widgets. Geometry is in device pixels and stays unrounded.
 struct Control {
     ControlId id = ControlId::GroupMain;
-    ControlKind kind = ControlKind::Label;     // as the list gives it
-    ControlId panelId = ControlId::GroupMain;  // owning panel, as the list gives it; a panel names itself
+    // What the list says: the control's kind, and the panel it lies on (a panel names itself).
+    [[nodiscard]] ControlKind kind() const { return controlKind(id); }
+    [[nodiscard]] ControlId panelId() const { return owningPanel(id); }
 
     double x = 0;
     double y = 0;

@@ -17,9 +17,9 @@ inline constexpr const char* kTabFace = "#CECECE";       // panel tabs not shown
 inline constexpr const char* kShownTabFace = "#EBAEFF";  // the tab of the panel shown
 inline constexpr const char* kLightText = "#FFFFFF";
 inline constexpr const char* kBlack = "#000000";
-// The frame that marks the thumbnail of the entry on view, by design: the previous design's button
-// face, the new design's pressed keyword blue.
-inline constexpr std::array<const char*, 2> kShownMark{"#236B78", "#093482"};
+// The frame that marks the thumbnail of the entry on view, by design: the previous design's colour of
+// the chosen keyword tab, which stands out on its dark background; the new design's pressed keyword blue.
+inline constexpr std::array<const char*, 2> kShownMark{kShownTabFace, "#093482"};
 }  // namespace palette
 
 // Pictures the handlers and layouts put in by name, in the installation directory's root.

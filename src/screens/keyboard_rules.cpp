@@ -21,7 +21,7 @@ bool takesFocus(const Orv& orv, const Control& c)
     if (shownState(orv, c.id).enabled == false) {
         return false;
     }
-    switch (c.kind) {
+    switch (c.kind()) {
     case ControlKind::TextInput:
     case ControlKind::TextArea: return true;
     case ControlKind::Button:
@@ -38,7 +38,7 @@ std::optional<ControlId> shownPanel(const Orv& orv)
 {
     std::optional<ControlId> top;
     for (const Control* c : orv.controls()) {
-        if (c->kind == ControlKind::Panel && c->visible) {
+        if (c->kind() == ControlKind::Panel && c->visible) {
             top = c->id;
         }
     }
@@ -85,7 +85,7 @@ std::optional<ControlId> firstFocus(const Orv& orv)
 {
     const std::vector<ControlId> order = focusOrder(orv);
     for (const ControlId id : order) {
-        if (orv.control(id).kind == ControlKind::TextInput) {
+        if (orv.control(id).kind() == ControlKind::TextInput) {
             return id;
         }
     }

@@ -17,7 +17,7 @@ namespace {
 
 // Words that carry no meaning of their own in a description of the skin, and that as substrings match
 // inside other words ("on" in "contact", "in" in "skin").
-constexpr const char16_t* kEnglishFillers[] = {
+constexpr std::u16string_view kEnglishFillers[] = {
     // articles
     u"a",
     u"an",
@@ -113,6 +113,18 @@ constexpr const char16_t* kEnglishFillers[] = {
     u"got",
     u"get",
     u"gets",
+    u"getting",
+    u"gotten",
+    // conjunctions and question words
+    u"when",
+    u"where",
+    u"how",
+    u"why",
+    u"because",
+    u"since",
+    u"than",
+    u"then",
+    u"if",
     // joining words and intensifiers
     u"and",
     u"or",
@@ -128,7 +140,7 @@ constexpr const char16_t* kEnglishFillers[] = {
 };
 
 // Japanese particles, and the endings of polite speech, when typed as words of their own.
-constexpr const char16_t* kJapaneseFillers[] = {
+constexpr std::u16string_view kJapaneseFillers[] = {
     u"の",   u"が",   u"を",   u"に",   u"へ",   u"と",   u"で",   u"や",   u"は",
     u"も",   u"か",   u"から", u"まで", u"より", u"など", u"とか", u"って", u"ね",
     u"よ",   u"な",   u"けど", u"ので", u"のに", u"にも", u"では", u"には", u"でも",
@@ -136,8 +148,8 @@ constexpr const char16_t* kJapaneseFillers[] = {
 };
 
 struct Ending {
-    const char16_t* ending;
-    const char16_t* replacement;
+    std::u16string_view ending;
+    std::u16string_view replacement;
 };
 
 // Japanese inflections back to the forms the keywords use: adjectives to their い form, verbs and
@@ -182,6 +194,9 @@ constexpr int kLongestSplitWord = 12;
 // The index keeps at most this many terms of the partial step apart.
 constexpr std::size_t kMostPartialTerms = 32;
 
+// How many of the best lines of the partial step are weighed again keyword by keyword.
+constexpr std::size_t kReweighedLines = 20;
+
 constexpr char16_t kSmallLetterOffset = u'a' - u'A';
 
 // ---- Small helpers ------------------------------------------------------------------------------------
@@ -206,9 +221,10 @@ bool isAsciiWord(QStringView text)
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
-bool inList(QStringView term, std::span<const char16_t* const> list)
+bool inList(QStringView term, std::span<const std::u16string_view> list)
 {
-    return std::any_of(list.begin(), list.end(), [&](const char16_t* w) { return term == QStringView(w); });
+    return std::any_of(list.begin(), list.end(),
+                       [&](std::u16string_view w) { return term == QStringView(w); });
 }
 
 // Splits at spaces and commas, dropping the empty pieces.
@@ -389,14 +405,14 @@ QStringList wordFormCandidates(QStringView word, int language)
         for (const Ending& row : kJapaneseEndings) {
             const QStringView ending(row.ending);
             if (word.size() > ending.size() && word.endsWith(ending)) {
-                add(word.chopped(ending.size()).toString() + QString::fromUtf16(row.replacement));
+                add(word.chopped(ending.size()).toString() + QStringView(row.replacement).toString());
             }
         }
         return candidates;
     }
     for (const Ending& row : kEnglishIrregular) {
         if (word == QStringView(row.ending)) {
-            add(QString::fromUtf16(row.replacement));
+            add(QStringView(row.replacement).toString());
         }
     }
     // Stems shorter than three letters say too little to search for.
@@ -404,9 +420,9 @@ QStringList wordFormCandidates(QStringView word, int language)
         const QStringView ending(row.ending);
         if (word.size() >= ending.size() + 3 && word.endsWith(ending)) {
             const QStringView stem = word.chopped(ending.size());
-            add(stem.toString() + QString::fromUtf16(row.replacement));
+            add(stem.toString() + QStringView(row.replacement).toString());
             // A doubled last consonant before -ing or -ed: "scabbing", "rubbed".
-            if (row.replacement[0] == u'\0' && stem.size() >= 4 && stem.back() == stem[stem.size() - 2] &&
+            if (row.replacement.empty() && stem.size() >= 4 && stem.back() == stem[stem.size() - 2] &&
                 (ending == u"ing" || ending == u"ed")) {
                 add(stem.chopped(1).toString());
             }
@@ -593,6 +609,73 @@ AssistIndex::AssistIndex(const RecordLines& lines, const RecordColumns& columns,
     sortedVocabulary_.sort();
     pieceFrequencies_ = byteFrequencies(pieceText_);
     foldedFrequencies_ = byteFrequencies(folded_);
+    indexPairs();
+}
+
+void AssistIndex::indexPairs()
+{
+    // Two passes over the pieces: how many pieces hold each pair of bytes, then which.
+    const auto forEachPair = [&](auto&& pair) {
+        for (std::size_t piece = 0; piece + 1 < pieceStarts_.size(); ++piece) {
+            const auto begin = static_cast<std::size_t>(pieceStarts_[piece]);
+            const auto end = static_cast<std::size_t>(pieceStarts_[piece + 1]) - 1;  // before its line feed
+            for (std::size_t at = begin; at + 1 < end; ++at) {
+                pair(static_cast<std::size_t>(static_cast<unsigned char>(pieceText_[at])) << 8 |
+                         static_cast<unsigned char>(pieceText_[at + 1]),
+                     static_cast<std::uint32_t>(piece));
+            }
+        }
+    };
+    std::vector<std::uint32_t> last(kBytePairs, UINT32_MAX);
+    pairStarts_.assign(kBytePairs + 1, 0);
+    forEachPair([&](std::size_t pair, std::uint32_t piece) {
+        if (last[pair] != piece) {
+            last[pair] = piece;
+            ++pairStarts_[pair + 1];
+        }
+    });
+    for (std::size_t pair = 0; pair < kBytePairs; ++pair) {
+        pairStarts_[pair + 1] += pairStarts_[pair];
+    }
+    pairPieces_.resize(pairStarts_.back());
+    std::vector<std::uint32_t> next(pairStarts_.begin(), pairStarts_.end() - 1);
+    std::ranges::fill(last, UINT32_MAX);
+    forEachPair([&](std::size_t pair, std::uint32_t piece) {
+        if (last[pair] != piece) {
+            last[pair] = piece;
+            pairPieces_[next[pair]++] = piece;
+        }
+    });
+}
+
+template <typename Holder>
+bool AssistIndex::forEachPieceHolding(const QByteArray& needle, Holder&& holder) const
+{
+    if (needle.size() < 2 || pairStarts_.size() != kBytePairs + 1) {
+        return false;
+    }
+    // The pieces holding the needle's rarest pair of bytes are the only ones that can hold the needle.
+    std::size_t rarest = 0;
+    std::uint32_t fewest = UINT32_MAX;
+    for (qsizetype at = 0; at + 1 < needle.size(); ++at) {
+        const std::size_t pair = static_cast<std::size_t>(static_cast<unsigned char>(needle[at])) << 8 |
+                                 static_cast<unsigned char>(needle[at + 1]);
+        const std::uint32_t count = pairStarts_[pair + 1] - pairStarts_[pair];
+        if (count < fewest) {
+            fewest = count;
+            rarest = pair;
+        }
+    }
+    const std::string_view wanted(needle.constData(), static_cast<std::size_t>(needle.size()));
+    for (std::uint32_t i = pairStarts_[rarest]; i < pairStarts_[rarest + 1]; ++i) {
+        const std::uint32_t piece = pairPieces_[i];
+        const auto begin = static_cast<std::size_t>(pieceStarts_[piece]);
+        const auto length = static_cast<std::size_t>(pieceStarts_[piece + 1]) - 1 - begin;
+        if (std::string_view(pieceText_.constData() + begin, length).find(wanted) != std::string_view::npos) {
+            holder(piece);
+        }
+    }
+    return true;
 }
 
 bool AssistIndex::beginsSomeWord(const QString& text) const
@@ -653,12 +736,26 @@ AssistIndex::LineSet AssistIndex::linesHolding(const QString& term) const
         }
         return set;
     }
-    forEachHolder(pieceText_, pieceStarts_, pieceFrequencies_, term, [&](std::size_t piece) {
+    const auto addLines = [&](std::size_t piece) {
         for (std::uint32_t line : pieceLines_[piece]) {
             setBit(set, line);
         }
-    });
+    };
+    if (!forEachPieceHolding(term.toUtf8(), addLines)) {
+        forEachHolder(pieceText_, pieceStarts_, pieceFrequencies_, term, addLines);
+    }
     return set;
+}
+
+std::string_view AssistIndex::foldedLine(qsizetype line) const
+{
+    if (line < 0 || line + 1 >= static_cast<qsizetype>(foldedStarts_.size())) {
+        return {};
+    }
+    const auto at = static_cast<std::size_t>(line);
+    // Each line ends in a line feed, which is no part of it.
+    return {folded_.constData() + foldedStarts_[at],
+            static_cast<std::size_t>(foldedStarts_[at + 1] - foldedStarts_[at] - 1)};
 }
 
 bool AssistIndex::occurs(const QString& term) const
@@ -672,10 +769,14 @@ QString AssistIndex::nearestWord(const QString& term, int language) const
     if (limit == 0) {
         return {};
     }
+    // An English word keeps its first letter: a slip of spelling seldom falls there, and without the rule
+    // everyday words find words of the records ("getting" would be "eating").
+    const bool keepsFirstLetter = isAsciiWord(term);
     const Word* best = nullptr;
     int bestDistance = limit + 1;
     for (const Word& word : vocabulary_) {
-        if (std::abs(word.text.size() - term.size()) > limit) {
+        if (std::abs(word.text.size() - term.size()) > limit ||
+            (keepsFirstLetter && word.text.front() != term.front())) {
             continue;
         }
         const int d = editDistance(term, word.text, limit);
@@ -717,7 +818,17 @@ public:
         }
         return found->second;
     }
-    bool wordOccurs(const QString& word) { return !isEmptySet(linesOf(termOf(word))); }
+    // The search term of a word, worked out once per search.
+    const QString& term(const QString& word)
+    {
+        auto found = terms_.constFind(word);
+        if (found == terms_.constEnd()) {
+            found = terms_.insert(word, termOf(word));
+        }
+        return found.value();
+    }
+    bool wordOccurs(const QString& word) { return !isEmptySet(linesOf(term(word))); }
+    std::string_view foldedLine(qsizetype line) const { return index_.foldedLine(line); }
     // A word left alone by the forms and spelling steps: found, or one the lay-word table knows.
     bool keep(const QString& word) { return wordOccurs(word) || layWords_.isLayWord(word); }
 
@@ -827,13 +938,13 @@ private:
     {
         const QStringList candidates = wordFormCandidates(word, language_);
         for (const QString& candidate : candidates) {
-            if (index_.isVocabularyWord(termOf(candidate))) {
+            if (index_.isVocabularyWord(term(candidate))) {
                 return candidate;
             }
         }
         for (const QString& candidate : candidates) {
             // An English stem must begin a word of the records: "eat" of "eating" is no "heat".
-            if (wordOccurs(candidate) && (language_ == 0 || index_.beginsSomeWord(termOf(candidate)))) {
+            if (wordOccurs(candidate) && (language_ == 0 || index_.beginsSomeWord(term(candidate)))) {
                 return candidate;
             }
         }
@@ -877,6 +988,7 @@ private:
     const LayWords& layWords_;
     int language_;
     std::map<QString, AssistIndex::LineSet> sets_;
+    QHash<QString, QString> terms_;
 };
 
 // The search terms of each word of a rewrite, one list of choices a word: a line holds the word when it
@@ -911,8 +1023,64 @@ double weightOf(qsizetype holders, qsizetype searchedLines)
     return std::log(1.0 + static_cast<double>(searchedLines) / static_cast<double>(holders));
 }
 
-// The lines that hold at least one word, by the weight of the words they hold, in file order among equals.
-// A word held through several of its choices weighs as its rarest one.
+// One choice of a word of the query, with its weight; UTF-8, as the index keeps its folded lines.
+struct WeightedTerm {
+    QByteArray term;
+    double weight;
+};
+using WeightedWord = std::vector<WeightedTerm>;
+
+// What the line says for the words: each keyword of the line (the pieces between its commas and spaces)
+// answers one word, the heaviest it holds, so that one keyword holding two words of a description
+// ("color-changes" for "changing color") weighs as one of them. A term holding a comma or a space stands
+// for itself over the whole line.
+double pieceScore(std::string_view line, const std::vector<WeightedWord>& words)
+{
+    struct Match {
+        double weight;
+        std::size_t word;
+        std::size_t piece;  // where the piece starts in the line; npos: the whole line
+    };
+    std::vector<Match> matches;
+    for (std::size_t w = 0; w < words.size(); ++w) {
+        for (const WeightedTerm& choice : words[w]) {
+            const std::string_view term(choice.term.constData(),
+                                        static_cast<std::size_t>(choice.term.size()));
+            if (term.find_first_of(", ") != std::string_view::npos) {
+                if (line.find(term) != std::string_view::npos) {
+                    matches.push_back({choice.weight, w, std::string_view::npos});
+                }
+                continue;
+            }
+            for (std::size_t at = line.find(term); at != std::string_view::npos;
+                 at = line.find(term, at + 1)) {
+                const std::size_t before = line.find_last_of(", ", at);
+                const std::size_t piece = before == std::string_view::npos ? 0 : before + 1;
+                matches.push_back({choice.weight, w, piece});
+            }
+        }
+    }
+    // Heaviest first; among equals the word typed first.
+    std::ranges::stable_sort(matches, std::greater<>(), &Match::weight);
+    std::vector<bool> answered(words.size(), false);
+    std::vector<std::size_t> used;
+    double score = 0.0;
+    for (const Match& m : matches) {
+        if (answered[m.word] || std::ranges::find(used, m.piece) != used.end()) {
+            continue;
+        }
+        answered[m.word] = true;
+        if (m.piece != std::string_view::npos) {
+            used.push_back(m.piece);
+        }
+        score += m.weight;
+    }
+    return score;
+}
+
+// The lines that hold at least one word, by the weight of the words they hold (a word that few lines hold
+// weighs more, a word held through several choices as its rarest one), in file order among equals. The
+// best lines are weighed again keyword by keyword (pieceScore).
 std::vector<qsizetype> linesHoldingMost(Rewriter& rewriter, ChoiceTerms words, qsizetype searchedLines)
 {
     ChoiceTerms distinct;
@@ -923,10 +1091,12 @@ std::vector<qsizetype> linesHoldingMost(Rewriter& rewriter, ChoiceTerms words, q
             distinct.push_back(std::move(choices));
         }
     }
+    std::vector<WeightedWord> weighted;
     std::vector<double> scores;
     std::vector<double> best;  // of the word in hand, per line
     std::vector<std::size_t> touched;
     for (const QStringList& choices : distinct) {
+        WeightedWord word;
         for (const QString& term : choices) {
             const AssistIndex::LineSet& set = rewriter.linesOf(term);
             const qsizetype holders = countOf(set);
@@ -934,6 +1104,7 @@ std::vector<qsizetype> linesHoldingMost(Rewriter& rewriter, ChoiceTerms words, q
                 continue;
             }
             const double weight = weightOf(holders, searchedLines);
+            word.push_back({term.toUtf8(), weight});
             scores.resize(set.size() * 64, 0.0);
             best.resize(set.size() * 64, 0.0);
             forEachLine(set, [&](qsizetype line) {
@@ -949,20 +1120,32 @@ std::vector<qsizetype> linesHoldingMost(Rewriter& rewriter, ChoiceTerms words, q
             best[line] = 0.0;
         }
         touched.clear();
-    }
-    std::map<double, std::vector<qsizetype>, std::greater<>> byScore;
-    qsizetype count = 0;
-    for (std::size_t line = 0; line < scores.size(); ++line) {
-        if (scores[line] > 0.0) {
-            byScore[scores[line]].push_back(static_cast<qsizetype>(line));
-            ++count;
+        if (!word.empty()) {
+            weighted.push_back(std::move(word));
         }
     }
     std::vector<qsizetype> lines;
-    lines.reserve(static_cast<std::size_t>(count));
-    for (const auto& [score, group] : byScore) {
-        lines.insert(lines.end(), group.begin(), group.end());
+    for (std::size_t line = 0; line < scores.size(); ++line) {
+        if (scores[line] > 0.0) {
+            lines.push_back(static_cast<qsizetype>(line));
+        }
     }
+    const auto byScore = [&](const std::vector<double>& score) {
+        return [&score](qsizetype a, qsizetype b) {
+            return score[static_cast<std::size_t>(a)] > score[static_cast<std::size_t>(b)];
+        };
+    };
+    std::ranges::stable_sort(lines, byScore(scores));
+    // Weighing keyword by keyword costs a look at each line: only the best lines are weighed again, and
+    // they stay ahead of the rest.
+    const std::size_t reweighed = std::min(lines.size(), kReweighedLines);
+    for (std::size_t i = 0; i < reweighed; ++i) {
+        const auto line = static_cast<std::size_t>(lines[i]);
+        scores[line] = pieceScore(rewriter.foldedLine(lines[i]), weighted);
+    }
+    const auto head = lines.begin() + static_cast<std::ptrdiff_t>(reweighed);
+    std::sort(lines.begin(), head);  // file order among equals
+    std::stable_sort(lines.begin(), head, byScore(scores));
     return lines;
 }
 
@@ -978,7 +1161,7 @@ QStringList termsOf(const QStringList& words, AssistStep step)
     return terms;
 }
 
-ChoiceTerms choiceTermsOf(const AssistRewrite& rewrite)
+ChoiceTerms choiceTermsOf(Rewriter& rewriter, const AssistRewrite& rewrite)
 {
     ChoiceTerms words;
     for (const QStringList& choices : rewrite.choices) {
@@ -987,7 +1170,7 @@ ChoiceTerms choiceTermsOf(const AssistRewrite& rewrite)
         }
         QStringList terms;
         for (const QString& choice : choices) {
-            terms.append(termOf(choice));
+            terms.append(rewriter.term(choice));
         }
         terms.removeDuplicates();
         words.push_back(std::move(terms));
@@ -1027,7 +1210,7 @@ std::vector<AssistRewrite> rewritesOf(Rewriter& rewriter, const QString& normali
 }
 
 // A step that finds fewer records than the pages a reader looks through is followed by the records that
-// hold some of its words, best first: a chance match of every word must not hide the rest.
+// hold some of the query's words, best first: a chance match of every word must not hide the rest.
 void topUp(std::vector<qsizetype>& lines, const std::vector<qsizetype>& ranked)
 {
     const std::vector<qsizetype> all = lines;
@@ -1056,12 +1239,16 @@ AssistResult assistSearch(const AssistIndex& index, const LayWords& layWords, co
                           int language)
 {
     Rewriter rewriter(index, layWords, language);
+    const std::vector<AssistRewrite> rewrites = rewritesOf(rewriter, normalizedQuery);
+    // The records a step is topped up with are ranked by the last rewrite's words: fillers dropped,
+    // base forms, spelling and lay words applied, every word taking part.
+    const ChoiceTerms lastTerms = choiceTermsOf(rewriter, rewrites.back());
     ChoiceTerms tried;
-    for (const AssistRewrite& rewrite : rewritesOf(rewriter, normalizedQuery)) {
+    for (const AssistRewrite& rewrite : rewrites) {
         if (rewrite.words.isEmpty()) {
             break;  // nothing but filler words
         }
-        const ChoiceTerms terms = choiceTermsOf(rewrite);
+        const ChoiceTerms terms = choiceTermsOf(rewriter, rewrite);
         AssistResult result{rewrite.step, rewrite.words, {}};
         if (rewrite.step == AssistStep::Partial) {
             result.lines = linesHoldingMost(rewriter, terms, index.searchedLineCount());
@@ -1070,7 +1257,7 @@ AssistResult assistSearch(const AssistIndex& index, const LayWords& layWords, co
             tried = terms;
             if (!result.lines.empty() && std::cmp_less(result.lines.size(), kTopUpBelow)) {
                 const std::size_t found = result.lines.size();
-                topUp(result.lines, linesHoldingMost(rewriter, terms, index.searchedLineCount()));
+                topUp(result.lines, linesHoldingMost(rewriter, lastTerms, index.searchedLineCount()));
                 result.someWordsOnly = result.lines.size() > found;
             }
         }

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 // The search assist: what the search tries when a typed query finds no record. Each step rewrites the
@@ -116,6 +117,8 @@ public:
     [[nodiscard]] LineSet linesHolding(const QString& term) const;
     // Whether any searched line holds it.
     [[nodiscard]] bool occurs(const QString& term) const;
+    // The folded form of a line of the list, UTF-8 ("" for lines not searched).
+    [[nodiscard]] std::string_view foldedLine(qsizetype line) const;
 
     struct Word {
         QString text;
@@ -133,6 +136,13 @@ public:
 private:
     void addPiece(QStringView piece, qsizetype line);
     void addWord(const QString& word, qsizetype line);
+    void indexPairs();
+    // Calls holder(piece) for every piece holding the needle (UTF-8); false when the needle is too short
+    // for the index of byte pairs.
+    template <typename Holder>
+    bool forEachPieceHolding(const QByteArray& needle, Holder&& holder) const;
+
+    static constexpr std::size_t kBytePairs = 256 * 256;
 
     quint64 source_ = 0;
     qsizetype lineCount_ = 0;
@@ -143,6 +153,9 @@ private:
     std::vector<qsizetype> pieceStarts_;
     std::vector<std::vector<std::uint32_t>> pieceLines_;
     std::array<std::uint32_t, 256> pieceFrequencies_{};
+    // For each pair of bytes, the pieces that hold it: pairPieces_[pairStarts_[p] .. pairStarts_[p + 1]).
+    std::vector<std::uint32_t> pairStarts_;
+    std::vector<std::uint32_t> pairPieces_;
     QHash<QByteArray, std::uint32_t> pieceIds_;
     // The folded lines, for terms that hold a comma.
     QByteArray folded_;
@@ -160,13 +173,13 @@ struct AssistResult {
     AssistStep step = AssistStep::Folded;
     QStringList words;             // the rewritten query as the notice shows it
     std::vector<qsizetype> lines;  // the hits, in the order they are shown; empty: nothing found
-    // The step found fewer records than a reader looks through, and the records holding some of its
-    // words follow them.
+    // The step found fewer records than a reader looks through, and the records holding some of the
+    // query's words follow them.
     bool someWordsOnly = false;
 };
 
-// A step finding fewer records than three pages hold is topped up with the records holding some of its
-// words.
+// A step finding fewer records than three pages hold is topped up with the records holding some of the
+// query's words, ranked as the partial step ranks them.
 inline constexpr std::size_t kTopUpBelow = 3 * kSlotsPerPage;
 
 // Tries the steps in order on the normalised query and returns the first that finds records.

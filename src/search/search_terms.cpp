@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -17,8 +18,8 @@ constexpr RecordColumns kRecordColumns[] = {
 };
 
 struct Synonym {
-    const char16_t* term;
-    const char16_t* searchedAs;
+    std::u16string_view term;
+    std::u16string_view searchedAs;
 };
 
 // A term equal to the left side is searched as the right side; the same table serves both languages.
@@ -130,7 +131,7 @@ QString ser_dhenkan(const QString& term)
 {
     for (const Synonym& row : kSynonyms) {
         if (term == QStringView(row.term)) {
-            return QString::fromUtf16(row.searchedAs);
+            return QStringView(row.searchedAs).toString();
         }
     }
     return term;

@@ -5,6 +5,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 
 namespace orv::ui {
@@ -23,7 +24,9 @@ bool breaksAnywhere(QChar c)
 // fit, however few its lines.
 bool wordsFitTheWidth(const QString& text, const QFontMetricsF& metrics, double width)
 {
-    for (const QString& word : text.split(QChar(u' '), Qt::SkipEmptyParts)) {
+    QString words = text;
+    words.replace(QChar(u'\n'), QChar(u' '));
+    for (const QString& word : words.split(QChar(u' '), Qt::SkipEmptyParts)) {
         if (std::any_of(word.begin(), word.end(), breaksAnywhere)) {
             continue;
         }
@@ -41,7 +44,10 @@ struct Lines {
 
 Lines layOut(const QString& text, const QFont& font, double width, CaptionLines lines)
 {
-    QTextLayout layout(text, font);
+    // An explicit break (a gloss put on its own line) breaks the layout's line as it breaks the drawing.
+    QString laid = text;
+    laid.replace(QChar(u'\n'), QChar(QChar::LineSeparator));
+    QTextLayout layout(laid, font);
     QTextOption option;
     option.setWrapMode(lines == CaptionLines::Single ? QTextOption::NoWrap
                                                      : QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -68,6 +74,53 @@ bool fits(const QString& text, const QFont& font, const QSizeF& room, CaptionLin
     }
     const Lines laid = layOut(text, font, room.width(), lines);
     return laid.texts.size() <= 1 || laid.height <= room.height();
+}
+
+// A name with a gloss in brackets, "伝染性軟属腫（みずいぼ）" or "Strawberry mark (infantile hemangioma)",
+// reads best broken before the bracket: the same text with that one break, or nullopt where there is no
+// such bracket after the start.
+std::optional<QString> brokenBeforeGloss(const QString& text)
+{
+    for (const QStringView open : {QStringView(u"\uFF08"), QStringView(u" (")}) {
+        const qsizetype at = text.indexOf(open);
+        if (at > 0) {
+            return text.left(at).trimmed() + QChar(u'\n') + text.mid(at).trimmed();
+        }
+    }
+    return std::nullopt;
+}
+
+// The name with its bracketed gloss left out and "(…)" in its place; nullopt without a gloss.
+std::optional<QString> glossLeftOut(const QString& text)
+{
+    const std::optional<QString> broken = brokenBeforeGloss(text);
+    if (!broken) {
+        return std::nullopt;
+    }
+    const QString name = broken->left(broken->indexOf(QChar(u'\n')));
+    const bool fullWidth = broken->at(name.size() + 1) == QChar(0xFF08);
+    return fullWidth ? name + QStringLiteral("（…）") : name + QStringLiteral(" (…)");
+}
+
+// At one size: the text on one line, else broken before its gloss, else wrapped where the lines fall.
+std::optional<QString> fittedAt(const QString& text, const QFont& font, const QSizeF& room,
+                                CaptionLines lines)
+{
+    if (lines == CaptionLines::Wrapped && !text.contains(QChar(u'\n'))) {
+        if (fits(text, font, room, CaptionLines::Single)) {
+            return text;
+        }
+        if (const std::optional<QString> broken = brokenBeforeGloss(text)) {
+            if (layOut(*broken, font, room.width(), lines).texts.size() <= 2 &&
+                fits(*broken, font, room, lines)) {
+                return broken;
+            }
+        }
+    }
+    if (fits(text, font, room, lines)) {
+        return text;
+    }
+    return std::nullopt;
 }
 
 // At the least size: as many whole lines as the room holds, the last of them cut with "…".
@@ -108,8 +161,18 @@ FittedCaption fitCaption(const QString& text, QFont font, int fontSize, const QS
     const int least = leastCaptionSize(size);
     for (int s = size; s >= least; --s) {
         font.setPixelSize(s);
-        if (fits(text, font, room, lines)) {
-            return {s, text, false};
+        if (const std::optional<QString> fitted = fittedAt(text, font, room, lines)) {
+            return {s, *fitted, false};
+        }
+    }
+    // Too long even at the least size: the name without its gloss, which a bracket with "…" stands for,
+    // reads better than a cut through a word.
+    if (const std::optional<QString> shorter = glossLeftOut(text)) {
+        for (int s = size; s >= least; --s) {
+            font.setPixelSize(s);
+            if (fits(*shorter, font, room, lines)) {
+                return {s, *shorter, true};
+            }
         }
     }
     font.setPixelSize(least);

@@ -7,11 +7,13 @@
 namespace orv::ui {
 
 // A caption drawn in its control: at its own font size where it fits, else at the largest smaller size
-// down to kLeastCaptionScale of it that fits, and only then cut with "…" at that least size. The whole
-// text stays the accessible name and, once cut, the tooltip.
+// down to kLeastCaptionScale of it that fits, and only then cut with "…": a name with a bracketed gloss
+// loses the gloss ("Strawberry mark (…)"), any other text is cut at the least size. A caption that needs
+// two lines breaks before its gloss where both parts then fit. The whole text stays the accessible name
+// and, once cut, the tooltip.
 struct FittedCaption {
     int fontSize = 0;  // pixel size the text is drawn at
-    QString text;      // the text drawn: the caption, or its cut form with explicit line breaks
+    QString text;      // the text drawn: the caption, or it with explicit line breaks, or its cut form
     bool elided = false;
     bool operator==(const FittedCaption&) const = default;
 };

@@ -94,13 +94,13 @@ QString colourStyle(const Control& c, const char* widgetClass)
         style += QStringLiteral("color: %1; ").arg(*c.textColor);
     }
     // An empty label shows no plate.
-    const bool emptyLabel = c.kind == ControlKind::Label && c.text.isEmpty();
+    const bool emptyLabel = c.kind() == ControlKind::Label && c.text.isEmpty();
     if (c.backgroundColor && !emptyLabel) {
         style += QStringLiteral("background-color: %1; ").arg(*c.backgroundColor);
-        if (c.kind == ControlKind::Label) {
+        if (c.kind() == ControlKind::Label) {
             style += QStringLiteral("border-radius: 4px; padding: 0px %1px; ").arg(kLabelPlatePadding);
         }
-    } else if (c.kind == ControlKind::Label || c.kind == ControlKind::RadioButton) {
+    } else if (c.kind() == ControlKind::Label || c.kind() == ControlKind::RadioButton) {
         style += QStringLiteral("background: transparent; ");
     }
     return style + QStringLiteral("}");
@@ -178,6 +178,18 @@ std::optional<QString> FrontEnd::standInFor(const Control& c) const
         return std::nullopt;
     }
     return QStringLiteral("data/") + photo;
+}
+
+// A high-resolution variant that cannot be shown (damaged, or claiming more pixels than are decoded)
+// gives way to the entry's ordinary picture rather than to the missing-picture placeholder.
+void FrontEnd::showPicture(ImageWidget& widget, const Control& c)
+{
+    const std::optional<QString> standIn = standInFor(c);
+    if (standIn && c.image && *c.image != *standIn && !pictures_.isPicture(*c.image)) {
+        widget.setPicture(standIn);
+        return;
+    }
+    widget.setPicture(c.image, standIn);
 }
 
 FrontEnd::FrontEnd(Orv& orv, const QString& installDir)
@@ -297,7 +309,7 @@ std::vector<std::size_t> FrontEnd::buildPanel(ControlId panel)
     const std::vector<Control*>& controls = orv_.controls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
         Control& c = *controls[i];
-        if (c.kind == ControlKind::Panel || c.panelId != panel) {
+        if (c.kind() == ControlKind::Panel || c.panelId() != panel) {
             continue;
         }
         QWidget* w = createWidget(c, widgets_[p]);
@@ -318,7 +330,7 @@ std::vector<std::size_t> FrontEnd::buildPanel(ControlId panel)
 
 QWidget* FrontEnd::widget(ControlId id)
 {
-    for (std::size_t i : buildPanel(orv_.control(id).panelId)) {
+    for (std::size_t i : buildPanel(orv_.control(id).panelId())) {
         mirrorNow(i);
     }
     return widgets_[indexOf(id)];
@@ -341,7 +353,7 @@ std::optional<ControlId> FrontEnd::controlOf(const QWidget* widget) const
 QWidget* FrontEnd::createWidget(Control& c, QWidget* parent)
 {
     const ControlId id = c.id;
-    switch (c.kind) {
+    switch (c.kind()) {
     case ControlKind::Panel: {
         auto* panel = new QWidget(parent);
         panel->setAttribute(Qt::WA_NoSystemBackground);
@@ -429,10 +441,10 @@ void FrontEnd::mirror()
             continue;  // not made yet: mirrored when its panel is first shown
         }
         const std::optional<Control>& last = mirrored_[i];
-        if (!rescaled && c.kind != ControlKind::RadioButton && last && *last == c) {
-            if (c.kind == ControlKind::Image) {
+        if (!rescaled && c.kind() != ControlKind::RadioButton && last && *last == c) {
+            if (c.kind() == ControlKind::Image) {
                 // The stand-in follows the viewer tab, which is not part of the control.
-                static_cast<ImageWidget*>(w)->setPicture(c.image, standInFor(c));
+                showPicture(*static_cast<ImageWidget*>(w), c);
             }
             mirrorShownState(c, w);
             mirrorAccessibleText(orv_, c.id, w);
@@ -473,8 +485,8 @@ void FrontEnd::preparePictures(bool rescaled)
     const std::vector<Control*>& controls = orv_.controls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Control& c = *controls[i];
-        if (c.kind != ControlKind::Image || widgets_[i] == nullptr || !c.visible || !c.image ||
-            !orv_.control(c.panelId).visible) {
+        if (c.kind() != ControlKind::Image || widgets_[i] == nullptr || !c.visible || !c.image ||
+            !orv_.control(c.panelId()).visible) {
             continue;
         }
         if (!rescaled && mirrored_[i] && *mirrored_[i] == c) {
@@ -494,7 +506,7 @@ void FrontEnd::mirrorNow(std::size_t index)
     QWidget* w = widgets_[index];
     mirrorControl(c, w);
     mirrored_[index] = c;
-    if (c.kind == ControlKind::Button) {
+    if (c.kind() == ControlKind::Button) {
         captions_[index] = static_cast<ButtonWidget*>(w)->caption();
     }
     mirrorShownState(c, w);
@@ -507,15 +519,15 @@ void FrontEnd::mirrorShownState(const Control& c, QWidget* w)
     if (shown.enabled && w->isEnabled() != *shown.enabled) {
         w->setEnabled(*shown.enabled);
     }
-    if (c.kind == ControlKind::Image) {
+    if (c.kind() == ControlKind::Image) {
         auto* picture = static_cast<ImageWidget*>(w);
         picture->setMark(shown.mark ? std::optional(colourOr(shown.mark, Qt::black)) : std::nullopt);
         picture->setChosen(shown.selected);
     }
-    if (c.kind == ControlKind::Button) {
+    if (c.kind() == ControlKind::Button) {
         static_cast<ButtonWidget*>(w)->setChosen(shown.selected);
     }
-    if (c.kind == ControlKind::TextInput) {
+    if (c.kind() == ControlKind::TextInput) {
         auto* input = static_cast<QLineEdit*>(w);
         const QString hint = shown.placeholder.value_or(QString());
         if (input->placeholderText() != hint) {
@@ -590,7 +602,7 @@ void FrontEnd::mirrorControl(const Control& c, QWidget* w)
     w->setGeometry(placeOf(c));
     setOpacity(w, c.opacity);
 
-    switch (c.kind) {
+    switch (c.kind()) {
     case ControlKind::Panel: break;
     case ControlKind::Button: static_cast<ButtonWidget*>(w)->mirror(c, scale_); break;
     case ControlKind::Label: mirrorLabel(c, static_cast<QLabel*>(w)); break;
@@ -620,7 +632,7 @@ void FrontEnd::mirrorControl(const Control& c, QWidget* w)
         }
         break;
     }
-    case ControlKind::Image: static_cast<ImageWidget*>(w)->setPicture(c.image, standInFor(c)); break;
+    case ControlKind::Image: showPicture(*static_cast<ImageWidget*>(w), c); break;
     case ControlKind::RadioButton: {
         auto* radio = static_cast<QRadioButton*>(w);
         radio->setText(c.text);
@@ -842,13 +854,13 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event)
             if (handleWheel(*id, wheel)) {
                 return true;
             }
-        } else if (c->kind == ControlKind::TextArea && (wheel->modifiers() & Qt::ControlModifier)) {
+        } else if (c->kind() == ControlKind::TextArea && (wheel->modifiers() & Qt::ControlModifier)) {
             return true;  // a text area's own zoom would drift from its font size in the model
         }
         break;
     }
     case QEvent::MouseButtonRelease:
-        if (c->kind == ControlKind::TextArea && orv_.hasTapHandler(*id)) {
+        if (c->kind() == ControlKind::TextArea && orv_.hasTapHandler(*id)) {
             tap(*id);
         }
         break;

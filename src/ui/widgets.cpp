@@ -26,13 +26,13 @@ namespace {
 
 constexpr double kCornerRadius = 6.0;
 constexpr double kPlaceholderLine = 2.0;
-// A button with nothing to do: a grey face without colour, the caption in a grey that still reads on it.
+// A button with nothing to do: flat, without its colour, and the caption in a grey that still reads on it.
 constexpr QColor kUnavailableFace{0xD5, 0xD9, 0xDC};
 constexpr QColor kUnavailableText{0x50, 0x57, 0x5E};
 // The frame of a marked picture, in pixels of the widget, at least this wide or this share of the
 // shorter side.
-constexpr double kMarkWidth = 4.0;
-constexpr double kMarkShare = 0.03;
+constexpr double kMarkWidth = 5.0;
+constexpr double kMarkShare = 0.05;
 
 QRectF textRect(const QRect& r)
 {
@@ -405,28 +405,37 @@ void PictureCache::prepare(const std::vector<Request>& requests, std::chrono::mi
     // Coarse decodes not taken since the last call are of pictures no longer about to be shown.
     coarse_.clear();
     auto batch = std::make_shared<Batch>();
-    std::size_t started = 0;
+    QStringList waitedFor;
     for (const Request& r : requests) {
         const auto known = isPicture_.constFind(r.path);
         if (r.size.isEmpty() || (known != isPicture_.cend() && !*known) || cached(r.path, r.size) ||
             underWay_.contains(cacheKey(r.path, r.size))) {
             continue;  // also the empty places of a page, which show one picture five times
         }
-        start(r.path, r.size, batch);
-        ++started;
+        // A picture that was late once is late at every size: each step of a pinch would wait for it.
+        const bool waitFor = !slow_.contains(r.path);
+        start(r.path, r.size, waitFor ? batch : nullptr);
+        if (waitFor) {
+            waitedFor.append(r.path);
+        }
     }
-    if (started == 0) {
+    if (waitedFor.isEmpty()) {
         return;
     }
+    const auto expected = static_cast<std::size_t>(waitedFor.size());
     std::vector<Outcome> outcomes;
     {
         std::unique_lock lock(batch->mutex);
-        batch->arrived.wait_for(lock, wait, [&] { return batch->outcomes.size() == started; });
+        batch->arrived.wait_for(lock, wait, [&] { return batch->outcomes.size() == expected; });
         batch->waiting = false;
         outcomes.swap(batch->outcomes);
     }
     for (const Outcome& outcome : outcomes) {
+        waitedFor.removeOne(outcome.path);
         accept(outcome);
+    }
+    for (const QString& late : waitedFor) {
+        slow_.insert(late);
     }
 }
 
@@ -821,25 +830,29 @@ void ButtonWidget::paintEvent(QPaintEvent*)
 
 void ButtonWidget::paintStandard(QPainter& painter)
 {
-    QColor face = face_;
-    QColor text = text_;
+    const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
     if (!isEnabled()) {
-        // Nothing to do here now: the button turns a quiet grey, its caption still readable.
-        face = kUnavailableFace;
-        text = kUnavailableText;
-    } else if (isDown()) {
+        painter.setPen(QPen(kUnavailableFace.darker(115), 1));
+        painter.setBrush(kUnavailableFace);
+        painter.drawRoundedRect(r, kCornerRadius, kCornerRadius);
+        painter.setPen(kUnavailableText);
+        painter.setFont(captionFont_);
+        painter.drawText(textRect(rect()), Qt::AlignCenter | Qt::TextWordWrap, caption_.text);
+        return;
+    }
+    QColor face = face_;
+    if (isDown()) {
         face = face.darker(130);
     } else if (hovered_) {
         face = face.lighter(108);
     }
-    const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
     QLinearGradient gradient(r.topLeft(), r.bottomLeft());
     gradient.setColorAt(0, face.lighter(isDown() ? 100 : kFaceTopLightness));
     gradient.setColorAt(1, face);
     painter.setPen(QPen(face.darker(150), 1));
     painter.setBrush(gradient);
     painter.drawRoundedRect(r, kCornerRadius, kCornerRadius);
-    painter.setPen(readableText(text, face));
+    painter.setPen(readableText(text_, face));
     painter.setFont(captionFont_);
     painter.drawText(textRect(rect()), Qt::AlignCenter | Qt::TextWordWrap, caption_.text);
 }

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QPixmap>
 #include <QPointer>
+#include <QSet>
 #include <QThreadPool>
 #include <QWidget>
 
@@ -54,8 +55,9 @@ public:
     };
     // Starts decoding the pictures about to be shown together, each on a worker thread (a page of
     // thumbnails, the large pictures of a screen: a coarse decode first), and waits for them, but no
-    // longer than `wait`: what is ready by then is in the cache for the widgets that ask for it; the
-    // rest arrives later, for the widgets that asked in the meantime.
+    // longer than `wait`, and not at all for a picture it once stopped waiting for: what is ready by then
+    // is in the cache for the widgets that ask for it; the rest arrives later, for the widgets that asked
+    // in the meantime.
     void prepare(const std::vector<Request>& requests, std::chrono::milliseconds wait = kPrepareWait);
     // Decodes the picture on a worker thread unless it is in the cache or already under way. done(pixmap,
     // final) runs on the interface thread, unless context is gone by then: at once from the cache, with a
@@ -130,6 +132,7 @@ private:
     QHash<QString, bool> isPicture_;
     QHash<QString, QPixmap> coarse_;            // coarse decodes made by prepare(), taken by quickPicture()
     QHash<QString, QList<Listener>> underWay_;  // decodes started and not finished, by cache key
+    QSet<QString> slow_;  // pictures prepare() once stopped waiting for, not waited for again
     QCache<QString, QPixmap> photos_;
     QCache<QString, QPixmap> design_;
     std::mutex heldMutex_;

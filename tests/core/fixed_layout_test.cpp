@@ -418,7 +418,7 @@ TEST(FixedLayout, ClearLaysTheMainScreenOutAgainInClasses1And2)
                                &app.ButtonCopyright, &app.ButtonGoogle, &app.TextInputMain, &app.ButtonSearch,
                                &app.ButtonKeyword, &app.RadioButton1}) {
             moved->setGeometry(1, 2, 3, 4);
-            if (moved->kind != orv::ControlKind::Image) {
+            if (moved->kind() != orv::ControlKind::Image) {
                 moved->fontSize = 99;
             }
         }
@@ -528,8 +528,8 @@ bool hiddenByTheSystemLanguage(const Orv& app, const Control& c)
 
 bool isBackground(const Orv& app, const Control& c)
 {
-    const Control& panel = app.control(c.panelId);
-    return c.kind == orv::ControlKind::Image && c.x == 0 && c.y == 0 && c.width == panel.width &&
+    const Control& panel = app.control(c.panelId());
+    return c.kind() == orv::ControlKind::Image && c.x == 0 && c.y == 0 && c.width == panel.width &&
            c.height == panel.height;
 }
 
@@ -558,8 +558,8 @@ TEST(FixedLayout, NothingOverlapsAndEverythingIsOnTheNominalScreen)
             std::vector<const Control*> placed;
             for (const Control* c : app.controls()) {
                 const bool hiddenForTheRun = c->id == ControlId::TextAreaBig && !c->visible;
-                const bool unreachable = c->panelId == ControlId::GroupBig && largeViewNeverOpens(app);
-                if (c->kind == orv::ControlKind::Panel || isBackground(app, *c) || hiddenForTheRun ||
+                const bool unreachable = c->panelId() == ControlId::GroupBig && largeViewNeverOpens(app);
+                if (c->kind() == orv::ControlKind::Panel || isBackground(app, *c) || hiddenForTheRun ||
                     unreachable || c->id == ControlId::LabelErrorMes || hiddenByTheSystemLanguage(app, *c)) {
                     continue;
                 }
@@ -580,7 +580,7 @@ TEST(FixedLayout, NothingOverlapsAndEverythingIsOnTheNominalScreen)
                 for (std::size_t b = a + 1; b < placed.size(); ++b) {
                     const Control& x = *placed[a];
                     const Control& y = *placed[b];
-                    if (x.panelId == y.panelId && overlap(x, y) && !overlapIntended(x.id, y.id)) {
+                    if (x.panelId() == y.panelId() && overlap(x, y) && !overlapIntended(x.id, y.id)) {
                         ADD_FAILURE() << orv::nameOf(x.id).toStdString() << " overlaps "
                                       << orv::nameOf(y.id).toStdString();
                     }
@@ -673,7 +673,7 @@ TEST(FixedLayout, Class4IsWholeOnItsLowerScreens)
             ++checked;
             const std::string where = screenName(screen, language);
             for (const Control* c : app.controls()) {
-                const bool background = c->kind == orv::ControlKind::Panel || isBackground(app, *c);
+                const bool background = c->kind() == orv::ControlKind::Panel || isBackground(app, *c);
                 if (!c->visible || background || c->id == ControlId::LabelErrorMes) {
                     continue;
                 }

@@ -54,7 +54,7 @@ TEST(FocusOrder, SkipsCoveredAndFadedControls)
     app.ButtonHelp_clickHandler();
     const std::vector<ControlId> help = orv::focusOrder(app);
     for (const ControlId id : help) {
-        EXPECT_EQ(app.control(id).panelId, ControlId::GroupHelp) << orv::controlName(id);
+        EXPECT_EQ(app.control(id).panelId(), ControlId::GroupHelp) << orv::controlName(id);
     }
     EXPECT_NE(positionOf(help, ControlId::ButtonHelpClose), -1);
     app.ButtonHelpClose_clickHandler();

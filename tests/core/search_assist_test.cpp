@@ -535,3 +535,54 @@ TEST(AssistNotice, AccessCodeIsNotAssisted)
     EXPECT_FALSE(app.GroupNoImage.visible);
     EXPECT_EQ(app.TextInputMain.text, u("%%%"));
 }
+
+// ---- Rules over a few English records of the test's own --------------------------------------------------
+
+namespace {
+
+// English record lines: an image id, the disease name in its column and the keywords.
+orv::RecordLines englishRecords(const std::vector<std::pair<const char*, const char*>>& rows)
+{
+    QStringList lines;
+    int n = 0;
+    for (const auto& [name, keywords] : rows) {
+        ++n;
+        lines.append(QStringLiteral("e%1a  %2 e%1 ").arg(n, 2, 10, QChar(u'0')).arg(n, 3, 10, QChar(u'0')) +
+                     QString::fromLatin1(name).leftJustified(38) + QString::fromLatin1(keywords));
+    }
+    lines.append(QString());  // the element after the last line feed
+    return orv::RecordLines::asText(lines);
+}
+
+}  // namespace
+
+// An English slip of spelling keeps its first letter, so an everyday word is not taken for a word of the
+// records it happens to resemble.
+TEST(AssistSpelling, EnglishCorrectionKeepsTheFirstLetter)
+{
+    const orv::RecordLines lines =
+        englishRecords({{"flesh-eating-infection", "painful,swelling"}, {"psoriasis", "scales,elbows"}});
+    const orv::AssistIndex index(lines, orv::recordColumns(1), lines.size() - 1);
+    EXPECT_EQ(index.nearestWord(u("getting"), 1), QString());
+    EXPECT_EQ(index.nearestWord(u("eatinh"), 1), u("eating"));
+    EXPECT_EQ(index.nearestWord(u("psoriasys"), 1), u("psoriasis"));
+    EXPECT_EQ(index.nearestWord(u("soriasis"), 1), QString());
+}
+
+// In the partial ranking one keyword of a record answers one word of the query: a keyword holding two
+// words of a description weighs as one of them.
+TEST(AssistSearch, OneKeywordAnswersOneWordOfTheQuery)
+{
+    const orv::RecordLines lines = englishRecords({{"age-spots", "color-changes,flat"},
+                                                   {"mole", "moles,brown"},
+                                                   {"rash", "skin-color,itchy"},
+                                                   {"wart", "changes,rough"}});
+    const orv::AssistIndex index(lines, orv::recordColumns(1), lines.size() - 1);
+    const orv::AssistResult result = orv::assistSearch(index, orv::LayWords(), u("mole changing color"), 1);
+    ASSERT_EQ(result.step, AssistStep::Partial);
+    // "chang" and "color" each lie in two records and weigh less than "mole", which lies in one; the age
+    // spots hold both in one keyword, which counts once.
+    ASSERT_GE(result.lines.size(), 2u);
+    EXPECT_EQ(result.lines[0], 1);
+    EXPECT_EQ(result.lines[1], 0);
+}

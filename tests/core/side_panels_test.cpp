@@ -26,7 +26,7 @@ TEST(SidePanels, EveryButtonAndSelectorAnswersTaps)
 {
     MainScreen given;
     for (const orv::Control* c : given.app->controls()) {
-        if (c->kind == ControlKind::Button || c->kind == ControlKind::RadioButton) {
+        if (c->kind() == ControlKind::Button || c->kind() == ControlKind::RadioButton) {
             EXPECT_TRUE(given.app->hasTapHandler(c->id)) << orv::nameOf(c->id).toStdString();
         }
     }

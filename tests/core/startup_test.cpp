@@ -176,12 +176,12 @@ TEST(Controls, EveryControlHasGeometryInsideTheBaseScreen)
             EXPECT_LE(c->x + c->width, 1280);
             EXPECT_LE(c->y + c->height, 800);
         }
-        if (c->kind == orv::ControlKind::Button || c->kind == orv::ControlKind::TextInput ||
-            c->kind == orv::ControlKind::TextArea || c->kind == orv::ControlKind::Label) {
+        if (c->kind() == orv::ControlKind::Button || c->kind() == orv::ControlKind::TextInput ||
+            c->kind() == orv::ControlKind::TextArea || c->kind() == orv::ControlKind::Label) {
             EXPECT_TRUE(c->fontSize.has_value());
         }
-        if (c->kind != orv::ControlKind::Panel) {
-            EXPECT_NE(app.control(orv::nameOf(c->panelId)), nullptr);
+        if (c->kind() != orv::ControlKind::Panel) {
+            EXPECT_NE(app.control(orv::nameOf(c->panelId())), nullptr);
         }
     }
 }

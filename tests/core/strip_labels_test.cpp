@@ -62,13 +62,14 @@ struct Screen {
     double width, height, dpi;
 };
 
-// Each class's nominal screen and its lowest accepted one.
+// Each class's nominal screen and the ends of the screens it takes.
 constexpr Screen kScreens[] = {
-    {1280, 800, 213},  {1280, 721, 309},  {1280, 800, 160},  {1280, 721, 120},  {1024, 600, 160},
-    {1024, 541, 300},  {1920, 1200, 240}, {1920, 1101, 160}, {2560, 1600, 300}, {2560, 1451, 200},
-    {1920, 1200, 320}, {1920, 1001, 400}, {1900, 1001, 400}, {1920, 1128, 240}, {1600, 1200, 240},
-    {1280, 721, 160},  {2560, 1515, 300}, {1794, 1080, 480}, {1280, 768, 200},  {2569, 1449, 560},
-    {1920, 1080, 320}, {1024, 547, 200},  {2569, 1291, 560}, {2048, 1536, 264}, {2048, 1431, 264},
+    {1280, 800, 213},  {1280, 783, 309},  {1280, 800, 160},  {1280, 783, 120},  {1024, 546, 160},
+    {1024, 541, 300},  {1920, 1200, 240}, {1920, 1178, 160}, {2560, 1600, 300}, {2560, 1571, 200},
+    {1920, 1200, 320}, {1920, 1001, 400}, {1900, 1001, 400}, {1919, 1020, 320}, {1920, 1128, 240},
+    {1600, 1200, 240}, {1280, 721, 160},  {2560, 1515, 300}, {1794, 1080, 480}, {1280, 768, 200},
+    {2569, 1291, 560}, {1920, 1080, 320}, {1024, 547, 200},  {2569, 1449, 560}, {1794, 1001, 311},
+    {2048, 1536, 264}, {2048, 1431, 264},
 };
 
 bool overlap(const orv::Control& a, const orv::Control& b)
@@ -93,9 +94,9 @@ TEST(StripLabels, NeverCoverAnotherControlOfTheMainScreen)
                 const orv::Control& label = app.control(id);
                 for (const orv::Control* other : app.controls()) {
                     if (orv::owningPanel(other->id) != ControlId::GroupMain ||
-                        other->kind == orv::ControlKind::Panel || other->kind == orv::ControlKind::Label ||
-                        !other->visible || other->opacity < 0.5 || other->id == ControlId::TextAreaMain ||
-                        other->id == ControlId::ImageBackMain) {
+                        other->kind() == orv::ControlKind::Panel ||
+                        other->kind() == orv::ControlKind::Label || !other->visible || other->opacity < 0.5 ||
+                        other->id == ControlId::TextAreaMain || other->id == ControlId::ImageBackMain) {
                         continue;
                     }
                     EXPECT_FALSE(overlap(label, *other))

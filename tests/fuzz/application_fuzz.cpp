@@ -40,7 +40,8 @@ QByteArray recordFile(FuzzInput& input)
     return text.toUtf8();
 }
 
-// The hit count and the five slots of the page are those of a naive scan for the current terms.
+// The hit count and the five slots of the page are those of a naive scan for the current terms, unless
+// the search assist answered.
 void checkResults(const Orv& app, int language, int page)
 {
     const orv::RecordColumns& columns = orv::recordColumns(language);
@@ -60,8 +61,13 @@ void checkResults(const Orv& app, int language, int page)
             hits << line;
         }
     }
-    ORV_FUZZ_CHECK(app.PB_RESULT == hits.size());
     ORV_FUZZ_CHECK(app.PB_PAGE == page);
+    if (!app.PB_SEARCH_NOTE.isEmpty()) {
+        // The search assist answered a query that found nothing as typed, with records of its own.
+        ORV_FUZZ_CHECK(hits.isEmpty() && app.PB_RESULT > 0);
+        return;
+    }
+    ORV_FUZZ_CHECK(app.PB_RESULT == hits.size());
     // The columns follow the searched file; the file-name suffixes follow the content language.
     const orv::RecordColumns slotColumns{columns.diseaseStart, columns.diseaseLength, columns.textIdStart, 0};
     for (int slot = 0; slot < orv::kSlotsPerPage; ++slot) {

@@ -72,7 +72,7 @@ TEST(CaptionFit, ShrinksBeforeItCuts)
 
 TEST(CaptionFit, CutsWithAnEllipsisOnlyBelowSeventyPercent)
 {
-    const QString text = QStringLiteral("Strawberry mark (infantile hemangioma)");
+    const QString text = QStringLiteral("Staphylococcal scalded skin syndrome");
     const QSizeF room{widthOf(text, 10), 30};  // half the size would be needed
     const FittedCaption fitted = fitCaption(text, gothic(), 20, room, CaptionLines::Single);
     EXPECT_TRUE(fitted.elided);
@@ -81,6 +81,24 @@ TEST(CaptionFit, CutsWithAnEllipsisOnlyBelowSeventyPercent)
     QFont least = gothic();
     least.setPixelSize(14);
     EXPECT_LE(QFontMetricsF(least).horizontalAdvance(fitted.text), room.width());
+}
+
+TEST(CaptionFit, ANameTooLongForItsGlossKeepsTheNameWhole)
+{
+    struct Case {
+        const char* text;
+        const char* drawn;
+    };
+    const Case cases[] = {
+        {"Strawberry mark (infantile hemangioma)", "Strawberry mark (…)"},
+        {"乳児血管腫（いちごあざ）", "乳児血管腫（…）"},
+    };
+    for (const Case& c : cases) {
+        const QString text = u(c.text);
+        const QSizeF room{widthOf(u(c.drawn), 20) + 1, 30};  // one line, as wide as the short form
+        const FittedCaption fitted = fitCaption(text, gothic(), 20, room, CaptionLines::Single);
+        EXPECT_EQ(fitted, (FittedCaption{20, u(c.drawn), true})) << c.text;
+    }
 }
 
 TEST(CaptionFit, WrapsToTheLinesTheRoomHoldsAndCutsTheLast)
@@ -107,12 +125,38 @@ TEST(CaptionFit, WrapsToTheLinesTheRoomHoldsAndCutsTheLast)
 
 TEST(CaptionFit, JapaneseBreaksBetweenAnyCharacters)
 {
-    const QString text = u("伝染性軟属腫（みずいぼ）");
+    const QString text = u("ポートワイン母斑");
     QFont font = gothic();
     const double line = QFontMetricsF(font).lineSpacing();
-    const FittedCaption fitted =
-        fitCaption(text, font, 20, {widthOf(u("伝染性軟属腫"), 20) + 2, 2 * line + 1});
+    const FittedCaption fitted = fitCaption(text, font, 20, {widthOf(u("ポートワ"), 20) + 2, 2 * line + 1});
     EXPECT_EQ(fitted, (FittedCaption{20, text, false}));
+}
+
+TEST(CaptionFit, TwoLinesBreakBeforeTheGlossWhereBothPartsFit)
+{
+    struct Case {
+        const char* text;
+        const char* roomFor;  // the room is as wide as this at full size
+        const char* drawn;    // nullptr: the text as it is
+    };
+    const Case cases[] = {
+        {"伝染性軟属腫（みずいぼ）", "伝染性軟属腫（み", "伝染性軟属腫\n（みずいぼ）"},
+        {"Strawberry mark (infantile hemangioma)", "(infantile hemangioma)",
+         "Strawberry mark\n(infantile hemangioma)"},
+        // A gloss wider than the line: wrapped where the lines fall.
+        {"Acne (pimples and blackheads on the face)", "Acne (pimples and", nullptr},
+        // One line is enough: no break.
+        {"Hives (urticaria)", "Hives (urticaria) and more", nullptr},
+    };
+    QFont font = gothic();
+    const double line = QFontMetricsF(font).lineSpacing();
+    for (const Case& c : cases) {
+        const QString text = u(c.text);
+        const FittedCaption fitted = fitCaption(text, font, 20, {widthOf(u(c.roomFor), 20) + 1, 5 * line});
+        EXPECT_EQ(fitted.fontSize, 20) << c.text;
+        EXPECT_EQ(fitted.text, c.drawn != nullptr ? u(c.drawn) : text) << c.text;
+        EXPECT_FALSE(fitted.elided) << c.text;
+    }
 }
 
 TEST(CaptionFit, EmptyTextsAndEmptyRoomsAreLeftAlone)
@@ -127,10 +171,15 @@ TEST(CaptionFit, EmptyTextsAndEmptyRoomsAreLeftAlone)
 
 // The shipped content with the real fonts on one screen, past the consent and design screens.
 struct ShippedScreen : orv::testing::ShippedFrontEnd {
-    ShippedScreen(orv::ScreenMetrics screen, const char* language) : ShippedFrontEnd(screen, language)
+    ShippedScreen(orv::ScreenMetrics screen, const char* language, bool newDesign = false)
+        : ShippedFrontEnd(screen, language)
     {
         app->ButtonWarningAgree_clickHandler();
-        app->ButtonDesign1_clickHandler();
+        if (newDesign) {
+            app->ButtonDesign2_clickHandler();
+        } else {
+            app->ButtonDesign1_clickHandler();
+        }
         frontEnd->mirror();
     }
 };
@@ -139,9 +188,9 @@ struct ShippedScreen : orv::testing::ShippedFrontEnd {
 QStringList stripNames(const Orv& app)
 {
     const orv::RecordLines& records = app.PB_LANGUAGE == 0 ? app.PB_DATA : app.PB_DATA2;
-    const orv::RecordColumns columns{app.ser_ds, app.ser_dc, app.ser_ts, 0};
+    const orv::RecordColumns& columns = orv::recordColumns(app.PB_LANGUAGE);
     QStringList names;
-    for (qsizetype i = 1; i < records.size(); ++i) {
+    for (qsizetype i = columns.firstLine; i < records.size(); ++i) {
         const QString name = orv::fu_cuthi(orv::diseaseName(records.at(i), columns));
         if (!name.trimmed().isEmpty() && !names.contains(name)) {
             names.append(name);
@@ -168,52 +217,94 @@ void expectWhole(const ShippedScreen& s, orv::ControlId id)
 struct NamedScreen {
     const char* name;
     orv::ScreenMetrics metrics;
+    int hardType;  // the class the screen falls in
 };
 
-// Each class's nominal screen and the ends of the screens it accepts.
+// Each class's nominal screen and the ends of the screens it takes.
 constexpr NamedScreen kScreens[] = {
-    {"class 0, 7-inch", {1280, 800, 213}},  {"class 0, 7-inch, low", {1280, 721, 309}},
-    {"class 0, base", {1280, 800, 160}},    {"class 0, base, low", {1280, 721, 120}},
-    {"class 1", {1024, 600, 160}},          {"class 1, low", {1024, 541, 300}},
-    {"class 2", {1920, 1200, 240}},         {"class 2, low", {1920, 1101, 160}},
-    {"class 3", {2560, 1600, 300}},         {"class 3, low", {2560, 1451, 200}},
-    {"class 4", {1920, 1200, 320}},         {"class 4, low", {1920, 1001, 400}},
-    {"class 5", {1900, 1001, 400}},         {"class 5, wide", {1919, 1020, 320}},
-    {"class 12", {1920, 1128, 240}},        {"class 12, 1600", {1600, 1200, 240}},
-    {"class 12, small", {1280, 721, 160}},  {"class 12, large", {2560, 1515, 300}},
-    {"class 15", {1794, 1080, 480}},        {"class 15, small", {1280, 768, 200}},
-    {"class 15, large", {2569, 1449, 560}}, {"class 17", {1920, 1080, 320}},
-    {"class 17, small", {1024, 547, 200}},  {"class 17, large", {2569, 1291, 560}},
-    {"class 19", {2048, 1536, 264}},        {"class 19, low", {2048, 1431, 264}},
+    {"class 0, 7-inch", {1280, 800, 213}, 0},   {"class 0, 7-inch, low", {1280, 783, 309}, 0},
+    {"class 0, base", {1280, 800, 160}, 0},     {"class 0, base, low", {1280, 783, 120}, 0},
+    {"class 1", {1024, 546, 160}, 1},           {"class 1, low", {1024, 541, 300}, 1},
+    {"class 2", {1920, 1200, 240}, 2},          {"class 2, low", {1920, 1178, 160}, 2},
+    {"class 3", {2560, 1600, 300}, 3},          {"class 3, low", {2560, 1571, 200}, 3},
+    {"class 4", {1920, 1200, 320}, 4},          {"class 4, low", {1920, 1001, 400}, 4},
+    {"class 5", {1900, 1001, 400}, 5},          {"class 5, wide", {1919, 1020, 320}, 5},
+    {"class 12", {1920, 1128, 240}, 12},        {"class 12, 1600", {1600, 1200, 240}, 12},
+    {"class 12, small", {1280, 721, 160}, 12},  {"class 12, large", {2560, 1515, 300}, 12},
+    {"class 15", {1794, 1080, 480}, 15},        {"class 15, small", {1280, 768, 200}, 15},
+    {"class 15, large", {2569, 1291, 560}, 15}, {"class 17", {1920, 1080, 320}, 17},
+    {"class 17, small", {1024, 547, 200}, 17},  {"class 17, large", {2569, 1449, 560}, 17},
+    {"class 17, 1794", {1794, 1001, 311}, 17},  {"class 19", {2048, 1536, 264}, 19},
+    {"class 19, low", {2048, 1431, 264}, 19},
 };
 
-TEST(CaptionFit, EveryDiseaseNameIsWholeInTheStripOnEveryScreen)
+// Whether the label holds two lines at the least size its caption is drawn at.
+bool holdsTwoLines(const ShippedScreen& s, orv::ControlId id)
+{
+    const QWidget* label = s.frontEnd->widget(id);
+    QFont least = label->font();
+    least.setPixelSize(orv::ui::leastCaptionSize(s.app->control(id).fontSize.value_or(1)));
+    return label->height() >= 2 * QFontMetricsF(least).lineSpacing();
+}
+
+// Where an English name does not fit even at the least size: a name with a gloss loses only the gloss,
+// any other is cut at the least size, and only in a label of one line.
+void expectFittedAsFarAsItGoes(const ShippedScreen& s, orv::ControlId id)
+{
+    const orv::Control& c = s.app->control(id);
+    const std::optional<FittedCaption> drawn = s.frontEnd->drawnCaption(id);
+    if (!drawn->elided) {
+        return;
+    }
+    const qsizetype gloss = c.text.indexOf(QStringLiteral(" ("));
+    if (gloss > 0 && drawn->text == c.text.left(gloss) + QStringLiteral(" (…)")) {
+        return;
+    }
+    EXPECT_EQ(drawn->fontSize, orv::ui::leastCaptionSize(c.fontSize.value_or(1)))
+        << describe(*s.app, id, *drawn);
+    EXPECT_FALSE(holdsTwoLines(s, id)) << describe(*s.app, id, *drawn);
+}
+
+// Japanese names fit everywhere; English ones as far as the strip leaves them room.
+TEST(CaptionFit, EveryDiseaseNameFitsTheStripAsFarAsItCanOnEveryScreen)
 {
     for (const NamedScreen& screen : kScreens) {
         for (const char* language : {"ja", "en"}) {
             SCOPED_TRACE(std::string(screen.name) + " " + language);
             ShippedScreen s(screen.metrics, language);
+            ASSERT_EQ(s.app->PB_HARD_TYPE, screen.hardType);
             const QStringList names = stripNames(*s.app);
             ASSERT_GT(names.size(), 50);
+            ASSERT_TRUE(names.contains(language == std::string("ja")
+                                           ? u("伝染性軟属腫（みずいぼ）")
+                                           : QStringLiteral("Hand foot and mouth disease")))
+                << "the names as the strip shows them";
             for (qsizetype first = 0; first < names.size(); first += orv::kResultSlots) {
                 for (int slot = 0; slot < orv::kResultSlots; ++slot) {
                     s.app->control(orv::kDiseaseLabelIds[slot]).text = names.value(first + slot);
                 }
                 s.frontEnd->mirror();
                 for (orv::ControlId id : orv::kDiseaseLabelIds) {
-                    expectWhole(s, id);
+                    if (language == std::string("ja")) {
+                        expectWhole(s, id);
+                    } else {
+                        expectFittedAsFarAsItGoes(s, id);
+                    }
                 }
             }
         }
     }
 }
 
+// In both designs: the new one draws the keywords on its skins, whose label room is smaller.
 TEST(CaptionFit, EveryKeywordIsWholeOnItsButtonOnEveryScreen)
 {
     for (const NamedScreen& screen : kScreens) {
-        for (const char* language : {"ja", "en"}) {
-            SCOPED_TRACE(std::string(screen.name) + " " + language);
-            ShippedScreen s(screen.metrics, language);
+        for (const auto& [language, newDesign] :
+             {std::pair{"ja", false}, std::pair{"en", false}, std::pair{"ja", true}, std::pair{"en", true}}) {
+            SCOPED_TRACE(std::string(screen.name) + " " + language + (newDesign ? ", new design" : ""));
+            ShippedScreen s(screen.metrics, language, newDesign);
+            ASSERT_EQ(s.app->PB_HARD_TYPE, screen.hardType);
             s.app->ButtonKeyword_clickHandler();
             for (auto tab : {&Orv::ButtonDisease1_clickHandler, &Orv::ButtonDisease2_clickHandler,
                              &Orv::ButtonBui_clickHandler}) {
@@ -221,7 +312,7 @@ TEST(CaptionFit, EveryKeywordIsWholeOnItsButtonOnEveryScreen)
                 s.frontEnd->mirror();
                 for (const orv::Control* c : s.app->controls()) {
                     if (orv::owningPanel(c->id) == orv::ControlId::GroupKeyword &&
-                        (c->kind == orv::ControlKind::Button || c->kind == orv::ControlKind::Label) &&
+                        (c->kind() == orv::ControlKind::Button || c->kind() == orv::ControlKind::Label) &&
                         c->visible) {
                         expectWhole(s, c->id);
                     }

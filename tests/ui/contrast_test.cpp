@@ -41,8 +41,8 @@ double contrast(const QColor& a, const QColor& b)
 
 bool drawsText(const orv::Control& c)
 {
-    const bool kind = c.kind == orv::ControlKind::Label || c.kind == orv::ControlKind::Button ||
-                      c.kind == orv::ControlKind::RadioButton || c.kind == orv::ControlKind::TextArea;
+    const bool kind = c.kind() == orv::ControlKind::Label || c.kind() == orv::ControlKind::Button ||
+                      c.kind() == orv::ControlKind::RadioButton || c.kind() == orv::ControlKind::TextArea;
     return kind && c.visible && c.opacity >= 1.0 && !c.text.trimmed().isEmpty();
 }
 
@@ -92,11 +92,11 @@ bool onTopPanel(const orv::Orv& orv, const orv::Control& c)
 {
     const orv::Control* top = nullptr;
     for (const orv::Control* p : orv.controls()) {
-        if (p->kind == orv::ControlKind::Panel && p->visible) {
+        if (p->kind() == orv::ControlKind::Panel && p->visible) {
             top = p;  // panels are listed bottom to top
         }
     }
-    return top != nullptr && c.panelId == top->id;
+    return top != nullptr && c.panelId() == top->id;
 }
 
 struct Screen {

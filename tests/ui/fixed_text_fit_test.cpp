@@ -66,10 +66,10 @@ void expectEveryTextFits(const Orv& app, orv::ui::FrontEnd& frontEnd)
         if (c->text.isEmpty() || c->id == orv::ControlId::LabelErrorMes) {
             continue;
         }
-        if (c->kind == ControlKind::Button) {
+        if (c->kind() == ControlKind::Button) {
             const std::string problem = overflow(*c);
             EXPECT_TRUE(problem.empty()) << problem;
-        } else if (c->kind == ControlKind::Label) {
+        } else if (c->kind() == ControlKind::Label) {
             const std::string problem =
                 labelOverflow(*c, *static_cast<const QLabel*>(frontEnd.widget(c->id)));
             EXPECT_TRUE(problem.empty()) << problem;

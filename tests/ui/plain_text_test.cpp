@@ -61,7 +61,7 @@ TEST(PlainText, NoControlInterpretsMarkupInItsText)
     for (const QString& text : texts) {
         orv::testing::StartedFrontEnd s;
         for (Control* c : s.app->controls()) {
-            if (showsText(c->kind)) {
+            if (showsText(c->kind())) {
                 c->text = text;
                 c->setGeometry(0, 0, 400, 120);
                 c->textColor = QStringLiteral("#000000");
@@ -71,7 +71,7 @@ TEST(PlainText, NoControlInterpretsMarkupInItsText)
         }
         s.frontEnd->mirror();
         for (const Control* c : s.app->controls()) {
-            if (showsText(c->kind)) {
+            if (showsText(c->kind())) {
                 EXPECT_FALSE(showsRed(s.frontEnd->widget(c->id)))
                     << orv::nameOf(c->id).toStdString() << ": " << text.toStdString();
             }

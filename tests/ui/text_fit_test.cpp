@@ -90,7 +90,7 @@ TEST(TextFit, EveryCaptionFitsItsControlOnTheProportionalScreens)
             ASSERT_FALSE(ids.empty()) << screen.width << " x " << screen.height;
             for (const orv::Control* c : s.app->controls()) {
                 const bool captioned =
-                    c->kind == orv::ControlKind::Label || c->kind == orv::ControlKind::Button;
+                    c->kind() == orv::ControlKind::Label || c->kind() == orv::ControlKind::Button;
                 if (!captioned || c->text.trimmed().isEmpty() || !ids.contains(c->id)) {
                     continue;
                 }

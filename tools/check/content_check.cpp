@@ -5,6 +5,7 @@
 #include "keywords/keywords.h"
 #include "model/look.h"
 #include "platform/directory_platform.h"
+#include "platform/picture_header.h"
 #include "search/search_terms.h"
 #include "viewer/pinch_zoom.h"
 
@@ -13,12 +14,13 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QHash>
-#include <QImageReader>
 #include <QSet>
+#include <QSize>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 
 namespace orv::check {
@@ -132,13 +134,20 @@ bool looksLikeJpeg(const QByteArray& bytes)
     return bytes.startsWith("\xFF\xD8\xFF");
 }
 
-// The size a picture's header claims, read without decoding it; invalid when the header gives none.
+// The size a picture's header claims, read as the program reads it, without decoding it; invalid when
+// the header gives none.
 QSize claimedSize(const QByteArray& bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    return QImageReader(&buffer).size();
+    const std::optional<PictureHeader> header = readPictureHeader(buffer);
+    if (!header) {
+        return QSize();
+    }
+    constexpr qint64 kLargest = std::numeric_limits<int>::max();
+    return QSize(static_cast<int>(std::min(header->width, kLargest)),
+                 static_cast<int>(std::min(header->height, kLargest)));
 }
 
 // Whether the path lies in the directory or below it; both absolute and without "." or "..".

@@ -493,7 +493,7 @@ DISEASES = [
       "静脈性下腿潰瘍=venous-leg-ulcer 下腿潰瘍=leg-ulcer 足の潰瘍= 静脈瘤=varicose-veins 潰瘍 治らない傷=non-healing-wound 足の傷=leg-wound じくじく 茶色 むくみ=swollen-ankles すね 脚 足 高齢者 大人 内臓疾患 うつらない",
       [R("d60a")], head="oth"),
     D("vir", "v12", "ヘルパンギーナ", "Herpangina (throat blisters)",
-      "ヘルパンギーナ=herpangina 夏かぜ=summer-cold 発熱 高熱=high-fever 口 のどの痛み=sore-throat のど=throat 水ぶくれ 口内炎=mouth-ulcers 乳児 小児 夏 ウイルス 感染症 うつる",
+      "ヘルパンギーナ=herpangina 夏かぜ=summer-cold 発熱 高熱=high-fever 口 のどの痛み=sore-throat のど=throat のどちんこ=uvula よだれ=drooling 水ぶくれ 口内炎=mouth-ulcers 乳児 小児 夏 ウイルス 感染症 うつる",
       [R("v12a")], head="vir"),
     D("oth", "d61", "口内炎（アフタ）", "Mouth ulcers (canker sores)",
       "口内炎=mouth-ulcers アフタ性口内炎=canker-sores アフタ=aphthous-ulcer 口 口唇 舌=tongue 歯ぐき=gums 口の中=inside-the-mouth 白い 赤い いたい 潰瘍 大人 小児 うつらない",
@@ -508,7 +508,7 @@ DISEASES = [
       "サーモンパッチ=salmon-patch ウンナ母斑=stork-bite エンジェルキス=angel-kiss 赤あざ=red-birthmark 赤い あざ 顔 まぶた 首 生まれつき=present-at-birth 乳児 うつらない",
       [R("d64a")], head="col"),
     D("phy", "d65", "凍傷", "Frostbite",
-      "凍傷=frostbite 冬 寒さ=cold 白い 紫色 黒い しびれ=numbness 水ぶくれ いたい 指 指=toe 足 手 耳 鼻 ほお 雪山=snow 低体温症=hypothermia 大人 うつらない",
+      "凍傷=frostbite 凍った=frozen 冬 寒さ=cold 白い 紫色 黒い しびれ=numbness 水ぶくれ いたい 指 指=toe 足 手 耳 鼻 ほお 雪山=snow 低体温症=hypothermia 大人 うつらない",
       [R("d65a")], head="oth"),
 ]
 
@@ -541,7 +541,8 @@ JA_FORMS = {
     "あせも": ["アセモ"], "とびひ": ["トビヒ"], "たむし": ["タムシ"], "はしか": ["ハシカ"],
     "赤あざ": ["赤いあざ"], "茶あざ": ["茶色いあざ"], "口内炎": ["口の中"],
     "のどの痛み": ["喉の痛み"], "のど": ["喉"], "息苦しい": ["息ができない", "呼吸が苦しい"],
-    "抗生物質": ["抗生剤", "抗菌薬"],
+    "抗生物質": ["抗生剤", "抗菌薬"], "目の充血": ["目が充血"], "しびれ": ["感覚がない"],
+    "首のリンパ節": ["首のぐりぐり", "リンパの腫れ", "リンパ腫れ"],
 }
 EN_FORMS = {
     "wart": ["warts"], "mole": ["moles"], "blister": ["blisters"], "leg": ["legs"],
@@ -575,6 +576,7 @@ EN_FORMS = {
     "does-not-fade": ["doesn't-fade", "don't-fade", "non-fading"], "std": ["stds"],
     "erythema-migrans": ["bullseye-rash", "bulls-eye"], "mouth-ulcers": ["mouth-ulcer", "mouth-sores"],
     "difficulty-breathing": ["can't-breathe", "hard-to-breathe", "short-of-breath"],
+    "swollen-glands": ["swollen-lymph-nodes"],
 }
 
 # ---------------------------------------------------------------------------
@@ -1161,18 +1163,42 @@ def hit_ids(lines, first, query):
     return {l[0:5].rstrip(" ") for l in search(lines, first, query)}
 
 
+# The rows below this comment of the lay-query table are whole descriptions,
+# found only with the search assist of the application; the C++ test runs them.
+ASSISTED_ROWS = "# Described as a worried reader types it"
+
+
 def check_lay_queries(ja_lines, en_lines):
     """The table of queries lay readers type, with diseases each must find
-    (the C++ test tests/content runs the same table through the real search)."""
-    rows = [l.split("\t") for l in read_lines(LAY_QUERIES) if l and not l.startswith("#")]
-    for row in rows:
-        if not check(len(row) == 3, f"lay_queries.tsv: row {row!r} must have 3 columns"):
+    (the C++ test tests/content runs the same table through the real search).
+    Rows above the descriptions must be found by the plain search; every row
+    must name diseases the records hold."""
+    active = lambda lines: [l for l in lines if not l.startswith("*")]
+    names = {"ja": {l[16:31].rstrip(" ") for l in active(ja_lines[1:]) if len(l) > 31},
+             "en": {l[14:52].rstrip(" ") for l in active(en_lines) if len(l) > 52}}
+    plain, assisted, found_plain = 0, 0, 0
+    in_assisted = False
+    for line in read_lines(LAY_QUERIES):
+        if line.startswith(ASSISTED_ROWS):
+            in_assisted = True
+        if not line or line.startswith("#"):
+            continue
+        row = line.split("\t")
+        if not check(len(row) == 3 and row[0] in names, f"lay_queries.tsv: row {row!r} must be ja|en, query, diseases"):
             continue
         lang, query, want = row
+        unknown = set(want.split(",")) - names[lang]
+        check(not unknown, f"lay query {lang} {query!r} names no record: {sorted(unknown)}")
         lines, first, pos, n = (ja_lines, 1, 16, 15) if lang == "ja" else (en_lines, 0, 14, 38)
         missing = set(want.split(",")) - hit_names(lines, first, query, pos, n)
-        check(not missing, f"lay query {lang} {query!r} misses {sorted(missing)}")
-    print(f"lay queries: {len(rows)} rows")
+        if in_assisted:
+            assisted += 1
+            found_plain += not missing
+        else:
+            plain += 1
+            check(not missing, f"lay query {lang} {query!r} misses {sorted(missing)}")
+    print(f"lay queries: {plain} rows found by the plain search; {assisted} descriptions, "
+          f"{found_plain} of them found without the assist")
 
 
 def check_buttons(ja_lines, en_lines):
