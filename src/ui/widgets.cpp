@@ -26,7 +26,7 @@ namespace {
 
 constexpr double kCornerRadius = 6.0;
 constexpr double kPlaceholderLine = 2.0;
-// A button with nothing to do: a grey face without colour, the caption in a grey that still reads on it.
+// A button with nothing to do: flat, without its colour, and the caption in a grey that still reads on it.
 constexpr QColor kUnavailableFace{0xD5, 0xD9, 0xDC};
 constexpr QColor kUnavailableText{0x50, 0x57, 0x5E};
 // The frame of a marked picture, in pixels of the widget, at least this wide or this share of the
@@ -830,25 +830,29 @@ void ButtonWidget::paintEvent(QPaintEvent*)
 
 void ButtonWidget::paintStandard(QPainter& painter)
 {
-    QColor face = face_;
-    QColor text = text_;
+    const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
     if (!isEnabled()) {
-        // Nothing to do here now: the button turns a quiet grey, its caption still readable.
-        face = kUnavailableFace;
-        text = kUnavailableText;
-    } else if (isDown()) {
+        painter.setPen(QPen(kUnavailableFace.darker(115), 1));
+        painter.setBrush(kUnavailableFace);
+        painter.drawRoundedRect(r, kCornerRadius, kCornerRadius);
+        painter.setPen(kUnavailableText);
+        painter.setFont(captionFont_);
+        painter.drawText(textRect(rect()), Qt::AlignCenter | Qt::TextWordWrap, caption_.text);
+        return;
+    }
+    QColor face = face_;
+    if (isDown()) {
         face = face.darker(130);
     } else if (hovered_) {
         face = face.lighter(108);
     }
-    const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
     QLinearGradient gradient(r.topLeft(), r.bottomLeft());
     gradient.setColorAt(0, face.lighter(isDown() ? 100 : kFaceTopLightness));
     gradient.setColorAt(1, face);
     painter.setPen(QPen(face.darker(150), 1));
     painter.setBrush(gradient);
     painter.drawRoundedRect(r, kCornerRadius, kCornerRadius);
-    painter.setPen(readableText(text, face));
+    painter.setPen(readableText(text_, face));
     painter.setFont(captionFont_);
     painter.drawText(textRect(rect()), Qt::AlignCenter | Qt::TextWordWrap, caption_.text);
 }

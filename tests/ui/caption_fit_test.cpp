@@ -171,10 +171,15 @@ TEST(CaptionFit, EmptyTextsAndEmptyRoomsAreLeftAlone)
 
 // The shipped content with the real fonts on one screen, past the consent and design screens.
 struct ShippedScreen : orv::testing::ShippedFrontEnd {
-    ShippedScreen(orv::ScreenMetrics screen, const char* language) : ShippedFrontEnd(screen, language)
+    ShippedScreen(orv::ScreenMetrics screen, const char* language, bool newDesign = false)
+        : ShippedFrontEnd(screen, language)
     {
         app->ButtonWarningAgree_clickHandler();
-        app->ButtonDesign1_clickHandler();
+        if (newDesign) {
+            app->ButtonDesign2_clickHandler();
+        } else {
+            app->ButtonDesign1_clickHandler();
+        }
         frontEnd->mirror();
     }
 };
@@ -291,12 +296,14 @@ TEST(CaptionFit, EveryDiseaseNameFitsTheStripAsFarAsItCanOnEveryScreen)
     }
 }
 
+// In both designs: the new one draws the keywords on its skins, whose label room is smaller.
 TEST(CaptionFit, EveryKeywordIsWholeOnItsButtonOnEveryScreen)
 {
     for (const NamedScreen& screen : kScreens) {
-        for (const char* language : {"ja", "en"}) {
-            SCOPED_TRACE(std::string(screen.name) + " " + language);
-            ShippedScreen s(screen.metrics, language);
+        for (const auto& [language, newDesign] :
+             {std::pair{"ja", false}, std::pair{"en", false}, std::pair{"ja", true}, std::pair{"en", true}}) {
+            SCOPED_TRACE(std::string(screen.name) + " " + language + (newDesign ? ", new design" : ""));
+            ShippedScreen s(screen.metrics, language, newDesign);
             ASSERT_EQ(s.app->PB_HARD_TYPE, screen.hardType);
             s.app->ButtonKeyword_clickHandler();
             for (auto tab : {&Orv::ButtonDisease1_clickHandler, &Orv::ButtonDisease2_clickHandler,
