@@ -99,7 +99,13 @@ AccessibleText accessibleText(const Orv& orv, ControlId id)
             name = shown;
         }
     }
-    return {name, inLanguage(english, row.descriptionJa, row.descriptionEn)};
+    QString description = inLanguage(english, row.descriptionJa, row.descriptionEn);
+    // The first result, where the focus lands after a search, also tells what was searched instead.
+    const Control& note = orv.LabelSearchNote;
+    if (id == kThumbnailIds.front() && note.visible && !note.text.isEmpty()) {
+        description = spoken(note.text) + QChar(u' ') + description;
+    }
+    return {name, description};
 }
 
 }  // namespace orv

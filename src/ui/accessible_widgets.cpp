@@ -3,6 +3,7 @@
 #include "ui/widgets.h"
 
 #include <QAccessibleWidget>
+#include <QRadioButton>
 
 namespace orv::ui {
 
@@ -61,6 +62,45 @@ private:
     [[nodiscard]] bool canPress() const { return target()->pressable() && target()->isEnabled(); }
 };
 
+// The language selectors are radio buttons whose handlers, not Qt, keep one of them selected; without
+// Qt's exclusive grouping the accessibility layer would call them check boxes.
+class SelectorAccessible : public QAccessibleWidget {
+public:
+    explicit SelectorAccessible(QRadioButton* selector)
+        : QAccessibleWidget(selector, QAccessible::RadioButton)
+    {
+    }
+
+    [[nodiscard]] QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = selector()->isChecked();
+        return state;
+    }
+
+    [[nodiscard]] QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (selector()->isEnabled()) {
+            names.prepend(pressAction());
+        }
+        return names;
+    }
+
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() && selector()->isEnabled()) {
+            selector()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+
+private:
+    [[nodiscard]] QRadioButton* selector() const { return static_cast<QRadioButton*>(widget()); }
+};
+
 template <typename Target>
 QAccessibleInterface* accessibleIf(const QString& className, QObject* object)
 {
@@ -76,7 +116,15 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
     if (QAccessibleInterface* picture = accessibleIf<ImageWidget>(className, object)) {
         return picture;
     }
-    return accessibleIf<ButtonWidget>(className, object);
+    if (QAccessibleInterface* button = accessibleIf<ButtonWidget>(className, object)) {
+        return button;
+    }
+    if (className == QLatin1String(QRadioButton::staticMetaObject.className())) {
+        if (auto* selector = qobject_cast<QRadioButton*>(object)) {
+            return new SelectorAccessible(selector);
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace

@@ -180,6 +180,18 @@ std::optional<QString> FrontEnd::standInFor(const Control& c) const
     return QStringLiteral("data/") + photo;
 }
 
+// A high-resolution variant that cannot be shown (damaged, or claiming more pixels than are decoded)
+// gives way to the entry's ordinary picture rather than to the missing-picture placeholder.
+void FrontEnd::showPicture(ImageWidget& widget, const Control& c)
+{
+    const std::optional<QString> standIn = standInFor(c);
+    if (standIn && c.image && *c.image != *standIn && !pictures_.isPicture(*c.image)) {
+        widget.setPicture(standIn);
+        return;
+    }
+    widget.setPicture(c.image, standIn);
+}
+
 FrontEnd::FrontEnd(Orv& orv, const QString& installDir)
     : orv_(orv),
       pictures_(installDir, PictureCache::kDefaultPhotoBytes,
@@ -432,7 +444,7 @@ void FrontEnd::mirror()
         if (!rescaled && c.kind() != ControlKind::RadioButton && last && *last == c) {
             if (c.kind() == ControlKind::Image) {
                 // The stand-in follows the viewer tab, which is not part of the control.
-                static_cast<ImageWidget*>(w)->setPicture(c.image, standInFor(c));
+                showPicture(*static_cast<ImageWidget*>(w), c);
             }
             mirrorShownState(c, w);
             mirrorAccessibleText(orv_, c.id, w);
@@ -620,7 +632,7 @@ void FrontEnd::mirrorControl(const Control& c, QWidget* w)
         }
         break;
     }
-    case ControlKind::Image: static_cast<ImageWidget*>(w)->setPicture(c.image, standInFor(c)); break;
+    case ControlKind::Image: showPicture(*static_cast<ImageWidget*>(w), c); break;
     case ControlKind::RadioButton: {
         auto* radio = static_cast<QRadioButton*>(w);
         radio->setText(c.text);

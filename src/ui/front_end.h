@@ -102,6 +102,8 @@ private:
     // The size in pixels at which the control's widget shows its picture.
     [[nodiscard]] QSize pixelSizeOf(const Control& control) const;
     [[nodiscard]] std::optional<QString> standInFor(const Control& control) const;
+    // The control's picture into its widget, with its stand-in.
+    void showPicture(ImageWidget& widget, const Control& control);
     void afterInput();
     // Pinch reports from touch screens, trackpads, Ctrl + wheel and Ctrl + plus / minus.
     bool handlePinch(ControlId id, QGestureEvent* event);

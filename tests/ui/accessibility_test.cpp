@@ -297,3 +297,40 @@ TEST(Accessibility, CloseButtonsAreNamedAndDisagreeSaysWhatItDoes)
         EXPECT_EQ(accessibleOf(s, "ButtonCopyClose")->text(QAccessible::Name), close);
     }
 }
+
+TEST(Accessibility, TheLanguageSelectorsAreRadioButtons)
+{
+    Shipped s({1920, 1128, 240}, "ja");
+    s.app->ButtonWarningAgree_clickHandler();
+    s.app->ButtonDesign1_clickHandler();
+    s.frontEnd->mirror();
+    for (const char* selector : {"RadioButton1", "RadioButton2"}) {
+        QAccessibleInterface* a = accessibleOf(s, selector);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->role(), QAccessible::RadioButton) << selector;
+        EXPECT_TRUE(a->state().checkable) << selector;
+        EXPECT_EQ(a->state().checked, s.app->control(orv::testing::idOf(selector)).selected.value_or(false))
+            << selector;
+    }
+}
+
+TEST(Accessibility, TheFirstResultTellsWhatWasSearchedInstead)
+{
+    Shipped s({1280, 800, 160}, "en");
+    s.app->ButtonWarningAgree_clickHandler();
+    s.app->ButtonDesign1_clickHandler();
+    s.app->typeText(orv::ControlId::TextInputMain, QStringLiteral("eczma"));
+    s.app->ButtonSearch_clickHandler();
+    s.frontEnd->mirror();
+    ASSERT_TRUE(s.app->LabelSearchNote.visible);
+    const QString first = accessibleOf(s, "ImageS1")->text(QAccessible::Description);
+    EXPECT_TRUE(first.startsWith(s.app->LabelSearchNote.text.simplified())) << first.toStdString();
+    EXPECT_FALSE(
+        accessibleOf(s, "ImageS2")->text(QAccessible::Description).contains(QStringLiteral("eczma")));
+
+    s.app->typeText(orv::ControlId::TextInputMain, QStringLiteral("eczema"));
+    s.app->ButtonSearch_clickHandler();
+    s.frontEnd->mirror();
+    EXPECT_EQ(accessibleOf(s, "ImageS1")->text(QAccessible::Description),
+              QStringLiteral("Tap to show this disease's photo and explanation."));
+}

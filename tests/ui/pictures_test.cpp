@@ -1,5 +1,6 @@
 #include "control_names.h"
 #include "app/orv.h"
+#include "fake_platform.h"
 #include "lying_jpeg.h"
 #include "model/look.h"
 #include "started_front_end.h"
@@ -353,6 +354,33 @@ TEST(ImageWidget, VariantOfTheEnlargedViewIsDecodedOffTheInterfaceThread)
     s.app->ImageExBig.image = QStringLiteral("data/d48a.jpg");
     s.frontEnd->mirror();
     EXPECT_TRUE(image->showsDecodedPicture());
+}
+
+// A variant that cannot be shown gives way to the ordinary picture it would have replaced.
+TEST(ImageWidget, AVariantClaimingTooManyPixelsGivesWayToTheOrdinaryPicture)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("data"));
+    ASSERT_TRUE(
+        QFile::copy(QDir(kContent).filePath("data/d48a.jpg"), QDir(dir.path()).filePath("data/d48a.jpg")));
+    writeFile(QDir(dir.path()).filePath("data/d48abbb.jpg"), orv::testing::jpegClaiming(30000, 30000));
+    orv::testing::FakePlatform platform;
+    orv::testing::addMinimalContent(platform);
+    Orv app(platform);
+    orv::ui::FrontEnd frontEnd(app, dir.path());
+    app.startup();
+    frontEnd.mirror();
+    frontEnd.window()->show();
+    app.PB_TAB_BIG2[0] = QStringLiteral("d48a.jpg");
+    app.GroupExBig.visible = true;
+    app.ImageExBig.setGeometry(0, 0, 1154, 800);
+    app.ImageExBig.image = QStringLiteral("data/d48abbb.jpg");
+    frontEnd.mirror();
+    auto* image = qobject_cast<ImageWidget*>(frontEnd.widget(orv::ControlId::ImageExBig));
+    ASSERT_NE(image, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return image->showsDecodedPicture(); }, 10000));
+    EXPECT_EQ(image->heldPicture(), QStringLiteral("data/d48a.jpg"));
+    EXPECT_FALSE(image->showsPlaceholder());
 }
 
 TEST(FrontEnd, MirrorTouchesOnlyControlsWhoseModelChanged)
