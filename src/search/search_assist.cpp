@@ -610,6 +610,12 @@ AssistIndex::AssistIndex(const RecordLines& lines, const RecordColumns& columns,
     pieceFrequencies_ = byteFrequencies(pieceText_);
     foldedFrequencies_ = byteFrequencies(folded_);
     indexPairs();
+    for (const QString& replacement : synonymReplacements()) {
+        const QString term = foldText(replacement);
+        if (term.contains(u',') || term.contains(u' ')) {
+            separatorTerms_.insert(term, linesHoldingAcrossPieces(term));
+        }
+    }
 }
 
 void AssistIndex::indexPairs()
@@ -721,28 +727,42 @@ void AssistIndex::addWord(const QString& word, qsizetype line)
     }
 }
 
-AssistIndex::LineSet AssistIndex::linesHolding(const QString& term) const
+AssistIndex::LineSet AssistIndex::linesHolding(const QString& term, std::vector<std::uint32_t>* pieces) const
 {
     if (term.isEmpty()) {
         return searched_;
     }
     LineSet set(searched_.size(), 0);
     if (term.contains(u',') || term.contains(u' ')) {
-        // Pieces end at commas and spaces, so such a term is looked for in the whole folded lines.
-        forEachHolder(folded_, foldedStarts_, foldedFrequencies_, term,
-                      [&](std::size_t line) { setBit(set, static_cast<qsizetype>(line)); });
-        for (std::size_t w = 0; w < set.size(); ++w) {
-            set[w] &= searched_[w];
+        // Pieces end at commas and spaces, so such a term is looked for in the whole folded lines; those of
+        // the synonym table are looked for once, when the index is built.
+        const auto known = separatorTerms_.constFind(term);
+        if (known != separatorTerms_.constEnd()) {
+            return known.value();
         }
-        return set;
+        return linesHoldingAcrossPieces(term);
     }
     const auto addLines = [&](std::size_t piece) {
         for (std::uint32_t line : pieceLines_[piece]) {
             setBit(set, line);
         }
+        if (pieces != nullptr) {
+            pieces->push_back(static_cast<std::uint32_t>(piece));
+        }
     };
     if (!forEachPieceHolding(term.toUtf8(), addLines)) {
         forEachHolder(pieceText_, pieceStarts_, pieceFrequencies_, term, addLines);
+    }
+    return set;
+}
+
+AssistIndex::LineSet AssistIndex::linesHoldingAcrossPieces(const QString& term) const
+{
+    LineSet set(searched_.size(), 0);
+    forEachHolder(folded_, foldedStarts_, foldedFrequencies_, term,
+                  [&](std::size_t line) { setBit(set, static_cast<qsizetype>(line)); });
+    for (std::size_t w = 0; w < set.size(); ++w) {
+        set[w] &= searched_[w];
     }
     return set;
 }
@@ -810,14 +830,9 @@ public:
     {
     }
 
-    const AssistIndex::LineSet& linesOf(const QString& term)
-    {
-        auto found = sets_.find(term);
-        if (found == sets_.end()) {
-            found = sets_.emplace(term, index_.linesHolding(term)).first;
-        }
-        return found->second;
-    }
+    const AssistIndex::LineSet& linesOf(const QString& term) { return found(term).lines; }
+    // The keywords (pieces of the lines) holding the term, in order.
+    const std::vector<std::uint32_t>& piecesOf(const QString& term) { return found(term).pieces; }
     // The search term of a word, worked out once per search.
     const QString& term(const QString& word)
     {
@@ -987,7 +1002,23 @@ private:
     const AssistIndex& index_;
     const LayWords& layWords_;
     int language_;
-    std::map<QString, AssistIndex::LineSet> sets_;
+    struct Found {
+        AssistIndex::LineSet lines;
+        std::vector<std::uint32_t> pieces;
+    };
+    const Found& found(const QString& term)
+    {
+        auto it = sets_.find(term);
+        if (it == sets_.end()) {
+            Found f;
+            f.lines = index_.linesHolding(term, &f.pieces);
+            std::ranges::sort(f.pieces);
+            it = sets_.emplace(term, std::move(f)).first;
+        }
+        return it->second;
+    }
+
+    std::map<QString, Found> sets_;
     QHash<QString, QString> terms_;
 };
 
@@ -1078,6 +1109,61 @@ double pieceScore(std::string_view line, const std::vector<WeightedWord>& words)
     return score;
 }
 
+// The lines of a positive score, best first, in file order among equals. The scores are sums of a few
+// weights and take few values, so the lines are placed by value instead of being sorted.
+std::vector<qsizetype> byScoreInFileOrder(const std::vector<double>& scores)
+{
+    std::map<double, std::size_t, std::greater<>> next;  // a value's count, then where its lines go
+    for (double score : scores) {
+        if (score > 0.0) {
+            ++next[score];
+        }
+    }
+    std::size_t at = 0;
+    for (auto& [score, place] : next) {
+        const std::size_t count = place;
+        place = at;
+        at += count;
+    }
+    std::vector<qsizetype> lines(at);
+    for (std::size_t line = 0; line < scores.size(); ++line) {
+        if (scores[line] > 0.0) {
+            lines[next.find(scores[line])->second++] = static_cast<qsizetype>(line);
+        }
+    }
+    return lines;
+}
+
+// Whether one keyword (piece) of the records holds two of the words, or a word holds a comma or space and
+// so cannot be told apart by keywords.
+bool someKeywordHoldsTwo(Rewriter& rewriter, const ChoiceTerms& words)
+{
+    std::vector<std::vector<std::uint32_t>> pieces;
+    for (const QStringList& choices : words) {
+        std::vector<std::uint32_t> any;
+        for (const QString& term : choices) {
+            if (term.contains(u',') || term.contains(u' ')) {
+                return true;
+            }
+            const std::vector<std::uint32_t>& held = rewriter.piecesOf(term);
+            any.insert(any.end(), held.begin(), held.end());
+        }
+        std::ranges::sort(any);
+        for (const std::vector<std::uint32_t>& other : pieces) {
+            std::size_t i = 0;
+            std::size_t j = 0;
+            while (i < any.size() && j < other.size()) {
+                if (any[i] == other[j]) {
+                    return true;
+                }
+                any[i] < other[j] ? ++i : ++j;
+            }
+        }
+        pieces.push_back(std::move(any));
+    }
+    return false;
+}
+
 // The lines that hold at least one word, by the weight of the words they hold (a word that few lines hold
 // weighs more, a word held through several choices as its rarest one), in file order among equals. The
 // best lines are weighed again keyword by keyword (pieceScore).
@@ -1124,21 +1210,16 @@ std::vector<qsizetype> linesHoldingMost(Rewriter& rewriter, ChoiceTerms words, q
             weighted.push_back(std::move(word));
         }
     }
-    std::vector<qsizetype> lines;
-    for (std::size_t line = 0; line < scores.size(); ++line) {
-        if (scores[line] > 0.0) {
-            lines.push_back(static_cast<qsizetype>(line));
-        }
-    }
+    std::vector<qsizetype> lines = byScoreInFileOrder(scores);
     const auto byScore = [&](const std::vector<double>& score) {
         return [&score](qsizetype a, qsizetype b) {
             return score[static_cast<std::size_t>(a)] > score[static_cast<std::size_t>(b)];
         };
     };
-    std::ranges::stable_sort(lines, byScore(scores));
     // Weighing keyword by keyword costs a look at each line: only the best lines are weighed again, and
-    // they stay ahead of the rest.
-    const std::size_t reweighed = std::min(lines.size(), kReweighedLines);
+    // they stay ahead of the rest; and only when some keyword holds two of the words.
+    const std::size_t reweighed =
+        someKeywordHoldsTwo(rewriter, distinct) ? std::min(lines.size(), kReweighedLines) : 0;
     for (std::size_t i = 0; i < reweighed; ++i) {
         const auto line = static_cast<std::size_t>(lines[i]);
         scores[line] = pieceScore(rewriter.foldedLine(lines[i]), weighted);

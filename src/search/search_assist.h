@@ -114,7 +114,10 @@ public:
     [[nodiscard]] qsizetype searchedLineCount() const { return searchedLines_; }
 
     // The searched lines whose folded form holds the (folded) term.
-    [[nodiscard]] LineSet linesHolding(const QString& term) const;
+    // With pieces, also the keywords (pieces) that hold it, in order; a term holding a comma or a space
+    // lies in no piece.
+    [[nodiscard]] LineSet linesHolding(const QString& term,
+                                       std::vector<std::uint32_t>* pieces = nullptr) const;
     // Whether any searched line holds it.
     [[nodiscard]] bool occurs(const QString& term) const;
     // The folded form of a line of the list, UTF-8 ("" for lines not searched).
@@ -137,6 +140,7 @@ private:
     void addPiece(QStringView piece, qsizetype line);
     void addWord(const QString& word, qsizetype line);
     void indexPairs();
+    [[nodiscard]] LineSet linesHoldingAcrossPieces(const QString& term) const;
     // Calls holder(piece) for every piece holding the needle (UTF-8); false when the needle is too short
     // for the index of byte pairs.
     template <typename Holder>
@@ -156,6 +160,8 @@ private:
     // For each pair of bytes, the pieces that hold it: pairPieces_[pairStarts_[p] .. pairStarts_[p + 1]).
     std::vector<std::uint32_t> pairStarts_;
     std::vector<std::uint32_t> pairPieces_;
+    // The lines of the synonym table's replacements that hold a comma or a space ("fever,").
+    QHash<QString, LineSet> separatorTerms_;
     QHash<QByteArray, std::uint32_t> pieceIds_;
     // The folded lines, for terms that hold a comma.
     QByteArray folded_;

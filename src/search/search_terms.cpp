@@ -1,5 +1,7 @@
 #include "search/search_terms.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cstring>
 #include <string_view>
@@ -129,12 +131,25 @@ const RecordColumns& recordColumns(int language)
 
 QString ser_dhenkan(const QString& term)
 {
-    for (const Synonym& row : kSynonyms) {
-        if (term == QStringView(row.term)) {
-            return QStringView(row.searchedAs).toString();
+    // The table by its left sides, made once: the search assist looks up many pieces of a phrase.
+    static const QHash<QString, QString> table = [] {
+        QHash<QString, QString> rows;
+        for (const Synonym& row : kSynonyms) {
+            rows.insert(QStringView(row.term).toString(), QStringView(row.searchedAs).toString());
         }
+        return rows;
+    }();
+    return table.value(term, term);
+}
+
+QStringList synonymReplacements()
+{
+    QStringList replacements;
+    for (const Synonym& row : kSynonyms) {
+        replacements.append(QStringView(row.searchedAs).toString());
     }
-    return term;
+    replacements.removeDuplicates();
+    return replacements;
 }
 
 QString ser_spd(const QString& text)

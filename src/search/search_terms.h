@@ -46,6 +46,8 @@ inline constexpr int kSlotsPerPage = kResultSlots;
 
 // The synonym of a whole term, or the term itself.
 [[nodiscard]] QString ser_dhenkan(const QString& term);
+// The right sides of the synonym table, each once.
+[[nodiscard]] QStringList synonymReplacements();
 // The text without the spaces (U+0020) at its end.
 [[nodiscard]] QString ser_spd(const QString& text);
 // The display form of a disease name: hyphens become spaces, the first character upper case.

@@ -353,16 +353,12 @@ void PictureCache::run(const QString& path, const QSize& size, const std::shared
     }
     if (const QSize reduced = coarseSize(*header, size); !reduced.isEmpty()) {
         deliver({path, size, true, false, decodeAs(file, *header, reduced, false)}, batch);
-        // The coarse decode serves the first frame; the whole one may have to wait for it.
-        auto whole = [this, path, size, file, header = *header, wanted] {
-            if (!*wanted) {
-                deliver(abandonedOutcome(path, size), nullptr);
-                return;
-            }
-            deliver({path, size, true, true, decodeAs(file, header, size, true)}, nullptr);
-        };
-        if (!holdUntilDrawn([this, whole] { preparer_.start(whole); })) {
-            whole();
+        // The coarse decode serves the first frame; the whole one may have to wait for it. The whole
+        // decodes of large pictures come one at a time, on the decoder thread, so that only one
+        // full-size picture is held at a time.
+        auto whole = [this, path, size, wanted] { decodeWhole(path, size, wanted); };
+        if (!holdUntilDrawn([this, whole] { decoder_.start(whole); })) {
+            decoder_.start(whole);
         }
         return;
     }

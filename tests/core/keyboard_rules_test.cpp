@@ -101,3 +101,30 @@ TEST(PageKeys, TurnPagesOnlyWhileTheArrowsCanBeReached)
     app.ButtonKeyword_clickHandler();
     EXPECT_EQ(orv::pageArrow(app, true), std::nullopt);
 }
+
+// On the main screen Escape undoes the text zoom of every class, and only while the text is enlarged.
+TEST(Escape, UndoesTheTextZoomOnEveryClass)
+{
+    const orv::ScreenMetrics screens[] = {
+        {1280, 800, 213},  {1280, 800, 160},  {1024, 541, 160},  {1920, 1200, 240},
+        {2560, 1600, 300}, {1920, 1200, 320}, {1900, 1001, 400}, {1920, 1128, 240},
+        {1794, 1080, 480}, {1920, 1080, 320}, {2048, 1536, 264},
+    };
+    for (const orv::ScreenMetrics& screen : screens) {
+        orv::testing::StartedApp given(QStringLiteral("en"), screen);
+        Orv& app = given.startInDesign(orv::kPreviousDesign);
+        SCOPED_TRACE(app.PB_HARD_TYPE);
+        EXPECT_FALSE(orv::escapeAction(app).has_value()) << "nothing to undo";
+
+        app.TextAreaMain_pinchHandler({orv::PinchPhase::Update, 1.5, 1.5});
+        ASSERT_TRUE(app.textZoomEnlarged());
+        const std::optional<orv::EscapeAction> action = orv::escapeAction(app);
+        ASSERT_TRUE(action.has_value());
+        EXPECT_EQ(action->control, ControlId::TextAreaMain);
+        EXPECT_TRUE(action->pinchIn);
+
+        app.TextAreaMain_pinchHandler({orv::PinchPhase::Update, 0.5, 0.5});
+        EXPECT_FALSE(app.textZoomEnlarged());
+        EXPECT_FALSE(orv::escapeAction(app).has_value());
+    }
+}

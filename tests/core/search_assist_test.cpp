@@ -569,6 +569,21 @@ TEST(AssistSpelling, EnglishCorrectionKeepsTheFirstLetter)
     EXPECT_EQ(index.nearestWord(u("soriasis"), 1), QString());
 }
 
+// The synonym table's replacements holding a comma are found as any other term: in the lines that hold them.
+TEST(AssistIndex, FindsSynonymsWithACommaInTheLinesHoldingThem)
+{
+    const orv::RecordLines lines = englishRecords(
+        {{"measles", "fever,rash"}, {"cold", "fever-blister,lips"}, {"lipoma", "benign,tumor"}});
+    const orv::AssistIndex index(lines, orv::recordColumns(1), lines.size() - 1);
+    for (const char* term : {"fever,", "benign,tumor", "fever", "r,l", ",t"}) {
+        const orv::AssistIndex::LineSet set = index.linesHolding(u(term));
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+            const bool found = (set[0] >> i & 1) != 0;
+            EXPECT_EQ(found, orv::foldText(lines.at(i)).contains(u(term))) << term << " line " << i;
+        }
+    }
+}
+
 // In the partial ranking one keyword of a record answers one word of the query: a keyword holding two
 // words of a description weighs as one of them.
 TEST(AssistSearch, OneKeywordAnswersOneWordOfTheQuery)
