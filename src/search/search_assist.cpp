@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <utility>
 
@@ -844,6 +845,10 @@ public:
     }
     bool wordOccurs(const QString& word) { return !isEmptySet(linesOf(term(word))); }
     std::string_view foldedLine(qsizetype line) const { return index_.foldedLine(line); }
+    const std::vector<std::uint32_t>& linesOfPiece(std::uint32_t piece) const
+    {
+        return index_.linesOfPiece(piece);
+    }
     // A word left alone by the forms and spelling steps: found, or one the lay-word table knows.
     bool keep(const QString& word) { return wordOccurs(word) || layWords_.isLayWord(word); }
 
@@ -1134,34 +1139,37 @@ std::vector<qsizetype> byScoreInFileOrder(const std::vector<double>& scores)
     return lines;
 }
 
-// Whether one keyword (piece) of the records holds two of the words, or a word holds a comma or space and
-// so cannot be told apart by keywords.
-bool someKeywordHoldsTwo(Rewriter& rewriter, const ChoiceTerms& words)
+// The keywords (pieces) of the records that hold two of the words, in order; everything when a word holds
+// a comma or a space and so cannot be told apart by keywords.
+struct SharedKeywords {
+    bool all = false;
+    std::vector<std::uint32_t> pieces;
+};
+
+SharedKeywords keywordsHoldingTwo(Rewriter& rewriter, const ChoiceTerms& words)
 {
+    SharedKeywords shared;
     std::vector<std::vector<std::uint32_t>> pieces;
     for (const QStringList& choices : words) {
         std::vector<std::uint32_t> any;
         for (const QString& term : choices) {
             if (term.contains(u',') || term.contains(u' ')) {
-                return true;
+                shared.all = true;
+                return shared;
             }
             const std::vector<std::uint32_t>& held = rewriter.piecesOf(term);
             any.insert(any.end(), held.begin(), held.end());
         }
         std::ranges::sort(any);
+        any.erase(std::unique(any.begin(), any.end()), any.end());
         for (const std::vector<std::uint32_t>& other : pieces) {
-            std::size_t i = 0;
-            std::size_t j = 0;
-            while (i < any.size() && j < other.size()) {
-                if (any[i] == other[j]) {
-                    return true;
-                }
-                any[i] < other[j] ? ++i : ++j;
-            }
+            std::ranges::set_intersection(any, other, std::back_inserter(shared.pieces));
         }
         pieces.push_back(std::move(any));
     }
-    return false;
+    std::ranges::sort(shared.pieces);
+    shared.pieces.erase(std::unique(shared.pieces.begin(), shared.pieces.end()), shared.pieces.end());
+    return shared;
 }
 
 // The lines that hold at least one word, by the weight of the words they hold (a word that few lines hold
@@ -1217,12 +1225,25 @@ std::vector<qsizetype> linesHoldingMost(Rewriter& rewriter, ChoiceTerms words, q
         };
     };
     // Weighing keyword by keyword costs a look at each line: only the best lines are weighed again, and
-    // they stay ahead of the rest; and only when some keyword holds two of the words.
+    // they stay ahead of the rest; and of them only those with a keyword holding two of the words, since
+    // the others' scores stand.
+    const SharedKeywords shared = keywordsHoldingTwo(rewriter, distinct);
+    AssistIndex::LineSet affected;
+    if (!shared.all) {
+        affected.assign(scores.size() / 64 + 1, 0);
+        for (std::uint32_t piece : shared.pieces) {
+            for (std::uint32_t line : rewriter.linesOfPiece(piece)) {
+                setBit(affected, line);
+            }
+        }
+    }
     const std::size_t reweighed =
-        someKeywordHoldsTwo(rewriter, distinct) ? std::min(lines.size(), kReweighedLines) : 0;
+        shared.all || !shared.pieces.empty() ? std::min(lines.size(), kReweighedLines) : 0;
     for (std::size_t i = 0; i < reweighed; ++i) {
         const auto line = static_cast<std::size_t>(lines[i]);
-        scores[line] = pieceScore(rewriter.foldedLine(lines[i]), weighted);
+        if (shared.all || (affected[line / 64] >> (line % 64) & 1) != 0) {
+            scores[line] = pieceScore(rewriter.foldedLine(lines[i]), weighted);
+        }
     }
     const auto head = lines.begin() + static_cast<std::ptrdiff_t>(reweighed);
     std::sort(lines.begin(), head);  // file order among equals
@@ -1269,26 +1290,46 @@ AssistRewrite alone(AssistStep step, const QStringList& words)
     return rewrite;
 }
 
-// The words of each step, in order; each step starts from the words of the one before.
-std::vector<AssistRewrite> rewritesOf(Rewriter& rewriter, const QString& normalizedQuery)
-{
-    std::vector<AssistRewrite> steps;
-    const QStringList typed = normalizedQuery.split(u' ', Qt::SkipEmptyParts);
-    QStringList words = rewriter.folded(typed);
-    steps.push_back(alone(AssistStep::Folded, words));
-    words = rewriter.withoutFillers(words);
-    steps.push_back(alone(AssistStep::WithoutFillers, words));
-    words = rewriter.wordForms(words);
-    steps.push_back(alone(AssistStep::WordForms, words));
-    words = rewriter.spelling(words);
-    steps.push_back(alone(AssistStep::Spelling, words));
-    AssistRewrite lay = rewriter.layWords(words);
-    AssistRewrite partial = lay;
-    partial.step = AssistStep::Partial;
-    steps.push_back(std::move(lay));
-    steps.push_back(std::move(partial));
-    return steps;
-}
+// The words of each step, in order, each step starting from the words of the one before; worked out only
+// as far as they are asked for, since most queries are answered by one of the first steps.
+class RewriteChain {
+public:
+    RewriteChain(Rewriter& rewriter, const QString& normalizedQuery)
+        : rewriter_(rewriter), typed_(normalizedQuery.split(u' ', Qt::SkipEmptyParts))
+    {
+    }
+
+    const AssistRewrite& at(std::size_t step)
+    {
+        while (done_.size() <= step) {
+            done_.push_back(next());
+        }
+        return done_[step];
+    }
+    const AssistRewrite& last() { return at(kAssistSteps.size() - 1); }
+
+private:
+    AssistRewrite next()
+    {
+        const AssistStep step = kAssistSteps[done_.size()];
+        const QStringList words = done_.empty() ? QStringList() : done_.back().words;
+        switch (step) {
+        case AssistStep::Folded: return alone(step, rewriter_.folded(typed_));
+        case AssistStep::WithoutFillers: return alone(step, rewriter_.withoutFillers(words));
+        case AssistStep::WordForms: return alone(step, rewriter_.wordForms(words));
+        case AssistStep::Spelling: return alone(step, rewriter_.spelling(words));
+        case AssistStep::LayWords: return rewriter_.layWords(words);
+        case AssistStep::Partial: break;
+        }
+        AssistRewrite partial = done_.back();  // the lay words' rewrite, every word taking part
+        partial.step = AssistStep::Partial;
+        return partial;
+    }
+
+    Rewriter& rewriter_;
+    QStringList typed_;
+    std::vector<AssistRewrite> done_;
+};
 
 // A step that finds fewer records than the pages a reader looks through is followed by the records that
 // hold some of the query's words, best first: a chance match of every word must not hide the rest.
@@ -1313,19 +1354,23 @@ std::vector<AssistRewrite> assistRewrites(const AssistIndex& index, const LayWor
                                           const QString& normalizedQuery, int language)
 {
     Rewriter rewriter(index, layWords, language);
-    return rewritesOf(rewriter, normalizedQuery);
+    RewriteChain chain(rewriter, normalizedQuery);
+    chain.last();
+    std::vector<AssistRewrite> rewrites;
+    for (std::size_t step = 0; step < kAssistSteps.size(); ++step) {
+        rewrites.push_back(chain.at(step));
+    }
+    return rewrites;
 }
 
 AssistResult assistSearch(const AssistIndex& index, const LayWords& layWords, const QString& normalizedQuery,
                           int language)
 {
     Rewriter rewriter(index, layWords, language);
-    const std::vector<AssistRewrite> rewrites = rewritesOf(rewriter, normalizedQuery);
-    // The records a step is topped up with are ranked by the last rewrite's words: fillers dropped,
-    // base forms, spelling and lay words applied, every word taking part.
-    const ChoiceTerms lastTerms = choiceTermsOf(rewriter, rewrites.back());
+    RewriteChain chain(rewriter, normalizedQuery);
     ChoiceTerms tried;
-    for (const AssistRewrite& rewrite : rewrites) {
+    for (std::size_t step = 0; step < kAssistSteps.size(); ++step) {
+        const AssistRewrite rewrite = chain.at(step);
         if (rewrite.words.isEmpty()) {
             break;  // nothing but filler words
         }
@@ -1338,6 +1383,9 @@ AssistResult assistSearch(const AssistIndex& index, const LayWords& layWords, co
             tried = terms;
             if (!result.lines.empty() && std::cmp_less(result.lines.size(), kTopUpBelow)) {
                 const std::size_t found = result.lines.size();
+                // Ranked by the last rewrite's words: fillers dropped, base forms, spelling and lay words
+                // applied, every word taking part.
+                const ChoiceTerms lastTerms = choiceTermsOf(rewriter, chain.last());
                 topUp(result.lines, linesHoldingMost(rewriter, lastTerms, index.searchedLineCount()));
                 result.someWordsOnly = result.lines.size() > found;
             }
