@@ -604,8 +604,12 @@ AssistIndex::AssistIndex(const RecordLines& lines, const RecordColumns& columns,
     pieceStarts_.push_back(pieceText_.size());
     vocabularyLastLine_ = {};
     pieceIds_.clear();
-    for (const Word& word : vocabulary_) {
-        sortedVocabulary_.append(word.text);
+    for (std::size_t id = 0; id < vocabulary_.size(); ++id) {
+        sortedVocabulary_.append(vocabulary_[id].text);
+        const qsizetype length = vocabulary_[id].text.size();
+        if (length <= kLongestVocabularyWord) {
+            vocabularyByLength_[static_cast<std::size_t>(length)].push_back(static_cast<std::uint32_t>(id));
+        }
     }
     sortedVocabulary_.sort();
     pieceFrequencies_ = byteFrequencies(pieceText_);
@@ -795,15 +799,19 @@ QString AssistIndex::nearestWord(const QString& term, int language) const
     const bool keepsFirstLetter = isAsciiWord(term);
     const Word* best = nullptr;
     int bestDistance = limit + 1;
-    for (const Word& word : vocabulary_) {
-        if (std::abs(word.text.size() - term.size()) > limit ||
-            (keepsFirstLetter && word.text.front() != term.front())) {
-            continue;
-        }
-        const int d = editDistance(term, word.text, limit);
-        if (d < bestDistance || (d == bestDistance && best != nullptr && word.records > best->records)) {
-            best = &word;
-            bestDistance = d;
+    const qsizetype shortest = std::max<qsizetype>(term.size() - limit, 1);
+    const qsizetype longest = std::min<qsizetype>(term.size() + limit, kLongestVocabularyWord);
+    for (qsizetype length = shortest; length <= longest; ++length) {
+        for (std::uint32_t id : vocabularyByLength_[static_cast<std::size_t>(length)]) {
+            const Word& word = vocabulary_[id];
+            if (keepsFirstLetter && word.text.front() != term.front()) {
+                continue;
+            }
+            const int d = editDistance(term, word.text, limit);
+            if (d < bestDistance || (d == bestDistance && best != nullptr && word.records > best->records)) {
+                best = &word;
+                bestDistance = d;
+            }
         }
     }
     return best != nullptr && bestDistance <= limit ? best->text : QString();
@@ -1374,6 +1382,11 @@ AssistResult assistSearch(const AssistIndex& index, const LayWords& layWords, co
         if (rewrite.words.isEmpty()) {
             break;  // nothing but filler words
         }
+        // A step that changed nothing has nothing new to find.
+        if (step > 0 && rewrite.step != AssistStep::Partial && rewrite.words == chain.at(step - 1).words &&
+            rewrite.choices == chain.at(step - 1).choices) {
+            continue;
+        }
         const ChoiceTerms terms = choiceTermsOf(rewriter, rewrite);
         AssistResult result{rewrite.step, rewrite.words, {}};
         if (rewrite.step == AssistStep::Partial) {
@@ -1386,7 +1399,10 @@ AssistResult assistSearch(const AssistIndex& index, const LayWords& layWords, co
                 // Ranked by the last rewrite's words: fillers dropped, base forms, spelling and lay words
                 // applied, every word taking part.
                 const ChoiceTerms lastTerms = choiceTermsOf(rewriter, chain.last());
-                topUp(result.lines, linesHoldingMost(rewriter, lastTerms, index.searchedLineCount()));
+                // One word found in every line that holds it leaves nothing to add.
+                if (lastTerms.size() > 1 || lastTerms != terms) {
+                    topUp(result.lines, linesHoldingMost(rewriter, lastTerms, index.searchedLineCount()));
+                }
                 result.someWordsOnly = result.lines.size() > found;
             }
         }
