@@ -1071,6 +1071,7 @@ double weightOf(qsizetype holders, qsizetype searchedLines)
 struct WeightedTerm {
     QByteArray term;
     double weight;
+    const AssistIndex::LineSet* lines;  // those that hold it
 };
 using WeightedWord = std::vector<WeightedTerm>;
 
@@ -1078,8 +1079,12 @@ using WeightedWord = std::vector<WeightedTerm>;
 // answers one word, the heaviest it holds, so that one keyword holding two words of a description
 // ("color-changes" for "changing color") weighs as one of them. A term holding a comma or a space stands
 // for itself over the whole line.
-double pieceScore(std::string_view line, const std::vector<WeightedWord>& words)
+double pieceScore(qsizetype lineNumber, std::string_view line, const std::vector<WeightedWord>& words)
 {
+    const auto holds = [&](const WeightedTerm& choice) {
+        const auto at = static_cast<std::size_t>(lineNumber);
+        return ((*choice.lines)[at / 64] >> (at % 64) & 1) != 0;
+    };
     struct Match {
         double weight;
         std::size_t word;
@@ -1088,6 +1093,9 @@ double pieceScore(std::string_view line, const std::vector<WeightedWord>& words)
     std::vector<Match> matches;
     for (std::size_t w = 0; w < words.size(); ++w) {
         for (const WeightedTerm& choice : words[w]) {
+            if (!holds(choice)) {
+                continue;
+            }
             const std::string_view term(choice.term.constData(),
                                         static_cast<std::size_t>(choice.term.size()));
             if (term.find_first_of(", ") != std::string_view::npos) {
@@ -1147,23 +1155,16 @@ std::vector<qsizetype> byScoreInFileOrder(const std::vector<double>& scores)
     return lines;
 }
 
-// The keywords (pieces) of the records that hold two of the words, in order; everything when a word holds
-// a comma or a space and so cannot be told apart by keywords.
-struct SharedKeywords {
-    bool all = false;
-    std::vector<std::uint32_t> pieces;
-};
-
-SharedKeywords keywordsHoldingTwo(Rewriter& rewriter, const ChoiceTerms& words)
+// The keywords (pieces) of the records that hold two of the words, in order.
+std::vector<std::uint32_t> keywordsHoldingTwo(Rewriter& rewriter, const ChoiceTerms& words)
 {
-    SharedKeywords shared;
+    std::vector<std::uint32_t> shared;
     std::vector<std::vector<std::uint32_t>> pieces;
     for (const QStringList& choices : words) {
         std::vector<std::uint32_t> any;
         for (const QString& term : choices) {
             if (term.contains(u',') || term.contains(u' ')) {
-                shared.all = true;
-                return shared;
+                continue;  // weighed over the whole line, it takes no keyword from another word
             }
             const std::vector<std::uint32_t>& held = rewriter.piecesOf(term);
             any.insert(any.end(), held.begin(), held.end());
@@ -1171,12 +1172,12 @@ SharedKeywords keywordsHoldingTwo(Rewriter& rewriter, const ChoiceTerms& words)
         std::ranges::sort(any);
         any.erase(std::unique(any.begin(), any.end()), any.end());
         for (const std::vector<std::uint32_t>& other : pieces) {
-            std::ranges::set_intersection(any, other, std::back_inserter(shared.pieces));
+            std::ranges::set_intersection(any, other, std::back_inserter(shared));
         }
         pieces.push_back(std::move(any));
     }
-    std::ranges::sort(shared.pieces);
-    shared.pieces.erase(std::unique(shared.pieces.begin(), shared.pieces.end()), shared.pieces.end());
+    std::ranges::sort(shared);
+    shared.erase(std::unique(shared.begin(), shared.end()), shared.end());
     return shared;
 }
 
@@ -1206,7 +1207,7 @@ std::vector<qsizetype> linesHoldingMost(Rewriter& rewriter, ChoiceTerms words, q
                 continue;
             }
             const double weight = weightOf(holders, searchedLines);
-            word.push_back({term.toUtf8(), weight});
+            word.push_back({term.toUtf8(), weight, &set});
             scores.resize(set.size() * 64, 0.0);
             best.resize(set.size() * 64, 0.0);
             forEachLine(set, [&](qsizetype line) {
@@ -1235,22 +1236,18 @@ std::vector<qsizetype> linesHoldingMost(Rewriter& rewriter, ChoiceTerms words, q
     // Weighing keyword by keyword costs a look at each line: only the best lines are weighed again, and
     // they stay ahead of the rest; and of them only those with a keyword holding two of the words, since
     // the others' scores stand.
-    const SharedKeywords shared = keywordsHoldingTwo(rewriter, distinct);
-    AssistIndex::LineSet affected;
-    if (!shared.all) {
-        affected.assign(scores.size() / 64 + 1, 0);
-        for (std::uint32_t piece : shared.pieces) {
-            for (std::uint32_t line : rewriter.linesOfPiece(piece)) {
-                setBit(affected, line);
-            }
+    const std::vector<std::uint32_t> shared = keywordsHoldingTwo(rewriter, distinct);
+    AssistIndex::LineSet affected(scores.size() / 64 + 1, 0);
+    for (std::uint32_t piece : shared) {
+        for (std::uint32_t line : rewriter.linesOfPiece(piece)) {
+            setBit(affected, line);
         }
     }
-    const std::size_t reweighed =
-        shared.all || !shared.pieces.empty() ? std::min(lines.size(), kReweighedLines) : 0;
+    const std::size_t reweighed = shared.empty() ? 0 : std::min(lines.size(), kReweighedLines);
     for (std::size_t i = 0; i < reweighed; ++i) {
         const auto line = static_cast<std::size_t>(lines[i]);
-        if (shared.all || (affected[line / 64] >> (line % 64) & 1) != 0) {
-            scores[line] = pieceScore(rewriter.foldedLine(lines[i]), weighted);
+        if ((affected[line / 64] >> (line % 64) & 1) != 0) {
+            scores[line] = pieceScore(lines[i], rewriter.foldedLine(lines[i]), weighted);
         }
     }
     const auto head = lines.begin() + static_cast<std::ptrdiff_t>(reweighed);
