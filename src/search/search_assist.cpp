@@ -604,8 +604,12 @@ AssistIndex::AssistIndex(const RecordLines& lines, const RecordColumns& columns,
     pieceStarts_.push_back(pieceText_.size());
     vocabularyLastLine_ = {};
     pieceIds_.clear();
-    for (const Word& word : vocabulary_) {
-        sortedVocabulary_.append(word.text);
+    for (std::size_t id = 0; id < vocabulary_.size(); ++id) {
+        sortedVocabulary_.append(vocabulary_[id].text);
+        const qsizetype length = vocabulary_[id].text.size();
+        if (length <= kLongestVocabularyWord) {
+            vocabularyByLength_[static_cast<std::size_t>(length)].push_back(static_cast<std::uint32_t>(id));
+        }
     }
     sortedVocabulary_.sort();
     pieceFrequencies_ = byteFrequencies(pieceText_);
@@ -795,15 +799,19 @@ QString AssistIndex::nearestWord(const QString& term, int language) const
     const bool keepsFirstLetter = isAsciiWord(term);
     const Word* best = nullptr;
     int bestDistance = limit + 1;
-    for (const Word& word : vocabulary_) {
-        if (std::abs(word.text.size() - term.size()) > limit ||
-            (keepsFirstLetter && word.text.front() != term.front())) {
-            continue;
-        }
-        const int d = editDistance(term, word.text, limit);
-        if (d < bestDistance || (d == bestDistance && best != nullptr && word.records > best->records)) {
-            best = &word;
-            bestDistance = d;
+    const qsizetype shortest = std::max<qsizetype>(term.size() - limit, 1);
+    const qsizetype longest = std::min<qsizetype>(term.size() + limit, kLongestVocabularyWord);
+    for (qsizetype length = shortest; length <= longest; ++length) {
+        for (std::uint32_t id : vocabularyByLength_[static_cast<std::size_t>(length)]) {
+            const Word& word = vocabulary_[id];
+            if (keepsFirstLetter && word.text.front() != term.front()) {
+                continue;
+            }
+            const int d = editDistance(term, word.text, limit);
+            if (d < bestDistance || (d == bestDistance && best != nullptr && word.records > best->records)) {
+                best = &word;
+                bestDistance = d;
+            }
         }
     }
     return best != nullptr && bestDistance <= limit ? best->text : QString();
@@ -1063,6 +1071,7 @@ double weightOf(qsizetype holders, qsizetype searchedLines)
 struct WeightedTerm {
     QByteArray term;
     double weight;
+    const AssistIndex::LineSet* lines;  // those that hold it
 };
 using WeightedWord = std::vector<WeightedTerm>;
 
@@ -1070,8 +1079,12 @@ using WeightedWord = std::vector<WeightedTerm>;
 // answers one word, the heaviest it holds, so that one keyword holding two words of a description
 // ("color-changes" for "changing color") weighs as one of them. A term holding a comma or a space stands
 // for itself over the whole line.
-double pieceScore(std::string_view line, const std::vector<WeightedWord>& words)
+double pieceScore(qsizetype lineNumber, std::string_view line, const std::vector<WeightedWord>& words)
 {
+    const auto holds = [&](const WeightedTerm& choice) {
+        const auto at = static_cast<std::size_t>(lineNumber);
+        return ((*choice.lines)[at / 64] >> (at % 64) & 1) != 0;
+    };
     struct Match {
         double weight;
         std::size_t word;
@@ -1080,6 +1093,9 @@ double pieceScore(std::string_view line, const std::vector<WeightedWord>& words)
     std::vector<Match> matches;
     for (std::size_t w = 0; w < words.size(); ++w) {
         for (const WeightedTerm& choice : words[w]) {
+            if (!holds(choice)) {
+                continue;
+            }
             const std::string_view term(choice.term.constData(),
                                         static_cast<std::size_t>(choice.term.size()));
             if (term.find_first_of(", ") != std::string_view::npos) {
@@ -1139,23 +1155,16 @@ std::vector<qsizetype> byScoreInFileOrder(const std::vector<double>& scores)
     return lines;
 }
 
-// The keywords (pieces) of the records that hold two of the words, in order; everything when a word holds
-// a comma or a space and so cannot be told apart by keywords.
-struct SharedKeywords {
-    bool all = false;
-    std::vector<std::uint32_t> pieces;
-};
-
-SharedKeywords keywordsHoldingTwo(Rewriter& rewriter, const ChoiceTerms& words)
+// The keywords (pieces) of the records that hold two of the words, in order.
+std::vector<std::uint32_t> keywordsHoldingTwo(Rewriter& rewriter, const ChoiceTerms& words)
 {
-    SharedKeywords shared;
+    std::vector<std::uint32_t> shared;
     std::vector<std::vector<std::uint32_t>> pieces;
     for (const QStringList& choices : words) {
         std::vector<std::uint32_t> any;
         for (const QString& term : choices) {
             if (term.contains(u',') || term.contains(u' ')) {
-                shared.all = true;
-                return shared;
+                continue;  // weighed over the whole line, it takes no keyword from another word
             }
             const std::vector<std::uint32_t>& held = rewriter.piecesOf(term);
             any.insert(any.end(), held.begin(), held.end());
@@ -1163,12 +1172,12 @@ SharedKeywords keywordsHoldingTwo(Rewriter& rewriter, const ChoiceTerms& words)
         std::ranges::sort(any);
         any.erase(std::unique(any.begin(), any.end()), any.end());
         for (const std::vector<std::uint32_t>& other : pieces) {
-            std::ranges::set_intersection(any, other, std::back_inserter(shared.pieces));
+            std::ranges::set_intersection(any, other, std::back_inserter(shared));
         }
         pieces.push_back(std::move(any));
     }
-    std::ranges::sort(shared.pieces);
-    shared.pieces.erase(std::unique(shared.pieces.begin(), shared.pieces.end()), shared.pieces.end());
+    std::ranges::sort(shared);
+    shared.erase(std::unique(shared.begin(), shared.end()), shared.end());
     return shared;
 }
 
@@ -1198,7 +1207,7 @@ std::vector<qsizetype> linesHoldingMost(Rewriter& rewriter, ChoiceTerms words, q
                 continue;
             }
             const double weight = weightOf(holders, searchedLines);
-            word.push_back({term.toUtf8(), weight});
+            word.push_back({term.toUtf8(), weight, &set});
             scores.resize(set.size() * 64, 0.0);
             best.resize(set.size() * 64, 0.0);
             forEachLine(set, [&](qsizetype line) {
@@ -1227,22 +1236,18 @@ std::vector<qsizetype> linesHoldingMost(Rewriter& rewriter, ChoiceTerms words, q
     // Weighing keyword by keyword costs a look at each line: only the best lines are weighed again, and
     // they stay ahead of the rest; and of them only those with a keyword holding two of the words, since
     // the others' scores stand.
-    const SharedKeywords shared = keywordsHoldingTwo(rewriter, distinct);
-    AssistIndex::LineSet affected;
-    if (!shared.all) {
-        affected.assign(scores.size() / 64 + 1, 0);
-        for (std::uint32_t piece : shared.pieces) {
-            for (std::uint32_t line : rewriter.linesOfPiece(piece)) {
-                setBit(affected, line);
-            }
+    const std::vector<std::uint32_t> shared = keywordsHoldingTwo(rewriter, distinct);
+    AssistIndex::LineSet affected(scores.size() / 64 + 1, 0);
+    for (std::uint32_t piece : shared) {
+        for (std::uint32_t line : rewriter.linesOfPiece(piece)) {
+            setBit(affected, line);
         }
     }
-    const std::size_t reweighed =
-        shared.all || !shared.pieces.empty() ? std::min(lines.size(), kReweighedLines) : 0;
+    const std::size_t reweighed = shared.empty() ? 0 : std::min(lines.size(), kReweighedLines);
     for (std::size_t i = 0; i < reweighed; ++i) {
         const auto line = static_cast<std::size_t>(lines[i]);
-        if (shared.all || (affected[line / 64] >> (line % 64) & 1) != 0) {
-            scores[line] = pieceScore(rewriter.foldedLine(lines[i]), weighted);
+        if ((affected[line / 64] >> (line % 64) & 1) != 0) {
+            scores[line] = pieceScore(lines[i], rewriter.foldedLine(lines[i]), weighted);
         }
     }
     const auto head = lines.begin() + static_cast<std::ptrdiff_t>(reweighed);
@@ -1374,6 +1379,11 @@ AssistResult assistSearch(const AssistIndex& index, const LayWords& layWords, co
         if (rewrite.words.isEmpty()) {
             break;  // nothing but filler words
         }
+        // A step that changed nothing has nothing new to find.
+        if (step > 0 && rewrite.step != AssistStep::Partial && rewrite.words == chain.at(step - 1).words &&
+            rewrite.choices == chain.at(step - 1).choices) {
+            continue;
+        }
         const ChoiceTerms terms = choiceTermsOf(rewriter, rewrite);
         AssistResult result{rewrite.step, rewrite.words, {}};
         if (rewrite.step == AssistStep::Partial) {
@@ -1386,7 +1396,10 @@ AssistResult assistSearch(const AssistIndex& index, const LayWords& layWords, co
                 // Ranked by the last rewrite's words: fillers dropped, base forms, spelling and lay words
                 // applied, every word taking part.
                 const ChoiceTerms lastTerms = choiceTermsOf(rewriter, chain.last());
-                topUp(result.lines, linesHoldingMost(rewriter, lastTerms, index.searchedLineCount()));
+                // One word found in every line that holds it leaves nothing to add.
+                if (lastTerms.size() > 1 || lastTerms != terms) {
+                    topUp(result.lines, linesHoldingMost(rewriter, lastTerms, index.searchedLineCount()));
+                }
                 result.someWordsOnly = result.lines.size() > found;
             }
         }

@@ -176,6 +176,10 @@ private:
     QHash<QString, std::uint32_t> vocabularyIndex_;
     std::vector<qsizetype> vocabularyLastLine_;
     QStringList sortedVocabulary_;
+    // The vocabulary by length, for the words within reach of a slip of spelling; longer words are never
+    // the nearest word of a term a person types.
+    static constexpr qsizetype kLongestVocabularyWord = 63;
+    std::array<std::vector<std::uint32_t>, kLongestVocabularyWord + 1> vocabularyByLength_;
 };
 
 // ---- The assist ---------------------------------------------------------------------------------------
