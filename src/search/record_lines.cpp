@@ -8,6 +8,8 @@
 #include <atomic>
 #include <bit>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define ORV_X86_SIMD 1
@@ -52,6 +54,11 @@ void removeCarriageReturns(QByteArray& bytes)
     char* begin = bytes.data();
     char* end = std::remove(begin, begin + bytes.size(), kCarriageReturn);
     bytes.truncate(end - begin);
+}
+
+bool isContinuationByte(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
 // Lines of a record file are about a hundred bytes long; a guess that rarely needs to grow.
@@ -148,6 +155,52 @@ quint64 RecordLines::nextIdentity()
     return next.fetch_add(1, std::memory_order_relaxed);
 }
 
+Utf8Check scanRecordBytes(QByteArrayView bytes, unsigned parts, std::vector<qsizetype>& starts)
+{
+    parts = std::max(1U, parts);
+    std::vector<qsizetype> cuts{0};
+    for (unsigned i = 1; i < parts; ++i) {
+        qsizetype at = std::max(cuts.back(), bytes.size() * i / parts);
+        while (at < bytes.size() && isContinuationByte(bytes[at])) {
+            ++at;
+        }
+        cuts.push_back(at);
+    }
+    cuts.push_back(bytes.size());
+    // The first part's starts go straight to the list; the others' are appended after it.
+    starts.reserve(starts.size() + static_cast<std::size_t>(bytes.size() / kGuessedLineBytes + 2));
+    std::vector<Utf8Check> checks(parts);
+    std::vector<std::vector<qsizetype>> later(parts);
+    const auto scanPart = [&](unsigned i) {
+        const QByteArrayView part = bytes.sliced(cuts[i], cuts[i + 1] - cuts[i]);
+        std::vector<qsizetype>& out = i == 0 ? starts : later[i];
+        if (i > 0) {
+            out.reserve(static_cast<std::size_t>(part.size() / kGuessedLineBytes + 1));
+        }
+        checks[i] = checkUtf8(part);
+        appendLineStarts(part, cuts[i], out);
+    };
+    std::vector<std::thread> threads;
+    for (unsigned i = 1; i < parts; ++i) {
+        try {
+            threads.emplace_back(scanPart, i);
+        } catch (const std::system_error&) {
+            scanPart(i);  // no thread to be had: read here
+        }
+    }
+    scanPart(0);
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    Utf8Check whole;
+    for (unsigned i = 0; i < parts; ++i) {
+        whole.wellFormed = whole.wellFormed && checks[i].wellFormed;
+        whole.carriageReturn = whole.carriageReturn || checks[i].carriageReturn;
+        starts.insert(starts.end(), later[i].begin(), later[i].end());
+    }
+    return whole;
+}
+
 QString decodeRecordLine(QByteArrayView utf8)
 {
     QStringDecoder decoder(QStringConverter::Utf8,
@@ -188,12 +241,19 @@ RecordLines RecordLines::fromFile(FileBytes file)
     // The whole-file decoding drops a byte-order mark at the very start, before carriage returns go.
     const bool byteOrderMark = file.view().startsWith(kByteOrderMark);
     const qsizetype skipped = byteOrderMark ? kByteOrderMark.size() : 0;
-    // One pass tells whether the bytes can be held as they are.
-    const Utf8Check check = checkUtf8(file.view().sliced(skipped));
+    // One pass tells whether the bytes can be held as they are, and where their lines start if so.
+    const QByteArrayView content = file.view().sliced(skipped);
+    const unsigned parts = content.size() < kScanInPartsBytes
+                               ? 1
+                               : std::clamp(std::thread::hardware_concurrency(), 1U, kScanParts);
     RecordLines lines;
+    lines.starts_.clear();
+    lines.starts_.push_back(0);
+    const Utf8Check check = scanRecordBytes(content, parts, lines.starts_);
     if (!byteOrderMark && check.wellFormed && !check.carriageReturn) {
         lines.bytes_ = file.shared();
         lines.owner_ = file.owner();
+        lines.starts_.push_back(lines.bytes_.size() + 1);
     } else {
         QByteArray bytes = std::move(file).take();
         bytes.remove(0, skipped);
@@ -206,8 +266,8 @@ RecordLines RecordLines::fromFile(FileBytes file)
             removeCarriageReturns(bytes);
         }
         lines.bytes_ = std::move(bytes);
+        lines.index();
     }
-    lines.index();
     lines.sampleFrequencies();
     return lines;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/file_bytes.h"
+#include "search/utf8_validate.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -128,6 +129,14 @@ private:
 
 // A line of a record file decoded as the whole file is: a byte-order mark inside is kept as U+FEFF.
 [[nodiscard]] QString decodeRecordLine(QByteArrayView utf8);
+
+// Checks the bytes as checkUtf8 does and appends their line starts as appendLineStarts does, in one
+// reading in `parts` parts at once, each on a thread of its own but the first: cut at the start of a
+// character, never inside one, so that each part checks as its share of the whole.
+[[nodiscard]] Utf8Check scanRecordBytes(QByteArrayView bytes, unsigned parts, std::vector<qsizetype>& starts);
+// Files of this size and above are read in parts, as many as there are processors, up to four.
+inline constexpr qsizetype kScanInPartsBytes = 8 * 1024 * 1024;
+inline constexpr unsigned kScanParts = 4;
 
 // Appends, for every line feed of the bytes, the place after it, plus offset: the starts of all lines but
 // the first. Sixteen or thirty-two bytes are compared at once.

@@ -365,6 +365,59 @@ TEST(RecordLines, LineStartsOfTheVectorFormAtEveryLengthAndAlignment)
     }
 }
 
+TEST(RecordLines, ReadInPartsAsInOne)
+{
+    // Text of every kind of character, with line feeds, carriage returns and broken sequences, cut into
+    // parts anywhere, inside characters too: the parts start at a character and tell what one reading
+    // tells.
+    const QByteArray pieces[] = {
+        "a",        "\n",   "\r",   "\xC3\xA9",    "\xE3\x81\x82", "\xF0\x9F\x98\x80",
+        "\xE3\x81", "\x80", "\xFF", "\xED\xA0\x80"};
+    QRandomGenerator random(11);
+    for (int round = 0; round < 400; ++round) {
+        const bool clean = round % 2 == 0;  // only well-formed pieces, without carriage returns
+        QByteArray bytes;
+        const int length = static_cast<int>(random.bounded(120));
+        for (int i = 0; i < length; ++i) {
+            bytes += pieces[random.bounded(clean ? 6 : 10)];
+            if (clean && bytes.endsWith('\r')) {
+                bytes.chop(1);
+            }
+        }
+        std::vector<qsizetype> expected{0};
+        orv::appendLineStartsScalar(bytes, 0, expected);
+        const orv::Utf8Check whole = orv::checkUtf8Scalar(bytes);
+        if (clean) {
+            ASSERT_TRUE(whole.wellFormed);
+        }
+        for (unsigned parts : {1U, 2U, 3U, 4U, 7U, 200U}) {
+            std::vector<qsizetype> starts{0};
+            EXPECT_EQ(orv::scanRecordBytes(bytes, parts, starts), whole) << bytes.toHex().toStdString();
+            EXPECT_EQ(starts, expected) << parts << " parts of " << bytes.toHex().toStdString();
+        }
+    }
+}
+
+TEST(RecordLines, LargeFilesReadInPartsGiveTheSameLines)
+{
+    // Above the size read in parts: the lines and the search of a mapped file as of the same bytes
+    // read whole.
+    QByteArray bytes;
+    for (int i = 0; bytes.size() < orv::kScanInPartsBytes + 4096; ++i) {
+        bytes += "M" + QByteArray::number(i) + ",\xE3\x81\x8B\xE3\x82\x86\xE3\x81\x84,red\n";
+    }
+    const orv::RecordLines lines = orv::RecordLines::fromFileBytes(bytes);
+    ASSERT_EQ(lines.storage(), orv::RecordLines::Storage::Utf8);
+    std::vector<qsizetype> expected{0};
+    orv::appendLineStartsScalar(bytes, 0, expected);
+    ASSERT_EQ(lines.size(), static_cast<qsizetype>(expected.size()));
+    for (qsizetype i = 0; i < lines.size(); i += 997) {
+        EXPECT_EQ(lines.lineBegin(i), expected[static_cast<std::size_t>(i)]);
+    }
+    EXPECT_EQ(lines.at(lines.size() - 2), QStringLiteral("M%1,かゆい,red").arg(lines.size() - 2));
+    EXPECT_TRUE(lines.at(lines.size() - 1).isEmpty()) << "the element after the last line feed";
+}
+
 TEST(RecordLines, CarriageReturnsAreSeenInTheUtf8Pass)
 {
     // A carriage return at every place of three vector blocks, in ASCII and in text that is not.
