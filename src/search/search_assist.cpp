@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <utility>
 
@@ -603,8 +604,12 @@ AssistIndex::AssistIndex(const RecordLines& lines, const RecordColumns& columns,
     pieceStarts_.push_back(pieceText_.size());
     vocabularyLastLine_ = {};
     pieceIds_.clear();
-    for (const Word& word : vocabulary_) {
-        sortedVocabulary_.append(word.text);
+    for (std::size_t id = 0; id < vocabulary_.size(); ++id) {
+        sortedVocabulary_.append(vocabulary_[id].text);
+        const qsizetype length = vocabulary_[id].text.size();
+        if (length <= kLongestVocabularyWord) {
+            vocabularyByLength_[static_cast<std::size_t>(length)].push_back(static_cast<std::uint32_t>(id));
+        }
     }
     sortedVocabulary_.sort();
     pieceFrequencies_ = byteFrequencies(pieceText_);
@@ -794,15 +799,19 @@ QString AssistIndex::nearestWord(const QString& term, int language) const
     const bool keepsFirstLetter = isAsciiWord(term);
     const Word* best = nullptr;
     int bestDistance = limit + 1;
-    for (const Word& word : vocabulary_) {
-        if (std::abs(word.text.size() - term.size()) > limit ||
-            (keepsFirstLetter && word.text.front() != term.front())) {
-            continue;
-        }
-        const int d = editDistance(term, word.text, limit);
-        if (d < bestDistance || (d == bestDistance && best != nullptr && word.records > best->records)) {
-            best = &word;
-            bestDistance = d;
+    const qsizetype shortest = std::max<qsizetype>(term.size() - limit, 1);
+    const qsizetype longest = std::min<qsizetype>(term.size() + limit, kLongestVocabularyWord);
+    for (qsizetype length = shortest; length <= longest; ++length) {
+        for (std::uint32_t id : vocabularyByLength_[static_cast<std::size_t>(length)]) {
+            const Word& word = vocabulary_[id];
+            if (keepsFirstLetter && word.text.front() != term.front()) {
+                continue;
+            }
+            const int d = editDistance(term, word.text, limit);
+            if (d < bestDistance || (d == bestDistance && best != nullptr && word.records > best->records)) {
+                best = &word;
+                bestDistance = d;
+            }
         }
     }
     return best != nullptr && bestDistance <= limit ? best->text : QString();
@@ -844,6 +853,10 @@ public:
     }
     bool wordOccurs(const QString& word) { return !isEmptySet(linesOf(term(word))); }
     std::string_view foldedLine(qsizetype line) const { return index_.foldedLine(line); }
+    const std::vector<std::uint32_t>& linesOfPiece(std::uint32_t piece) const
+    {
+        return index_.linesOfPiece(piece);
+    }
     // A word left alone by the forms and spelling steps: found, or one the lay-word table knows.
     bool keep(const QString& word) { return wordOccurs(word) || layWords_.isLayWord(word); }
 
@@ -1058,6 +1071,7 @@ double weightOf(qsizetype holders, qsizetype searchedLines)
 struct WeightedTerm {
     QByteArray term;
     double weight;
+    const AssistIndex::LineSet* lines;  // those that hold it
 };
 using WeightedWord = std::vector<WeightedTerm>;
 
@@ -1065,8 +1079,12 @@ using WeightedWord = std::vector<WeightedTerm>;
 // answers one word, the heaviest it holds, so that one keyword holding two words of a description
 // ("color-changes" for "changing color") weighs as one of them. A term holding a comma or a space stands
 // for itself over the whole line.
-double pieceScore(std::string_view line, const std::vector<WeightedWord>& words)
+double pieceScore(qsizetype lineNumber, std::string_view line, const std::vector<WeightedWord>& words)
 {
+    const auto holds = [&](const WeightedTerm& choice) {
+        const auto at = static_cast<std::size_t>(lineNumber);
+        return ((*choice.lines)[at / 64] >> (at % 64) & 1) != 0;
+    };
     struct Match {
         double weight;
         std::size_t word;
@@ -1075,6 +1093,9 @@ double pieceScore(std::string_view line, const std::vector<WeightedWord>& words)
     std::vector<Match> matches;
     for (std::size_t w = 0; w < words.size(); ++w) {
         for (const WeightedTerm& choice : words[w]) {
+            if (!holds(choice)) {
+                continue;
+            }
             const std::string_view term(choice.term.constData(),
                                         static_cast<std::size_t>(choice.term.size()));
             if (term.find_first_of(", ") != std::string_view::npos) {
@@ -1134,34 +1155,30 @@ std::vector<qsizetype> byScoreInFileOrder(const std::vector<double>& scores)
     return lines;
 }
 
-// Whether one keyword (piece) of the records holds two of the words, or a word holds a comma or space and
-// so cannot be told apart by keywords.
-bool someKeywordHoldsTwo(Rewriter& rewriter, const ChoiceTerms& words)
+// The keywords (pieces) of the records that hold two of the words, in order.
+std::vector<std::uint32_t> keywordsHoldingTwo(Rewriter& rewriter, const ChoiceTerms& words)
 {
+    std::vector<std::uint32_t> shared;
     std::vector<std::vector<std::uint32_t>> pieces;
     for (const QStringList& choices : words) {
         std::vector<std::uint32_t> any;
         for (const QString& term : choices) {
             if (term.contains(u',') || term.contains(u' ')) {
-                return true;
+                continue;  // weighed over the whole line, it takes no keyword from another word
             }
             const std::vector<std::uint32_t>& held = rewriter.piecesOf(term);
             any.insert(any.end(), held.begin(), held.end());
         }
         std::ranges::sort(any);
+        any.erase(std::unique(any.begin(), any.end()), any.end());
         for (const std::vector<std::uint32_t>& other : pieces) {
-            std::size_t i = 0;
-            std::size_t j = 0;
-            while (i < any.size() && j < other.size()) {
-                if (any[i] == other[j]) {
-                    return true;
-                }
-                any[i] < other[j] ? ++i : ++j;
-            }
+            std::ranges::set_intersection(any, other, std::back_inserter(shared));
         }
         pieces.push_back(std::move(any));
     }
-    return false;
+    std::ranges::sort(shared);
+    shared.erase(std::unique(shared.begin(), shared.end()), shared.end());
+    return shared;
 }
 
 // The lines that hold at least one word, by the weight of the words they hold (a word that few lines hold
@@ -1190,7 +1207,7 @@ std::vector<qsizetype> linesHoldingMost(Rewriter& rewriter, ChoiceTerms words, q
                 continue;
             }
             const double weight = weightOf(holders, searchedLines);
-            word.push_back({term.toUtf8(), weight});
+            word.push_back({term.toUtf8(), weight, &set});
             scores.resize(set.size() * 64, 0.0);
             best.resize(set.size() * 64, 0.0);
             forEachLine(set, [&](qsizetype line) {
@@ -1217,12 +1234,21 @@ std::vector<qsizetype> linesHoldingMost(Rewriter& rewriter, ChoiceTerms words, q
         };
     };
     // Weighing keyword by keyword costs a look at each line: only the best lines are weighed again, and
-    // they stay ahead of the rest; and only when some keyword holds two of the words.
-    const std::size_t reweighed =
-        someKeywordHoldsTwo(rewriter, distinct) ? std::min(lines.size(), kReweighedLines) : 0;
+    // they stay ahead of the rest; and of them only those with a keyword holding two of the words, since
+    // the others' scores stand.
+    const std::vector<std::uint32_t> shared = keywordsHoldingTwo(rewriter, distinct);
+    AssistIndex::LineSet affected(scores.size() / 64 + 1, 0);
+    for (std::uint32_t piece : shared) {
+        for (std::uint32_t line : rewriter.linesOfPiece(piece)) {
+            setBit(affected, line);
+        }
+    }
+    const std::size_t reweighed = shared.empty() ? 0 : std::min(lines.size(), kReweighedLines);
     for (std::size_t i = 0; i < reweighed; ++i) {
         const auto line = static_cast<std::size_t>(lines[i]);
-        scores[line] = pieceScore(rewriter.foldedLine(lines[i]), weighted);
+        if ((affected[line / 64] >> (line % 64) & 1) != 0) {
+            scores[line] = pieceScore(lines[i], rewriter.foldedLine(lines[i]), weighted);
+        }
     }
     const auto head = lines.begin() + static_cast<std::ptrdiff_t>(reweighed);
     std::sort(lines.begin(), head);  // file order among equals
@@ -1269,26 +1295,46 @@ AssistRewrite alone(AssistStep step, const QStringList& words)
     return rewrite;
 }
 
-// The words of each step, in order; each step starts from the words of the one before.
-std::vector<AssistRewrite> rewritesOf(Rewriter& rewriter, const QString& normalizedQuery)
-{
-    std::vector<AssistRewrite> steps;
-    const QStringList typed = normalizedQuery.split(u' ', Qt::SkipEmptyParts);
-    QStringList words = rewriter.folded(typed);
-    steps.push_back(alone(AssistStep::Folded, words));
-    words = rewriter.withoutFillers(words);
-    steps.push_back(alone(AssistStep::WithoutFillers, words));
-    words = rewriter.wordForms(words);
-    steps.push_back(alone(AssistStep::WordForms, words));
-    words = rewriter.spelling(words);
-    steps.push_back(alone(AssistStep::Spelling, words));
-    AssistRewrite lay = rewriter.layWords(words);
-    AssistRewrite partial = lay;
-    partial.step = AssistStep::Partial;
-    steps.push_back(std::move(lay));
-    steps.push_back(std::move(partial));
-    return steps;
-}
+// The words of each step, in order, each step starting from the words of the one before; worked out only
+// as far as they are asked for, since most queries are answered by one of the first steps.
+class RewriteChain {
+public:
+    RewriteChain(Rewriter& rewriter, const QString& normalizedQuery)
+        : rewriter_(rewriter), typed_(normalizedQuery.split(u' ', Qt::SkipEmptyParts))
+    {
+    }
+
+    const AssistRewrite& at(std::size_t step)
+    {
+        while (done_.size() <= step) {
+            done_.push_back(next());
+        }
+        return done_[step];
+    }
+    const AssistRewrite& last() { return at(kAssistSteps.size() - 1); }
+
+private:
+    AssistRewrite next()
+    {
+        const AssistStep step = kAssistSteps[done_.size()];
+        const QStringList words = done_.empty() ? QStringList() : done_.back().words;
+        switch (step) {
+        case AssistStep::Folded: return alone(step, rewriter_.folded(typed_));
+        case AssistStep::WithoutFillers: return alone(step, rewriter_.withoutFillers(words));
+        case AssistStep::WordForms: return alone(step, rewriter_.wordForms(words));
+        case AssistStep::Spelling: return alone(step, rewriter_.spelling(words));
+        case AssistStep::LayWords: return rewriter_.layWords(words);
+        case AssistStep::Partial: break;
+        }
+        AssistRewrite partial = done_.back();  // the lay words' rewrite, every word taking part
+        partial.step = AssistStep::Partial;
+        return partial;
+    }
+
+    Rewriter& rewriter_;
+    QStringList typed_;
+    std::vector<AssistRewrite> done_;
+};
 
 // A step that finds fewer records than the pages a reader looks through is followed by the records that
 // hold some of the query's words, best first: a chance match of every word must not hide the rest.
@@ -1313,21 +1359,30 @@ std::vector<AssistRewrite> assistRewrites(const AssistIndex& index, const LayWor
                                           const QString& normalizedQuery, int language)
 {
     Rewriter rewriter(index, layWords, language);
-    return rewritesOf(rewriter, normalizedQuery);
+    RewriteChain chain(rewriter, normalizedQuery);
+    chain.last();
+    std::vector<AssistRewrite> rewrites;
+    for (std::size_t step = 0; step < kAssistSteps.size(); ++step) {
+        rewrites.push_back(chain.at(step));
+    }
+    return rewrites;
 }
 
 AssistResult assistSearch(const AssistIndex& index, const LayWords& layWords, const QString& normalizedQuery,
                           int language)
 {
     Rewriter rewriter(index, layWords, language);
-    const std::vector<AssistRewrite> rewrites = rewritesOf(rewriter, normalizedQuery);
-    // The records a step is topped up with are ranked by the last rewrite's words: fillers dropped,
-    // base forms, spelling and lay words applied, every word taking part.
-    const ChoiceTerms lastTerms = choiceTermsOf(rewriter, rewrites.back());
+    RewriteChain chain(rewriter, normalizedQuery);
     ChoiceTerms tried;
-    for (const AssistRewrite& rewrite : rewrites) {
+    for (std::size_t step = 0; step < kAssistSteps.size(); ++step) {
+        const AssistRewrite rewrite = chain.at(step);
         if (rewrite.words.isEmpty()) {
             break;  // nothing but filler words
+        }
+        // A step that changed nothing has nothing new to find.
+        if (step > 0 && rewrite.step != AssistStep::Partial && rewrite.words == chain.at(step - 1).words &&
+            rewrite.choices == chain.at(step - 1).choices) {
+            continue;
         }
         const ChoiceTerms terms = choiceTermsOf(rewriter, rewrite);
         AssistResult result{rewrite.step, rewrite.words, {}};
@@ -1338,7 +1393,13 @@ AssistResult assistSearch(const AssistIndex& index, const LayWords& layWords, co
             tried = terms;
             if (!result.lines.empty() && std::cmp_less(result.lines.size(), kTopUpBelow)) {
                 const std::size_t found = result.lines.size();
-                topUp(result.lines, linesHoldingMost(rewriter, lastTerms, index.searchedLineCount()));
+                // Ranked by the last rewrite's words: fillers dropped, base forms, spelling and lay words
+                // applied, every word taking part.
+                const ChoiceTerms lastTerms = choiceTermsOf(rewriter, chain.last());
+                // One word found in every line that holds it leaves nothing to add.
+                if (lastTerms.size() > 1 || lastTerms != terms) {
+                    topUp(result.lines, linesHoldingMost(rewriter, lastTerms, index.searchedLineCount()));
+                }
                 result.someWordsOnly = result.lines.size() > found;
             }
         }

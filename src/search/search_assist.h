@@ -120,6 +120,11 @@ public:
                                        std::vector<std::uint32_t>* pieces = nullptr) const;
     // Whether any searched line holds it.
     [[nodiscard]] bool occurs(const QString& term) const;
+    // The lines that hold a piece (a keyword between commas and spaces), in order.
+    [[nodiscard]] const std::vector<std::uint32_t>& linesOfPiece(std::uint32_t piece) const
+    {
+        return pieceLines_[piece];
+    }
     // The folded form of a line of the list, UTF-8 ("" for lines not searched).
     [[nodiscard]] std::string_view foldedLine(qsizetype line) const;
 
@@ -171,6 +176,10 @@ private:
     QHash<QString, std::uint32_t> vocabularyIndex_;
     std::vector<qsizetype> vocabularyLastLine_;
     QStringList sortedVocabulary_;
+    // The vocabulary by length, for the words within reach of a slip of spelling; longer words are never
+    // the nearest word of a term a person types.
+    static constexpr qsizetype kLongestVocabularyWord = 63;
+    std::array<std::vector<std::uint32_t>, kLongestVocabularyWord + 1> vocabularyByLength_;
 };
 
 // ---- The assist ---------------------------------------------------------------------------------------

@@ -312,6 +312,7 @@ struct PictureCache::Outcome {
     bool picture = false;
     bool final = false;
     QImage image;
+    bool abandoned = false;  // no longer wanted by anyone: not decoded
 };
 
 // The outcomes prepare() waits for; once it has stopped waiting, the rest are queued to the interface
@@ -337,8 +338,13 @@ void PictureCache::deliver(Outcome outcome, const std::shared_ptr<Batch>& batch)
         &receiver_, [this, outcome = std::move(outcome)] { accept(outcome); }, Qt::QueuedConnection);
 }
 
-void PictureCache::run(const QString& path, const QSize& size, const std::shared_ptr<Batch>& batch)
+void PictureCache::run(const QString& path, const QSize& size, const std::shared_ptr<Batch>& batch,
+                       const Wanted& wanted)
 {
+    if (!*wanted) {
+        deliver(abandonedOutcome(path, size), batch);
+        return;
+    }
     const QString file = filePath(path);
     const std::optional<PictureHeader> header = decodableHeader(file);
     if (!header) {
@@ -348,7 +354,7 @@ void PictureCache::run(const QString& path, const QSize& size, const std::shared
     if (isHeavy(*header)) {
         // One at a time, on the decoder thread; nothing to show before.
         deliver({path, size, true, false, QImage()}, batch);
-        decoder_.start([this, path, size] { decodeWhole(path, size, nullptr); });
+        decoder_.start([this, path, size, wanted] { decodeWhole(path, size, wanted); });
         return;
     }
     if (const QSize reduced = coarseSize(*header, size); !reduced.isEmpty()) {
@@ -356,7 +362,7 @@ void PictureCache::run(const QString& path, const QSize& size, const std::shared
         // The coarse decode serves the first frame; the whole one may have to wait for it. The whole
         // decodes of large pictures come one at a time, on the decoder thread, so that only one
         // full-size picture is held at a time.
-        auto whole = [this, path, size] { decodeWhole(path, size, nullptr); };
+        auto whole = [this, path, size, wanted] { decodeWhole(path, size, wanted); };
         if (!holdUntilDrawn([this, whole] { decoder_.start(whole); })) {
             decoder_.start(whole);
         }
@@ -365,17 +371,25 @@ void PictureCache::run(const QString& path, const QSize& size, const std::shared
     deliver({path, size, true, true, decodeAs(file, *header, size, true)}, batch);
 }
 
-void PictureCache::decodeWhole(const QString& path, const QSize& size, const std::shared_ptr<Batch>& batch)
+void PictureCache::decodeWhole(const QString& path, const QSize& size, const Wanted& wanted)
 {
+    if (!*wanted) {
+        deliver(abandonedOutcome(path, size), nullptr);
+        return;
+    }
     const QString file = filePath(path);
     const std::optional<PictureHeader> header = decodableHeader(file);
     deliver({path, size, header.has_value(), true, header ? decodeAs(file, *header, size, true) : QImage()},
-            batch);
+            nullptr);
 }
 
 void PictureCache::accept(const Outcome& outcome)
 {
     const QString key = cacheKey(outcome.path, outcome.size);
+    if (outcome.abandoned) {
+        forgetAbandoned(outcome.path, outcome.size);
+        return;
+    }
     QPixmap pixmap = QPixmap::fromImage(outcome.image);
     if (outcome.final && pixmap.isNull()) {
         // Not a picture after all, or one whose decode failed: shown as missing from now on.
@@ -389,7 +403,8 @@ void PictureCache::accept(const Outcome& outcome)
     } else if (!pixmap.isNull()) {
         coarse_.insert(key, pixmap);
     }
-    const QList<Listener> listeners = outcome.final ? underWay_.take(key) : underWay_.value(key);
+    const QList<Listener> listeners =
+        outcome.final ? underWay_.take(key).listeners : underWay_.value(key).listeners;
     if (!outcome.final && pixmap.isNull()) {
         return;  // nothing to show yet
     }
@@ -402,8 +417,9 @@ void PictureCache::accept(const Outcome& outcome)
 
 void PictureCache::start(const QString& path, const QSize& size, const std::shared_ptr<Batch>& batch)
 {
-    underWay_.insert(cacheKey(path, size), {});
-    preparer_.start([this, path, size, batch] { run(path, size, batch); });
+    auto wanted = std::make_shared<std::atomic<bool>>(true);
+    underWay_.insert(cacheKey(path, size), {{}, wanted});
+    preparer_.start([this, path, size, batch, wanted] { run(path, size, batch, wanted); });
 }
 
 void PictureCache::prepare(const std::vector<Request>& requests, std::chrono::milliseconds wait)
@@ -453,10 +469,47 @@ void PictureCache::decodeInBackground(const QString& path, const QSize& size, QO
         return;
     }
     const QString key = cacheKey(path, size);
-    if (!underWay_.contains(key)) {
+    if (const auto it = underWay_.find(key); it != underWay_.end()) {
+        *it->wanted = true;  // wanted again, should it have been given up meanwhile
+    } else {
         start(path, size, nullptr);
     }
-    underWay_[key].append({context, std::move(done)});
+    underWay_[key].listeners.append({context, std::move(done)});
+}
+
+void PictureCache::release(const QString& path, const QSize& size, const QObject* context)
+{
+    const auto it = underWay_.find(cacheKey(path, size));
+    if (it == underWay_.end()) {
+        return;
+    }
+    it->listeners.removeIf(
+        [context](const Listener& l) { return !l.context || l.context.data() == context; });
+    if (it->listeners.isEmpty()) {
+        // A decode that has not begun is dropped; one under way is finished and kept in the cache.
+        *it->wanted = false;
+    }
+}
+
+PictureCache::Outcome PictureCache::abandonedOutcome(const QString& path, const QSize& size)
+{
+    Outcome outcome{path, size, true, true, QImage()};
+    outcome.abandoned = true;
+    return outcome;
+}
+
+void PictureCache::forgetAbandoned(const QString& path, const QSize& size)
+{
+    const auto it = underWay_.find(cacheKey(path, size));
+    if (it == underWay_.end()) {
+        return;
+    }
+    if (*it->wanted) {
+        // Asked for again after it was given up: decoded after all.
+        preparer_.start([this, path, size, wanted = it->wanted] { run(path, size, nullptr, wanted); });
+        return;
+    }
+    underWay_.erase(it);
 }
 
 qint64 PictureCache::cachedBytes() const
@@ -573,7 +626,7 @@ void ImageWidget::preparePicture()
 {
     if (showsPlaceholder()) {
         ++request_;
-        pending_.reset();
+        dropPending();
         hold(QPixmap(), path_, QSize(), true);
         return;
     }
@@ -587,11 +640,12 @@ void ImageWidget::preparePicture()
     }
     if (std::optional<QPixmap> hit = cache_.cached(*path_, size)) {
         ++request_;
-        pending_.reset();
+        dropPending();
         hold(*hit, path_, size, true);
         return;
     }
     const quint64 request = ++request_;
+    dropPending();
     pending_ = wanted;
     const bool slow = standIn_ && *standIn_ != *path_;
     if (slow) {
@@ -624,6 +678,14 @@ void ImageWidget::preparePicture()
                                   update();
                                   emit pictureReady();
                               });
+}
+
+void ImageWidget::dropPending()
+{
+    if (pending_) {
+        cache_.release(pending_->path, pending_->size, this);
+        pending_.reset();
+    }
 }
 
 void ImageWidget::showStandIn(quint64 request, const QSize& size)
@@ -664,7 +726,7 @@ void ImageWidget::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     // A hidden picture holds no pixels of its own; the cache may still have them for the next show.
     ++request_;
-    pending_.reset();
+    dropPending();
     hold(QPixmap(), std::nullopt, QSize(), false);
 }
 

@@ -12,6 +12,7 @@
 #include <QThreadPool>
 #include <QWidget>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -65,6 +66,9 @@ public:
     // cannot be decoded.
     void decodeInBackground(const QString& path, const QSize& size, QObject* context,
                             std::function<void(const QPixmap&, bool final)> done);
+    // The context no longer waits for the picture at that size; a decode nobody waits for any more is
+    // not begun.
+    void release(const QString& path, const QSize& size, const QObject* context);
     // The bytes the cached pictures hold.
     [[nodiscard]] qint64 cachedBytes() const;
     // The whole decodes of pictures shown meanwhile from a coarse decode wait from now until a picture
@@ -111,10 +115,20 @@ private:
         QPointer<QObject> context;
         std::function<void(const QPixmap&, bool)> done;
     };
+    // Whether anyone still waits for a decode; read by the workers before they begin.
+    using Wanted = std::shared_ptr<std::atomic<bool>>;
+    struct UnderWay {
+        QList<Listener> listeners;
+        Wanted wanted;
+    };
     // Runs on a worker: the header, then the coarse decode and the whole one, or the whole one handed to
     // the decoder thread.
-    void run(const QString& path, const QSize& size, const std::shared_ptr<Batch>& batch);
-    void decodeWhole(const QString& path, const QSize& size, const std::shared_ptr<Batch>& batch);
+    void run(const QString& path, const QSize& size, const std::shared_ptr<Batch>& batch,
+             const Wanted& wanted);
+    void decodeWhole(const QString& path, const QSize& size, const Wanted& wanted);
+    [[nodiscard]] static Outcome abandonedOutcome(const QString& path, const QSize& size);
+    // On the interface thread: a decode given up before it began, unless it is wanted again.
+    void forgetAbandoned(const QString& path, const QSize& size);
     void deliver(Outcome outcome, const std::shared_ptr<Batch>& batch);
     // On the interface thread: an outcome into the cache and to the widgets waiting for it.
     void accept(const Outcome& outcome);
@@ -130,9 +144,9 @@ private:
     // Queued outcomes arrive through it; it goes last, after the workers have stopped.
     QObject receiver_;
     QHash<QString, bool> isPicture_;
-    QHash<QString, QPixmap> coarse_;            // coarse decodes made by prepare(), taken by quickPicture()
-    QHash<QString, QList<Listener>> underWay_;  // decodes started and not finished, by cache key
-    QSet<QString> slow_;  // pictures prepare() once stopped waiting for, not waited for again
+    QHash<QString, QPixmap> coarse_;     // coarse decodes made by prepare(), taken by quickPicture()
+    QHash<QString, UnderWay> underWay_;  // decodes started and not finished, by cache key
+    QSet<QString> slow_;                 // pictures prepare() once stopped waiting for, not waited for again
     QCache<QString, QPixmap> photos_;
     QCache<QString, QPixmap> design_;
     std::mutex heldMutex_;
@@ -191,6 +205,8 @@ private:
         bool operator==(const Pending&) const = default;
     };
     void preparePicture();
+    // Gives up the decode under way for this widget: another picture or size is wanted, or none.
+    void dropPending();
     // Holds the stand-in of a slow picture, from the cache or once decoded.
     void showStandIn(quint64 request, const QSize& size);
     void paintPicture();

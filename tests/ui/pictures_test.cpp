@@ -278,6 +278,36 @@ TEST(PictureCache, PrepareStopsWaitingAndTheRestArrivesLater)
                                 10000));
 }
 
+// A page turned or a pinch step passed by: the whole decode of a size nobody waits for any more is not
+// begun, and is begun again when that size is wanted after all.
+TEST(PictureCache, ADecodeNobodyWaitsForIsNotBegun)
+{
+    QTemporaryDir dir;
+    writeFile(QDir(dir.path()).filePath("large.png"), squarePng(3000));
+    PictureCache cache(dir.path());
+    const QString path = QStringLiteral("large.png");
+    const QSize shown(1000, 1000);  // a coarse decode first, then the whole one, held until drawn
+    cache.holdDecodesUntilDrawn();
+    QObject widget;
+    std::vector<bool> arrived;
+    const auto listen = [&] {
+        cache.decodeInBackground(path, shown, &widget,
+                                 [&](const QPixmap&, bool final) { arrived.push_back(final); });
+    };
+    listen();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !arrived.empty(); }, 10000));
+    EXPECT_EQ(arrived, std::vector<bool>{false}) << "the coarse decode";
+    cache.release(path, shown, &widget);
+    cache.drawn();
+    QTest::qWait(600);
+    EXPECT_EQ(arrived, std::vector<bool>{false});
+    EXPECT_FALSE(cache.cached(path, shown).has_value());
+
+    listen();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cache.cached(path, shown).has_value(); }, 10000));
+    EXPECT_EQ(arrived.back(), true);
+}
+
 TEST(ImageWidget, HoldsItsPictureBeforeAnyPaintAndReleasesItWhenHidden)
 {
     Started s;

@@ -197,8 +197,13 @@ DISEASES = [
     # ---------------- eczema and dermatitis ----------------
     D("ecz", "d01", "アトピー性皮膚炎", "Atopic eczema (atopic dermatitis)",
       "かゆい 赤い かさかさ じくじく 湿疹 皮膚炎 アレルギー 乾燥 うつらない アトピー=atopic-eczema",
-      [R("d01a", "小児 顔 ほお"), R("d01b", "小児 ひじ ひざ"),
+      [R("d01a", "乳児 小児 顔 ほお"), R("d01b", "小児 ひじ ひざ"),
        R("d01c", "大人 首 顔"), R("d01d", "大人 胴体 背中 うで")], head="ecz"),
+    D("ecz", "d66", "乳児湿疹（赤ちゃんの湿疹）", "Baby eczema (infant rashes)",
+      "乳児湿疹=baby-eczema 乳児 新生児=newborn 湿疹 発疹 皮膚炎 赤い ぶつぶつ かさかさ かゆい 乾燥 肌荒れ= 顔 ほお うつらない",
+      [R("d66a", "にきび=pimples 新生児ざ瘡=baby-pimples 稗粒腫=milia 白い 鼻"),
+       R("d66b", "頭 まゆ毛=eyebrows 黄色 乳児脂漏性皮膚炎=cradle-cap 脂漏性皮膚炎=dandruff-rash"),
+       R("d66c", "口 よだれかぶれ=drool-rash じくじく かさぶた")], head="ecz"),
     D("ecz", "d02", "接触皮膚炎（かぶれ）", "Contact rash (contact dermatitis)",
       "かゆい 赤い 水ぶくれ じくじく かぶれ=contact-rash 湿疹 皮膚炎 アレルギー うつらない",
       [R("d02a", "手 指 洗剤=detergent"), R("d02b", "顔 まぶた 化粧品=cosmetics 毛染め=hair-dye"),
@@ -344,6 +349,10 @@ DISEASES = [
       "紫斑 紫色 青あざ うで 手 高齢者 うつらない",
       [R("d30a")], head="col"),
     # ---------------- skin signs of internal disease ----------------
+    # the safest advice first: spots that do not fade are an emergency
+    D("int", "d53", "発熱と押しても消えない斑点", "Fever with spots that do not fade",
+      "発熱 発熱と発疹=rash-with-fever 発熱と発疹=fever-and-rash 紫斑 点状出血=petechiae 押しても消えない発疹=does-not-fade 押しても消えない赤い点=non-blanching-rash 赤い点=red-dots コップで押す=glass-test 赤い 紫色 ぶつぶつ 発疹 青あざ 髄膜炎=meningitis 髄膜炎菌=meningococcal 血小板=low-platelets 血小板減少性紫斑病=itp 敗血症=sepsis 鼻血=nosebleed ぐったり=drowsy 全身 小児 大人 内臓疾患 救急=emergency",
+      [R("d53a", "脚 胴体")], head="rash"),
     D("int", "d31", "糖尿病性足潰瘍", "Diabetic foot ulcer",
       "潰瘍 足 足の裏 指=toe 糖尿病 内臓疾患 大人 うつらない",
       [R("d31a")], head="oth"),
@@ -406,7 +415,7 @@ DISEASES = [
       "細菌 赤い はれ いたい 膿 爪 指 手 感染症",
       [R("b05a")], head="bac"),
     D("bac", "b06", "猩紅熱（溶連菌感染症）", "Scarlet fever",
-      "細菌 溶連菌=strep 赤い ぶつぶつ 発疹 発熱 のどの痛み=sore-throat いちご舌=strawberry-tongue 全身 小児 感染症 うつる",
+      "発熱と発疹=rash-with-fever 発熱と発疹=fever-and-rash 細菌 溶連菌=strep 赤い ぶつぶつ 発疹 発熱 のどの痛み=sore-throat いちご舌=strawberry-tongue 全身 小児 感染症 うつる",
       [R("b06a", "胴体 首")], head="bac"),
     # ---------------- viral infections ----------------
     D("vir", "v01", "帯状疱疹", "Shingles (herpes zoster)",
@@ -416,16 +425,16 @@ DISEASES = [
       "ウイルス ヘルペス 口唇ヘルペス=cold-sore 水ぶくれ ひりひり かさぶた 感染症 うつる",
       [R("v02a", "口唇 口 大人"), R("v02b", "顔 鼻 小児")], head="vir"),
     D("vir", "v03", "水痘（みずぼうそう）", "Chickenpox (varicella)",
-      "ウイルス みずぼうそう=varicella 水ぶくれ かゆい 赤い 発疹 発熱 全身 小児 感染症 うつる",
+      "発熱と発疹=rash-with-fever 発熱と発疹=fever-and-rash ウイルス みずぼうそう=varicella 水ぶくれ かゆい 赤い 発疹 発熱 全身 小児 感染症 うつる",
       [R("v03a", "胴体"), R("v03b", "顔 頭")], head="vir"),
     D("vir", "v04", "麻疹（はしか）", "Measles",
-      "ウイルス はしか=measles 赤い ぶつぶつ 発疹 発熱 せき=cough 全身 顔 小児 感染症 うつる",
+      "発熱と発疹=rash-with-fever 発熱と発疹=fever-and-rash ウイルス はしか=measles 赤い ぶつぶつ 発疹 発熱 せき=cough 全身 顔 小児 感染症 うつる",
       [R("v04a")], head="vir"),
     D("vir", "v09", "風疹（三日ばしか）", "German measles (rubella)",
-      "ウイルス 三日ばしか=german-measles 赤い ぶつぶつ 発疹 発熱 首のリンパ節=swollen-glands 全身 顔 小児 大人 妊娠=pregnancy 感染症 うつる",
+      "発熱と発疹=rash-with-fever 発熱と発疹=fever-and-rash ウイルス 三日ばしか=german-measles 赤い ぶつぶつ 発疹 発熱 首のリンパ節=swollen-glands 全身 顔 小児 大人 妊娠=pregnancy 感染症 うつる",
       [R("v09a")], head="vir"),
     D("vir", "v10", "突発性発疹", "Roseola",
-      "ウイルス 赤い ぶつぶつ 発疹 発熱 高熱=high-fever 胴体 乳児 小児 感染症 うつる",
+      "発熱と発疹=rash-with-fever 発熱と発疹=fever-and-rash ウイルス 赤い ぶつぶつ 発疹 発熱 高熱=high-fever 胴体 乳児 小児 感染症 うつる",
       [R("v10a")], head="vir"),
     D("vir", "v05", "尋常性疣贅（いぼ）", "Common wart (verruca)",
       "ウイルス いぼ 盛り上がり 硬い ざらざら 小児 感染症 うつる",
@@ -434,7 +443,7 @@ DISEASES = [
       "ウイルス みずいぼ=molluscum ぶつぶつ 光る 肌色 小児 プール=swimming-pool 感染症 うつる",
       [R("v06a", "わき 胴体"), R("v06b", "おなか")], head="vir"),
     D("vir", "v07", "手足口病", "Hand, foot and mouth disease",
-      "ウイルス 水ぶくれ ぶつぶつ 口 口の中=inside-the-mouth 発疹 発熱 小児 夏 感染症 うつる",
+      "発熱と発疹=rash-with-fever 発熱と発疹=fever-and-rash ウイルス 水ぶくれ ぶつぶつ 口 口の中=inside-the-mouth 発疹 発熱 小児 夏 感染症 うつる",
       [R("v07a", "手"), R("v07b", "足")], head="vir"),
     D("vir", "v08", "伝染性紅斑（りんご病）", "Fifth disease (erythema infectiosum)",
       "ウイルス りんご病=slapped-cheek 赤い ほお 顔 レース状=lacy-rash 発疹 うで 脚 小児 感染症 うつる",
@@ -448,13 +457,10 @@ DISEASES = [
       [R("p02a")], head="par"),
     # ---------------- red-flag and everyday conditions added later ----------------
     D("int", "d52", "川崎病", "Kawasaki disease",
-      "川崎病=kawasaki-disease 発熱 高熱=high-fever 熱が続く=fever-for-days 目の充血=red-eyes 目が赤い= bcg=bcg-site 目 口唇 いちご舌=strawberry-tongue 発疹 赤い 手 足 はれ 首のリンパ節=swollen-glands 皮がむける=skin-peeling 乳児 小児 内臓疾患 うつらない",
+      "川崎病=kawasaki-disease 発熱 発熱と発疹=rash-with-fever 発熱と発疹=fever-and-rash 高熱=high-fever 熱が続く=fever-for-days 目の充血=red-eyes 目が赤い= bcg=bcg-site 目 口唇 いちご舌=strawberry-tongue 発疹 赤い 手 足 はれ 首のリンパ節=swollen-glands 皮がむける=skin-peeling 乳児 小児 内臓疾患 うつらない",
       [R("d52a", "顔 胴体")], head="rash"),
-    D("int", "d53", "発熱と押しても消えない斑点", "Fever with spots that do not fade",
-      "発熱 紫斑 点状出血=petechiae 押しても消えない発疹=does-not-fade 押しても消えない赤い点=non-blanching-rash 赤い点=red-dots コップで押す=glass-test 赤い 紫色 ぶつぶつ 発疹 青あざ 髄膜炎=meningitis 髄膜炎菌=meningococcal 血小板=low-platelets 血小板減少性紫斑病=itp 敗血症=sepsis 鼻血=nosebleed ぐったり=drowsy 全身 小児 大人 内臓疾患 救急=emergency",
-      [R("d53a", "脚 胴体")], head="rash"),
     D("ery", "d54", "重症薬疹（SJS・TEN）", "Severe drug rash (Stevens-Johnson)",
-      "薬=medicine かぜ薬=cold-medicine 抗生物質=antibiotics 重症薬疹=severe-drug-rash スティーブンス・ジョンソン症候群=stevens-johnson-syndrome スティーブンスジョンソン= sjs=sjs 中毒性表皮壊死症=toxic-epidermal-necrolysis 水ぶくれ 皮がむける=skin-peeling 発熱 赤い 目 目の充血=red-eyes 口唇 口 全身 アレルギー 紅斑 救急=emergency うつらない",
+      "発熱と発疹=rash-with-fever 発熱と発疹=fever-and-rash 薬=medicine かぜ薬=cold-medicine 抗生物質=antibiotics 重症薬疹=severe-drug-rash スティーブンス・ジョンソン症候群=stevens-johnson-syndrome スティーブンスジョンソン= sjs=sjs 中毒性表皮壊死症=toxic-epidermal-necrolysis 水ぶくれ 皮がむける=skin-peeling 発熱 赤い 目 目の充血=red-eyes 口唇 口 全身 アレルギー 紅斑 救急=emergency うつらない",
       [R("d54a", "顔 胴体 大人")], head="rash"),
     D("ery", "d55", "アナフィラキシー", "Anaphylaxis (severe allergy)",
       "アナフィラキシー=anaphylaxis アナフィラキシーショック=anaphylactic-shock アレルギー 重いアレルギー=severe-allergic-reaction 蕁麻疹= じんましん=hives 息苦しい=difficulty-breathing ゼーゼー=wheezing はれ 口唇 まぶた 全身 赤い 食物アレルギー=food-allergy 卵アレルギー=egg-allergy 牛乳アレルギー=milk-allergy 小麦アレルギー=wheat-allergy ピーナッツ=peanuts ナッツ=nuts 薬=medicine ハチ エピペン=epipen アドレナリン=adrenaline 救急=emergency 小児 大人 うつらない",
@@ -469,13 +475,13 @@ DISEASES = [
       "ライム病=lyme-disease 遊走性紅斑=erythema-migrans マダニ マダニにかまれた=tick-bite 広がる赤い輪=spreading-ring 的=target-rash 赤い 輪状 円形 紅斑 発熱 細菌 感染症 大人 北海道=hokkaido",
       [R("b08a", "脚 胴体")], head="bac"),
     D("bac", "b09", "ダニが運ぶ感染症", "Fevers from tick and mite bites",
-      "マダニ ダニ マダニにかまれた=tick-bite ツツガムシ=chigger つつが虫病=scrub-typhus 日本紅斑熱=japanese-spotted-fever sfts=sfts 重症熱性血小板減少症候群=severe-fever-with-thrombocytopenia 発熱 高熱=high-fever 発疹 赤い かさぶた 黒い 刺し口=eschar 細菌 ウイルス=viruses 感染症 野山=outdoors 畑=farm-work 大人 高齢者",
+      "発熱と発疹=rash-with-fever 発熱と発疹=fever-and-rash マダニ ダニ マダニにかまれた=tick-bite ツツガムシ=chigger つつが虫病=scrub-typhus 日本紅斑熱=japanese-spotted-fever sfts=sfts 重症熱性血小板減少症候群=severe-fever-with-thrombocytopenia 発熱 高熱=high-fever 発疹 赤い かさぶた 黒い 刺し口=eschar 細菌 ウイルス=viruses 感染症 野山=outdoors 畑=farm-work 大人 高齢者",
       [R("b09a", "うで 胴体")], head="bac"),
     D("vir", "v11", "カポジ水痘様発疹症", "Eczema herpeticum",
-      "カポジ水痘様発疹症=eczema-herpeticum カポジ=kaposi ヘルペス 単純ヘルペス=herpes-simplex アトピー性皮膚炎=atopic-eczema アトピー=atopic-dermatitis 湿疹 発疹 水ぶくれ いたい 発熱 顔 首 乳児 小児 ウイルス 感染症 うつる",
+      "発熱と発疹=rash-with-fever 発熱と発疹=fever-and-rash カポジ水痘様発疹症=eczema-herpeticum カポジ=kaposi ヘルペス 単純ヘルペス=herpes-simplex アトピー性皮膚炎=atopic-eczema アトピー=atopic-dermatitis 湿疹 発疹 水ぶくれ いたい 発熱 顔 首 乳児 小児 ウイルス 感染症 うつる",
       [R("v11a")], head="vir"),
     D("bac", "b10", "熱傷様皮膚症候群（SSSS）", "Staphylococcal scalded skin syndrome",
-      "ブドウ球菌=staph 熱傷様皮膚症候群=scalded-skin-syndrome ssss=ssss 皮がむける=skin-peeling 赤い 水ぶくれ いたい 発熱 全身 顔 口 乳児 小児 細菌 感染症 うつる",
+      "発熱と発疹=rash-with-fever 発熱と発疹=fever-and-rash ブドウ球菌=staph 熱傷様皮膚症候群=scalded-skin-syndrome ssss=ssss 皮がむける=skin-peeling 赤い 水ぶくれ 発疹 いたい 発熱 全身 顔 口 乳児 小児 細菌 感染症 うつる",
       [R("b10a")], head="bac"),
     D("bac", "b11", "梅毒（第2期）", "Secondary syphilis",
       "梅毒=syphilis 性感染症=sexually-transmitted-infection 性病=std 手のひら 足の裏 手 足 発疹 赤い 茶色 脱毛 ばら疹=rose-spots 細菌 大人 感染症 うつる",
@@ -1201,6 +1207,20 @@ def check_lay_queries(ja_lines, en_lines):
           f"{found_plain} of them found without the assist")
 
 
+# Queries for a fever with a rash, and the record of the safest advice for them: spots that do not
+# fade when pressed send the reader to emergency care, so that record shows among the first five.
+FEVER_RASH_QUERIES = [("en", "rash with fever"), ("en", "fever with rash"), ("en", "fever and rash"),
+                      ("en", "fever rash"), ("ja", "発熱と発疹"), ("ja", "熱と発疹"), ("ja", "発熱 発疹")]
+SAFEST_FIRST = "d53a"
+
+
+def check_fever_rash(ja_lines, en_lines):
+    for lang, query in FEVER_RASH_QUERIES:
+        lines, first = (ja_lines, 1) if lang == "ja" else (en_lines, 0)
+        shown = [l[0:5].rstrip(" ") for l in search(lines, first, query)][:5]
+        check(SAFEST_FIRST in shown, f"{lang} {query!r}: {SAFEST_FIRST} is not among the first five hits {shown}")
+
+
 def check_buttons(ja_lines, en_lines):
     """A button finds the same records in both languages; a disease button
     finds its disease, a head every disease of its group; every word of a
@@ -1316,6 +1336,7 @@ def verify():
         check(search(lines, first, left), f"synonym {left!r} -> {right!r} finds nothing")
     check_lay_queries(ja_lines, en_lines)
     check_buttons(ja_lines, en_lines)
+    check_fever_rash(ja_lines, en_lines)
     check_texts(ja_recs, en_recs)
     # the query 'benign-tumor' reaches every benign tumour, and only through the pair
     check(",benign,tumor" in "".join(en_lines), "no benign,tumor pair")
