@@ -349,6 +349,10 @@ DISEASES = [
       "紫斑 紫色 青あざ うで 手 高齢者 うつらない",
       [R("d30a")], head="col"),
     # ---------------- skin signs of internal disease ----------------
+    # the safest advice first: spots that do not fade are an emergency
+    D("int", "d53", "発熱と押しても消えない斑点", "Fever with spots that do not fade",
+      "発熱 発熱と発疹=rash-with-fever 発熱と発疹=fever-and-rash 紫斑 点状出血=petechiae 押しても消えない発疹=does-not-fade 押しても消えない赤い点=non-blanching-rash 赤い点=red-dots コップで押す=glass-test 赤い 紫色 ぶつぶつ 発疹 青あざ 髄膜炎=meningitis 髄膜炎菌=meningococcal 血小板=low-platelets 血小板減少性紫斑病=itp 敗血症=sepsis 鼻血=nosebleed ぐったり=drowsy 全身 小児 大人 内臓疾患 救急=emergency",
+      [R("d53a", "脚 胴体")], head="rash"),
     D("int", "d31", "糖尿病性足潰瘍", "Diabetic foot ulcer",
       "潰瘍 足 足の裏 指=toe 糖尿病 内臓疾患 大人 うつらない",
       [R("d31a")], head="oth"),
@@ -455,9 +459,6 @@ DISEASES = [
     D("int", "d52", "川崎病", "Kawasaki disease",
       "川崎病=kawasaki-disease 発熱 発熱と発疹=rash-with-fever 発熱と発疹=fever-and-rash 高熱=high-fever 熱が続く=fever-for-days 目の充血=red-eyes 目が赤い= bcg=bcg-site 目 口唇 いちご舌=strawberry-tongue 発疹 赤い 手 足 はれ 首のリンパ節=swollen-glands 皮がむける=skin-peeling 乳児 小児 内臓疾患 うつらない",
       [R("d52a", "顔 胴体")], head="rash"),
-    D("int", "d53", "発熱と押しても消えない斑点", "Fever with spots that do not fade",
-      "発熱 発熱と発疹=rash-with-fever 発熱と発疹=fever-and-rash 紫斑 点状出血=petechiae 押しても消えない発疹=does-not-fade 押しても消えない赤い点=non-blanching-rash 赤い点=red-dots コップで押す=glass-test 赤い 紫色 ぶつぶつ 発疹 青あざ 髄膜炎=meningitis 髄膜炎菌=meningococcal 血小板=low-platelets 血小板減少性紫斑病=itp 敗血症=sepsis 鼻血=nosebleed ぐったり=drowsy 全身 小児 大人 内臓疾患 救急=emergency",
-      [R("d53a", "脚 胴体")], head="rash"),
     D("ery", "d54", "重症薬疹（SJS・TEN）", "Severe drug rash (Stevens-Johnson)",
       "発熱と発疹=rash-with-fever 発熱と発疹=fever-and-rash 薬=medicine かぜ薬=cold-medicine 抗生物質=antibiotics 重症薬疹=severe-drug-rash スティーブンス・ジョンソン症候群=stevens-johnson-syndrome スティーブンスジョンソン= sjs=sjs 中毒性表皮壊死症=toxic-epidermal-necrolysis 水ぶくれ 皮がむける=skin-peeling 発熱 赤い 目 目の充血=red-eyes 口唇 口 全身 アレルギー 紅斑 救急=emergency うつらない",
       [R("d54a", "顔 胴体 大人")], head="rash"),
@@ -1209,7 +1210,7 @@ def check_lay_queries(ja_lines, en_lines):
 # Queries for a fever with a rash, and the record of the safest advice for them: spots that do not
 # fade when pressed send the reader to emergency care, so that record shows among the first five.
 FEVER_RASH_QUERIES = [("en", "rash with fever"), ("en", "fever with rash"), ("en", "fever and rash"),
-                      ("ja", "発熱と発疹"), ("ja", "熱と発疹")]
+                      ("en", "fever rash"), ("ja", "発熱と発疹"), ("ja", "熱と発疹"), ("ja", "発熱 発疹")]
 SAFEST_FIRST = "d53a"
 
 
