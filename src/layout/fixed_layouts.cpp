@@ -111,20 +111,21 @@ constexpr Placement kClass1[] = {
     fixedLabel(LabelPage, 864, 92, 30, 13),
     fixedLabel(LabelResultExp, 898, 92, 80, 13),
     fixedLabel(LabelResults, 981, 92, 36, 13),
-    // the search note: two lines beneath the strip's names, the main picture a little smaller to make
-    // room; the screens of the class have none under it
-    fixedLabel(LabelSearchNote, 5, 123, 568, 12, 2),
+    // the search note: two lines beneath the two lines of the strip's names, the main picture a little
+    // smaller to make room; the screens of the class have none under it
+    fixedLabel(LabelSearchNote, 5, 140, 568, 12, 2),
     // the selectors in the top left corner as in the other classes, inside the 541 to 546 pixels of
     // screen that class 1 is chosen for
     kCornerSelectors[0],
     kCornerSelectors[1],
-    {ButtonKeyword, 588, 124, 130, 90, 16},
-    {TextInputMain, 730, 124, 287, 36, 16},
-    {ButtonGoogle, 730, 168, 138, 46, 16},
-    {ButtonSearch, 879, 168, 138, 46, 16},
-    {ButtonClear, 588, 224, 130, 90, 16},
-    {ButtonHelp, 730, 224, 138, 90, 16},
-    {ButtonCopyright, 879, 224, 138, 90, 16},
+    // the buttons start below the two lines of the last name of the strip, which stands above them
+    {ButtonKeyword, 588, 140, 130, 84, 16},
+    {TextInputMain, 730, 140, 287, 36, 16},
+    {ButtonGoogle, 730, 180, 138, 44, 16},
+    {ButtonSearch, 879, 180, 138, 44, 16},
+    {ButtonClear, 588, 230, 130, 86, 16},
+    {ButtonHelp, 730, 230, 138, 86, 16},
+    {ButtonCopyright, 879, 230, 138, 86, 16},
     // keyword screen: one top row
     {ButtonDisease1, 5, 5, 140, 50, 14},
     {ButtonDisease2, 155, 5, 140, 50, 14},
@@ -344,18 +345,19 @@ constexpr Placement kClass4[] = {
 // ---- Class 5: 1920 x 1080 ---------------------------------------------------------------------------
 
 constexpr Placement kClass5[] = {
-    // main screen: the arrangement of the 1794-wide design, counters in one row
-    fixedLabel(LabelResultExp, 1217, 244, 160, 30),
-    fixedLabel(LabelResults, 1381, 244, 90, 30),
-    fixedLabel(LabelPageExp, 1475, 244, 210, 30),
-    fixedLabel(LabelPage, 1689, 244, 90, 30),
-    // the search note: two lines beneath the strip's names, left of the counters; the 1001-pixel
-    // screens of the class have no room under the main picture
-    fixedLabel(LabelSearchNote, 25, 235, 1175, 15, 2),
+    // main screen: the arrangement of the 1794-wide design, counters in one row below the two lines of
+    // the strip's names, the search box and Keyword a little lower for them
+    fixedLabel(LabelResultExp, 1217, 262, 160, 30),
+    fixedLabel(LabelResults, 1381, 262, 90, 30),
+    fixedLabel(LabelPageExp, 1475, 262, 210, 30),
+    fixedLabel(LabelPage, 1689, 262, 90, 30),
+    // the search note: one line beneath the strip's names, left of the counters, the main picture a
+    // little smaller to make room; the 1001-pixel screens of the class have none under the picture
+    fixedLabel(LabelSearchNote, 25, 262, 1175, 15),
     kCornerSelectors[0],
     kCornerSelectors[1],
-    {ButtonKeyword, 1103, 296, 260, 150, 30},
-    {TextInputMain, 1383, 296, 396, 53, 28},
+    {ButtonKeyword, 1103, 304, 260, 142, 30},
+    {TextInputMain, 1383, 304, 396, 53, 28},
     {ButtonGoogle, 1383, 363, 188, 83, 24},
     {ButtonSearch, 1591, 363, 188, 83, 24},
     {ButtonClear, 1103, 462, 260, 150, 30},
@@ -472,7 +474,7 @@ constexpr FixedLayout kFixedLayouts[] = {
      .grid = {{5, 348, 691}, 328, 55, 90, 19, 19},
      .setsKeywordPanel = true, .hidesLargeViewText = false,
      .strip = {5, 149, 5, 136, 94, 104, 146, 12},
-     .mainPicture = {5, 157, 529, 367},
+     .mainPicture = {5, 176, 520, 361},
      .textArea = {588, 323, 429, 201},
      .fullScreenPicture = {117, 0, 790, 548},
      .largePicture = {304, 84, 1440, 998},
@@ -545,7 +547,7 @@ constexpr FixedLayout kFixedLayouts[] = {
      .grid = {{25, 615, 1205}, 560, 88, 248, 30, 32},
      .setsKeywordPanel = true, .hidesLargeViewText = true,
      .strip = {25, 273, 16, 235, 176, 208, 285, 20},
-     .mainPicture = {25, 274, 1034, 717},
+     .mainPicture = {25, 286, 1016, 705},
      .textArea = {1103, 633, 676, 358},
      .fullScreenPicture = {193, 0, 1534, 1064},
      .largePicture = {315, 134, 1290, 895},

@@ -10,10 +10,9 @@ using R = DesignRule;
 // ---- Class 12: canvas 1920 x 1128 ------------------------------------------------------------------------
 //
 // The result strip runs across the top left with the page arrows at the top right; the counters form one
-// row beneath the strip's name labels, reaching left of the right column so that their bilingual captions
-// fit on the 1280-wide screens. The search box runs across the right
-// column; below it Keyword, web search and Search, then Clear, help and copyright; the explanation text at
-// the lower right.
+// row beneath the two lines of the strip's last names, right of the main picture, with the search box
+// beneath them across the right column; below it Keyword, web search and Search, then Clear, help and
+// copyright; the explanation text at the lower right.
 // clang-format off
 constexpr ClassMetrics kClass12Metrics{
     40,   302, 1095,                 // main picture x, y, design width
@@ -37,17 +36,17 @@ constexpr DesignRow kClass12[] = {
     plain(Id::ButtonRight, 1685, 20, 200, 180, 6),
     step(R::ResultStrip),
     plain(Id::ButtonKeyword, 1174, 387, 276, 132, 1),
-    designLabel(Id::LabelResultExp, 1000, 248.5, 260, 7),
-    designLabel(Id::LabelResults, 1260, 248.5, 150, 7),
-    designLabel(Id::LabelPageExp, 1410, 248.5, 340, 7),
-    designLabel(Id::LabelPage, 1750, 248.5, 128, 7),
+    designLabel(Id::LabelResultExp, 1138, 272, 230, 7),
+    designLabel(Id::LabelResults, 1368, 272, 98, 7),
+    designLabel(Id::LabelPageExp, 1466, 272, 300, 7),
+    designLabel(Id::LabelPage, 1766, 272, 112, 7),
     // the search note: one line across the bottom, under the main picture and the explanation text
     designLabel(Id::LabelSearchNote, 40, 1066, 1838, 5, 28),
     plain(Id::ButtonClear, 1174, 536, 276, 132, 1),
     plain(Id::ButtonGoogle, 1485, 387, 180, 132, 2),
     plain(Id::ButtonCopyright, 1698, 536, 180, 132, 2),
     plain(Id::ButtonHelp, 1485, 536, 180, 132, 2),
-    plain(Id::TextInputMain, 1174, 302, 704, 70, 9),
+    plain(Id::TextInputMain, 1174, 328, 704, 55, 9),
     plain(Id::ButtonSearch, 1698, 387, 180, 132, 2),
 
     // keyword screen
@@ -140,17 +139,18 @@ constexpr DesignRow kClass17[] = {
     plain(Id::ButtonLeft, 1510, 16, 185, 170, 6),
     plain(Id::ButtonRight, 1705, 16, 185, 170, 6),
     step(R::ResultStrip),
-    plain(Id::ButtonKeyword, 1143, 300, 225, 175, 1),
-    designLabel(Id::LabelResultExp, 1143, 245, 250, 7),
-    designLabel(Id::LabelResults, 1393, 245, 100, 7),
-    designLabel(Id::LabelPageExp, 1493, 245, 300, 7),
-    designLabel(Id::LabelPage, 1793, 245, 86, 7),
+    // the counters below the two lines of the strip's last names, Keyword and the search box below them
+    plain(Id::ButtonKeyword, 1143, 320, 225, 155, 1),
+    designLabel(Id::LabelResultExp, 1143, 265, 250, 7),
+    designLabel(Id::LabelResults, 1393, 265, 100, 7),
+    designLabel(Id::LabelPageExp, 1493, 265, 300, 7),
+    designLabel(Id::LabelPage, 1793, 265, 86, 7),
     designLabel(Id::LabelSearchNote, 40, 1041, 1839, 5, 28),
     plain(Id::ButtonClear, 1143, 490, 225, 150, 1),
     plain(Id::ButtonGoogle, 1383, 385, 240, 90, 2),
     plain(Id::ButtonCopyright, 1638, 490, 241, 150, 2),
     plain(Id::ButtonHelp, 1383, 490, 240, 150, 2),
-    plain(Id::TextInputMain, 1383, 300, 496, 72, 9),
+    plain(Id::TextInputMain, 1383, 320, 496, 60, 9),
     plain(Id::ButtonSearch, 1638, 385, 241, 90, 2),
 
     // keyword screen
@@ -242,18 +242,19 @@ constexpr DesignRow kClass15[] = {
     plain(Id::ButtonLeft, 1395, 16, 185, 165, 6),
     plain(Id::ButtonRight, 1590, 16, 185, 165, 6),
     step(R::ResultStrip),
-    plain(Id::ButtonKeyword, 1103, 305, 220, 155, 1),
-    designLabel(Id::LabelResultExp, 1070, 250, 215, 7),
-    designLabel(Id::LabelResults, 1285, 250, 120, 7),
-    designLabel(Id::LabelPageExp, 1405, 250, 280, 7),
-    designLabel(Id::LabelPage, 1685, 250, 94, 7),
+    // the counters below the two lines of the strip's last names, Keyword and the search box below them
+    plain(Id::ButtonKeyword, 1103, 322, 220, 138, 1),
+    designLabel(Id::LabelResultExp, 1070, 266, 215, 7),
+    designLabel(Id::LabelResults, 1285, 266, 120, 7),
+    designLabel(Id::LabelPageExp, 1405, 266, 280, 7),
+    designLabel(Id::LabelPage, 1685, 266, 94, 7),
     designLabel(Id::LabelSearchNote, 25, 997, 1754, 5, 28),
     plain(Id::ButtonClear, 1103, 470, 220, 150, 1),
-    plain(Id::ButtonGoogle, 1338, 378, 213, 82, 2),
+    plain(Id::ButtonGoogle, 1338, 386, 213, 74, 2),
     plain(Id::ButtonCopyright, 1566, 470, 213, 150, 2),
     plain(Id::ButtonHelp, 1338, 470, 213, 150, 2),
-    plain(Id::TextInputMain, 1338, 305, 441, 66, 9),
-    plain(Id::ButtonSearch, 1566, 378, 213, 82, 2),
+    plain(Id::TextInputMain, 1338, 322, 441, 58, 9),
+    plain(Id::ButtonSearch, 1566, 386, 213, 74, 2),
 
     // keyword screen
     screen(Id::GroupKeyword),
@@ -356,8 +357,9 @@ constexpr DesignRow kClass19[] = {
     plain(Id::ButtonGoogle, 1328, 380, 340, 150, 2),
     plain(Id::ButtonCopyright, 1328, 704, 340, 150, 2),
     plain(Id::ButtonHelp, 1328, 542, 340, 150, 2),
-    plain(Id::TextInputMain, 30, 300, 1040, 100, 9),
-    plain(Id::ButtonSearch, 1090, 295, 212, 110, 1),
+    // the search box and Search below the two lines of the strip's names
+    plain(Id::TextInputMain, 30, 315, 1040, 100, 9),
+    plain(Id::ButtonSearch, 1090, 310, 212, 110, 1),
 
     // keyword screen
     screen(Id::GroupKeyword),

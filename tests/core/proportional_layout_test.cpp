@@ -107,7 +107,8 @@ const std::vector<EdgeCase> kEdgeCases = {
      {{ControlId::ImageMain, 40, 302, 1093, 758},
       {ControlId::TextAreaMain, 1174, 680, 704, 380},
       {ControlId::ButtonSearch, 1698, 387, 180, 132},
-      {ControlId::TextInputMain, 1174, 302, 704, 70},
+      // the search box below the counters, which stand below the two lines of the strip's last names
+      {ControlId::TextInputMain, 1174, 328, 704, 55},
       {ControlId::ImageS5, 40 + 4 * 287, 20, 260, 180},
       {ControlId::TextInputKeyword, 30, 18, 1239, 55},
       {ControlId::ButtonHelpClose, 10, 10, 90, 90},
