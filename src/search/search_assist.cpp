@@ -531,6 +531,11 @@ LayWords LayWords::parse(QStringView text, std::vector<Problem>* problems)
         table.rows_.insert(lay, keyword.split(u' '));
         table.given_.push_back({number, lay, keyword.split(u' ')});
         table.longestPhrase_ = std::max(table.longestPhrase_, static_cast<int>(lay.count(u' ')) + 1);
+        if (lay.contains(u' ')) {
+            for (const QString& word : lay.split(u' ')) {
+                table.phraseWords_.insert(word);
+            }
+        }
         // The filler step has dropped the small words of a phrase before the lay words are looked up.
         const QString withoutFillers = withoutFillerWords(lay);
         if (!withoutFillers.isEmpty() && withoutFillers != lay && !table.rows_.contains(withoutFillers)) {
@@ -858,7 +863,10 @@ public:
         return index_.linesOfPiece(piece);
     }
     // A word left alone by the forms and spelling steps: found, or one the lay-word table knows.
-    bool keep(const QString& word) { return wordOccurs(word) || layWords_.isLayWord(word); }
+    bool keep(const QString& word)
+    {
+        return wordOccurs(word) || layWords_.isLayWord(word) || layWords_.inLayPhrase(word);
+    }
 
     QStringList folded(const QStringList& typed)
     {
