@@ -62,7 +62,9 @@ int main(int argc, char* argv[])
 #if defined(__GLIBC__)
     // Pictures come and go in blocks of megabytes. With a fixed threshold each such block is mapped on
     // its own and given back when freed; glibc would otherwise raise the threshold after the first free
-    // and keep the freed blocks in its heaps for good.
+    // and keep the freed blocks in its heaps for good. The fresh pages cost faults: 100 photos in all
+    // three views take about 200,000 faults and 40 % more processor time than with glibc's own
+    // threshold (20,000), but peak at 75 MB instead of 85; the memory is what a tablet runs short of.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
     {

@@ -931,7 +931,11 @@ public:
         };
         for (qsizetype i = 0; i < words.size();) {
             qsizetype consumed = 0;
-            const QStringList keywords = layWords_.lookup(words, i, &consumed);
+            QStringList keywords = layWords_.lookup(words, i, &consumed);
+            if (consumed == 0) {
+                keywords = inflectedLayWord(words[i]);
+                consumed = keywords.isEmpty() ? 0 : 1;
+            }
             if (consumed == 0) {
                 add(words[i], {words[i]});
                 ++i;
@@ -960,6 +964,19 @@ public:
     }
 
 private:
+    // The keywords of a lay word typed in an inflected form ("あかく" of "あかい"); empty when none is.
+    QStringList inflectedLayWord(const QString& word)
+    {
+        for (const QString& candidate : wordFormCandidates(word, language_)) {
+            qsizetype consumed = 0;
+            const QStringList keywords = layWords_.lookup({candidate}, 0, &consumed);
+            if (consumed > 0) {
+                return keywords;
+            }
+        }
+        return {};
+    }
+
     // The candidate that is a whole word of the records ("change" of "changing", not "chang"), else the
     // first one found in them; empty when none is.
     QString baseForm(const QString& word)
@@ -1000,7 +1017,8 @@ private:
                     taken = length;
                 } else if (length >= 2 && QStringView(u"くかけさ").contains(piece.back())) {
                     const QString adjective = piece.chopped(1) + u'い';
-                    if (index_.isVocabularyWord(adjective)) {
+                    if (index_.isVocabularyWord(adjective) || layWords_.isLayWord(adjective) ||
+                        ser_dhenkan(adjective) != adjective) {
                         parts.append(adjective);
                         taken = length;
                     }

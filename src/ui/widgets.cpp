@@ -194,9 +194,15 @@ QImage decodeAs(const QString& file, const PictureHeader& header, const QSize& s
     reader.setAutoDetectImageFormat(false);
     const bool scaled = size.isValid() && !size.isEmpty();
     const QSize source = sizeOf(header);
+    const int shift = scaled ? PictureCache::reductionShift(source, size) : 0;
+    // A JPEG shown at more than half its size is reduced by the decoder's eighths instead: slower than a
+    // whole decode and a smooth scaling, but the whole picture would hold up to four times the pixels
+    // shown (a 1920 x 1200 background on a 1280 x 800 screen: 9 MB beside the 4 MB kept, against 5).
+    const bool eighths =
+        scaled && shift == 0 && source.width() > size.width() && source.height() > size.height();
     QImage image;
-    if (header.format == PictureFormat::Jpeg) {
-        image = readJpegReduced(reader, source, scaled ? PictureCache::reductionShift(source, size) : 0);
+    if (header.format == PictureFormat::Jpeg && !eighths) {
+        image = readJpegReduced(reader, source, shift);
     } else {
         if (scaled && !PictureCache::keptAtOwnSize(source, size) &&
             reader.supportsOption(QImageIOHandler::ScaledSize)) {

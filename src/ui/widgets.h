@@ -79,10 +79,10 @@ public:
     void drawn();
 
     // Decodes a picture file for the given size on any thread, as its header says it is: a JPEG reduced
-    // by a power of two while it decodes, a PNG by its decoder, then scaled smoothly to the size. A
-    // picture no larger than the size is kept as it is and drawn enlarged: enlarged ahead, it would hold
-    // several times its pixels and no more detail. A null image when the file is not a picture the
-    // atlas decodes, or claims too many pixels.
+    // while it decodes (by a power of two, or by eighths where it is shown at more than half its size),
+    // a PNG by its decoder, then scaled smoothly to the size. A picture no larger than the size is kept
+    // as it is and drawn enlarged: enlarged ahead, it would hold several times its pixels and no more
+    // detail. A null image when the file is not a picture the atlas decodes, or claims too many pixels.
     [[nodiscard]] static QImage decode(const QString& file, const QSize& size);
     // Whether a picture of this size, shown at that size, is kept at its own size (see decode).
     [[nodiscard]] static bool keptAtOwnSize(const QSize& picture, const QSize& shown);

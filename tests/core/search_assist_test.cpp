@@ -20,6 +20,7 @@ constexpr const char* kFixtureLayWords =
     "# lay word\tkeyword\n"
     "ほっぺ\t顔\n"
     "tummy\ttrunk\n"
+    "あかい\t赤い\n"
     "pins and needles\tpainful\n";
 
 struct AssistApp : SearchApp {
@@ -270,6 +271,9 @@ INSTANTIATE_TEST_SUITE_P(Fixture, AssistRewrites, ::testing::Values(
     RewriteCase{"lay_word_ja", "ja", "ほっぺ かゆい", AssistStep::LayWords, "顔 かゆい",
                 {"d01a.jpg", "d02b.jpg"}},
     RewriteCase{"lay_word_en", "en", "tummy", AssistStep::LayWords, "trunk", {"h01a.jpg"}},
+    RewriteCase{"inflected_lay_word", "ja", "あかくて", AssistStep::LayWords, "赤い", {"d01a.jpg", "d01b.jpg"}},
+    RewriteCase{"lay_adjective_in_a_phrase", "ja", "顔があかくて", AssistStep::LayWords, "顔 赤い",
+                {"d01a.jpg"}},
     RewriteCase{"lay_phrase", "en", "pins and needles", AssistStep::LayWords, "painful", {"h01a.jpg"}},
     RewriteCase{"partial_rarer_term_first", "en", "fever blister mouth cough", AssistStep::Partial,
                 "fever blister mouth cough", {"f02a.jpg", "f01a.jpg", "h01a.jpg"}},
