@@ -806,10 +806,33 @@ QString AssistIndex::nearestWord(const QString& term, int language) const
     int bestDistance = limit + 1;
     const qsizetype shortest = std::max<qsizetype>(term.size() - limit, 1);
     const qsizetype longest = std::min<qsizetype>(term.size() + limit, kLongestVocabularyWord);
+    // Each edit adds or removes at most one letter on either side, so letters one word has and the other
+    // lacks bound the distance from below: most words are passed over without the full count.
+    std::array<int, 128> letters{};
+    if (keepsFirstLetter) {
+        for (QChar c : term) {
+            ++letters[c.unicode() & 0x7F];
+        }
+    }
+    const auto beyondReach = [&](const QString& word) {
+        if (!keepsFirstLetter || !isAsciiWord(word)) {
+            return false;
+        }
+        std::array<int, 128> difference = letters;
+        for (QChar c : word) {
+            --difference[c.unicode() & 0x7F];
+        }
+        int missing = 0;
+        int extra = 0;
+        for (int d : difference) {
+            (d > 0 ? missing : extra) += std::abs(d);
+        }
+        return std::max(missing, extra) > limit;
+    };
     for (qsizetype length = shortest; length <= longest; ++length) {
         for (std::uint32_t id : vocabularyByLength_[static_cast<std::size_t>(length)]) {
             const Word& word = vocabulary_[id];
-            if (keepsFirstLetter && word.text.front() != term.front()) {
+            if ((keepsFirstLetter && word.text.front() != term.front()) || beyondReach(word.text)) {
                 continue;
             }
             const int d = editDistance(term, word.text, limit);
