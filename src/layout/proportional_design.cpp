@@ -219,7 +219,8 @@ constexpr DesignRow kClass17[] = {
 
 // ---- Class 15: canvas 1794 x 1080 ------------------------------------------------------------------------
 //
-// The arrangement of class 17 on the narrower canvas.
+// The arrangement of class 17 on the narrower canvas, but with the counters in two rows beneath the arrows,
+// right of the strip: under its last names they would leave them one line on the 1280-wide screens.
 // clang-format off
 constexpr ClassMetrics kClass15Metrics{
     25,   274, 1034,
@@ -242,19 +243,19 @@ constexpr DesignRow kClass15[] = {
     plain(Id::ButtonLeft, 1395, 16, 185, 165, 6),
     plain(Id::ButtonRight, 1590, 16, 185, 165, 6),
     step(R::ResultStrip),
-    // the counters below the two lines of the strip's last names, Keyword and the search box below them
-    plain(Id::ButtonKeyword, 1103, 322, 220, 138, 1),
-    designLabel(Id::LabelResultExp, 1070, 266, 215, 7),
-    designLabel(Id::LabelResults, 1285, 266, 120, 7),
-    designLabel(Id::LabelPageExp, 1405, 266, 280, 7),
-    designLabel(Id::LabelPage, 1685, 266, 94, 7),
+    // the counters in two rows beneath the arrows, right of the strip, whose names have their two lines
+    plain(Id::ButtonKeyword, 1103, 305, 220, 155, 1),
+    designLabel(Id::LabelResultExp, 1385, 186, 275, 7),
+    designLabel(Id::LabelResults, 1660, 186, 119, 7),
+    designLabel(Id::LabelPageExp, 1385, 240, 315, 7),
+    designLabel(Id::LabelPage, 1700, 240, 79, 7),
     designLabel(Id::LabelSearchNote, 25, 997, 1754, 5, 28),
     plain(Id::ButtonClear, 1103, 470, 220, 150, 1),
-    plain(Id::ButtonGoogle, 1338, 386, 213, 74, 2),
+    plain(Id::ButtonGoogle, 1338, 378, 213, 82, 2),
     plain(Id::ButtonCopyright, 1566, 470, 213, 150, 2),
     plain(Id::ButtonHelp, 1338, 470, 213, 150, 2),
-    plain(Id::TextInputMain, 1338, 322, 441, 58, 9),
-    plain(Id::ButtonSearch, 1566, 386, 213, 74, 2),
+    plain(Id::TextInputMain, 1338, 305, 441, 66, 9),
+    plain(Id::ButtonSearch, 1566, 378, 213, 82, 2),
 
     // keyword screen
     screen(Id::GroupKeyword),

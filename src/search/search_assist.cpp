@@ -531,6 +531,11 @@ LayWords LayWords::parse(QStringView text, std::vector<Problem>* problems)
         table.rows_.insert(lay, keyword.split(u' '));
         table.given_.push_back({number, lay, keyword.split(u' ')});
         table.longestPhrase_ = std::max(table.longestPhrase_, static_cast<int>(lay.count(u' ')) + 1);
+        if (lay.contains(u' ')) {
+            for (const QString& word : lay.split(u' ')) {
+                table.phraseWords_.insert(word);
+            }
+        }
         // The filler step has dropped the small words of a phrase before the lay words are looked up.
         const QString withoutFillers = withoutFillerWords(lay);
         if (!withoutFillers.isEmpty() && withoutFillers != lay && !table.rows_.contains(withoutFillers)) {
@@ -801,10 +806,33 @@ QString AssistIndex::nearestWord(const QString& term, int language) const
     int bestDistance = limit + 1;
     const qsizetype shortest = std::max<qsizetype>(term.size() - limit, 1);
     const qsizetype longest = std::min<qsizetype>(term.size() + limit, kLongestVocabularyWord);
+    // Each edit adds or removes at most one letter on either side, so letters one word has and the other
+    // lacks bound the distance from below: most words are passed over without the full count.
+    std::array<int, 128> letters{};
+    if (keepsFirstLetter) {
+        for (QChar c : term) {
+            ++letters[c.unicode() & 0x7F];
+        }
+    }
+    const auto beyondReach = [&](const QString& word) {
+        if (!keepsFirstLetter || !isAsciiWord(word)) {
+            return false;
+        }
+        std::array<int, 128> difference = letters;
+        for (QChar c : word) {
+            --difference[c.unicode() & 0x7F];
+        }
+        int missing = 0;
+        int extra = 0;
+        for (int d : difference) {
+            (d > 0 ? missing : extra) += std::abs(d);
+        }
+        return std::max(missing, extra) > limit;
+    };
     for (qsizetype length = shortest; length <= longest; ++length) {
         for (std::uint32_t id : vocabularyByLength_[static_cast<std::size_t>(length)]) {
             const Word& word = vocabulary_[id];
-            if (keepsFirstLetter && word.text.front() != term.front()) {
+            if ((keepsFirstLetter && word.text.front() != term.front()) || beyondReach(word.text)) {
                 continue;
             }
             const int d = editDistance(term, word.text, limit);
@@ -858,7 +886,10 @@ public:
         return index_.linesOfPiece(piece);
     }
     // A word left alone by the forms and spelling steps: found, or one the lay-word table knows.
-    bool keep(const QString& word) { return wordOccurs(word) || layWords_.isLayWord(word); }
+    bool keep(const QString& word)
+    {
+        return wordOccurs(word) || layWords_.isLayWord(word) || layWords_.inLayPhrase(word);
+    }
 
     QStringList folded(const QStringList& typed)
     {

@@ -5,6 +5,7 @@
 #include "search/search_terms.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -86,11 +87,14 @@ public:
     [[nodiscard]] QStringList lookup(const QStringList& terms, qsizetype at, qsizetype* consumed) const;
     // Whether the single folded word is the whole left side of a row.
     [[nodiscard]] bool isLayWord(const QString& word) const { return rows_.contains(word); }
+    // Whether the word is one of the words of a lay phrase ("falling" of "falling out").
+    [[nodiscard]] bool inLayPhrase(const QString& word) const { return phraseWords_.contains(word); }
     // The left sides that are single words, for splitting Japanese phrases.
     [[nodiscard]] QStringList singleWords() const;
 
 private:
     QHash<QString, QStringList> rows_;  // folded, normalised lay phrase -> keywords
+    QSet<QString> phraseWords_;         // the words of the phrases of more than one word
     int longestPhrase_ = 1;             // in words
     std::vector<Row> given_;
 };

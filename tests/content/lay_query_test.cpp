@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -189,6 +190,40 @@ TEST_F(ShippedContent, LayQueriesFindTheirDiseases)
     }
     firstPages.print("tuned", "first 15");
     exactFirstPages.print("tuned", "first 15 without the assist");
+}
+
+// On the shipped records and lay words, random queries made of the words of the tuned table: wherever the
+// exact search finds a record, the assisted search shows the same count and the same pages, and no notice.
+TEST_F(ShippedContent, ExactSearchUntouchedWheneverItFindsRecords)
+{
+    const std::optional<LayTable> table = readLayQueries(ORV_LAY_QUERIES);
+    ASSERT_TRUE(table.has_value());
+    std::array<QStringList, 2> words;
+    for (const LayQuery& row : table->rows) {
+        words[static_cast<std::size_t>(row.language)] += row.query.split(u' ', Qt::SkipEmptyParts);
+    }
+    QRandomGenerator random(20261224);
+    int answered = 0;
+    for (int n = 0; n < 400; ++n) {
+        const int language = n % 2;
+        const QStringList& pool = words[static_cast<std::size_t>(language)];
+        QStringList query;
+        for (int w = 1 + static_cast<int>(random.bounded(4)); w > 0; --w) {
+            query.append(pool.at(static_cast<qsizetype>(random.bounded(static_cast<int>(pool.size())))));
+        }
+        const QString text = query.join(u' ');
+        const Shown exact = shown(language, text, 2, false);
+        const int exactCount = app_->PB_RESULT;
+        if (exactCount == 0) {
+            continue;
+        }
+        ++answered;
+        const Shown assisted = shown(language, text, 2, true);
+        EXPECT_EQ(app_->PB_RESULT, exactCount) << text.toStdString();
+        EXPECT_EQ(assisted.images, exact.images) << text.toStdString();
+        EXPECT_EQ(app_->PB_SEARCH_NOTE, QString()) << text.toStdString();
+    }
+    EXPECT_GT(answered, 100);
 }
 
 // The held-out table, written by someone who had not seen the keywords: a row counts when one of its

@@ -605,3 +605,15 @@ TEST(AssistSearch, OneKeywordAnswersOneWordOfTheQuery)
     EXPECT_EQ(result.lines[0], 1);
     EXPECT_EQ(result.lines[1], 0);
 }
+
+// The words of a lay phrase are not taken for slips of spelling, so the phrase is still found.
+TEST(AssistSpelling, WordsOfALayPhraseAreNotCorrected)
+{
+    const orv::RecordLines lines = englishRecords({{"rash", "pink,tingling"}, {"wart", "rough"}});
+    const orv::AssistIndex index(lines, orv::recordColumns(1), lines.size() - 1);
+    const orv::LayWords table = orv::LayWords::parse(u("pins and needles\ttingling\n"));
+    EXPECT_EQ(index.nearestWord(u("pins"), 1), u("pink"));
+    const auto rewrites = orv::assistRewrites(index, table, u("pins and needles"), 1);
+    EXPECT_EQ(rewrites[3].words, (QStringList{u("pins"), u("needles")}));
+    EXPECT_EQ(rewrites[4].words, QStringList{u("tingling")});
+}

@@ -238,35 +238,29 @@ constexpr NamedScreen kScreens[] = {
     {"class 19, low", {2048, 1431, 264}, 19},
 };
 
-// Whether the label holds two lines at the least size its caption is drawn at.
-bool holdsTwoLines(const ShippedScreen& s, orv::ControlId id)
+// The one screen where a name may still be shortened: on the 1280-wide screens of class 15 the English
+// names are drawn at 24 pixels in labels 186 wide, and a long name with a gloss needs three lines, which
+// the main picture beneath the strip leaves no room for. There it loses the gloss, never a word.
+bool mayLoseItsGloss(const NamedScreen& screen, const char* language)
 {
-    const QWidget* label = s.frontEnd->widget(id);
-    QFont least = label->font();
-    least.setPixelSize(orv::ui::leastCaptionSize(s.app->control(id).fontSize.value_or(1)));
-    return label->height() >= 2 * QFontMetricsF(least).lineSpacing();
+    return std::string(screen.name) == "class 15, small" && std::string(language) == "en";
 }
 
-// Where an English name does not fit even at the least size: a name with a gloss loses only the gloss,
-// any other is cut at the least size, and only in a label of one line.
-void expectFittedAsFarAsItGoes(const ShippedScreen& s, orv::ControlId id)
+void expectWholeOrWithoutItsGloss(const ShippedScreen& s, orv::ControlId id)
 {
     const orv::Control& c = s.app->control(id);
     const std::optional<FittedCaption> drawn = s.frontEnd->drawnCaption(id);
+    ASSERT_TRUE(drawn.has_value()) << orv::nameOf(id).toStdString();
     if (!drawn->elided) {
         return;
     }
     const qsizetype gloss = c.text.indexOf(QStringLiteral(" ("));
-    if (gloss > 0 && drawn->text == c.text.left(gloss) + QStringLiteral(" (…)")) {
-        return;
-    }
-    EXPECT_EQ(drawn->fontSize, orv::ui::leastCaptionSize(c.fontSize.value_or(1)))
+    EXPECT_TRUE(gloss > 0 && drawn->text == c.text.left(gloss) + QStringLiteral(" (…)"))
         << describe(*s.app, id, *drawn);
-    EXPECT_FALSE(holdsTwoLines(s, id)) << describe(*s.app, id, *drawn);
 }
 
-// Japanese names fit everywhere; English ones as far as the strip leaves them room.
-TEST(CaptionFit, EveryDiseaseNameFitsTheStripAsFarAsItCanOnEveryScreen)
+// Every name is whole in both languages, on two lines where it needs them.
+TEST(CaptionFit, EveryDiseaseNameIsWholeInTheStripOnEveryScreen)
 {
     for (const NamedScreen& screen : kScreens) {
         for (const char* language : {"ja", "en"}) {
@@ -285,10 +279,10 @@ TEST(CaptionFit, EveryDiseaseNameFitsTheStripAsFarAsItCanOnEveryScreen)
                 }
                 s.frontEnd->mirror();
                 for (orv::ControlId id : orv::kDiseaseLabelIds) {
-                    if (language == std::string("ja")) {
-                        expectWhole(s, id);
+                    if (mayLoseItsGloss(screen, language)) {
+                        expectWholeOrWithoutItsGloss(s, id);
                     } else {
-                        expectFittedAsFarAsItGoes(s, id);
+                        expectWhole(s, id);
                     }
                 }
             }
