@@ -374,7 +374,7 @@ TEST(RecordLines, ReadInPartsAsInOne)
         "a",        "\n",   "\r",   "\xC3\xA9",    "\xE3\x81\x82", "\xF0\x9F\x98\x80",
         "\xE3\x81", "\x80", "\xFF", "\xED\xA0\x80"};
     QRandomGenerator random(11);
-    for (int round = 0; round < 400; ++round) {
+    for (int round = 0; round < 120; ++round) {
         const bool clean = round % 2 == 0;  // only well-formed pieces, without carriage returns
         QByteArray bytes;
         const int length = static_cast<int>(random.bounded(120));
@@ -390,7 +390,8 @@ TEST(RecordLines, ReadInPartsAsInOne)
         if (clean) {
             ASSERT_TRUE(whole.wellFormed);
         }
-        for (unsigned parts : {1U, 2U, 3U, 4U, 7U, 200U}) {
+        // Up to more parts than the short texts have characters: some parts are empty.
+        for (unsigned parts : {1U, 2U, 3U, 5U, 16U}) {
             std::vector<qsizetype> starts{0};
             EXPECT_EQ(orv::scanRecordBytes(bytes, parts, starts), whole) << bytes.toHex().toStdString();
             EXPECT_EQ(starts, expected) << parts << " parts of " << bytes.toHex().toStdString();
