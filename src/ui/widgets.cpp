@@ -523,6 +523,7 @@ void PictureCache::holdDecodesUntilDrawn()
         const std::lock_guard lock(heldMutex_);
         decodesHeld_ = true;
     }
+    holding_ = true;
     QTimer::singleShot(kHeldDecodesMs, &receiver_, [this] { releaseDecodes(); });
 }
 
@@ -537,7 +538,7 @@ bool PictureCache::holdUntilDrawn(std::function<void()> begin)
 
 void PictureCache::drawn()
 {
-    if (!releaseQueued_) {
+    if (holding_ && !releaseQueued_) {
         // Queued behind the frame being drawn.
         releaseQueued_ = true;
         QTimer::singleShot(0, &receiver_, [this] { releaseDecodes(); });
@@ -546,6 +547,8 @@ void PictureCache::drawn()
 
 void PictureCache::releaseDecodes()
 {
+    holding_ = false;
+    releaseQueued_ = false;
     std::vector<std::function<void()>> held;
     {
         const std::lock_guard lock(heldMutex_);

@@ -152,6 +152,7 @@ private:
     std::mutex heldMutex_;
     bool decodesHeld_ = false;                        // guarded by heldMutex_
     std::vector<std::function<void()>> heldDecodes_;  // guarded by heldMutex_; each begins a decode
+    bool holding_ = false;  // on the interface thread: decodes held, until a release
     bool releaseQueued_ = false;
     QThreadPool decoder_;
     QThreadPool preparer_;
