@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 namespace orv {
@@ -548,7 +549,7 @@ LayWords LayWords::parse(QStringView text, std::vector<Problem>* problems)
 QStringList LayWords::lookup(const QStringList& terms, qsizetype at, qsizetype* consumed) const
 {
     for (qsizetype length = std::min<qsizetype>(longestPhrase_, terms.size() - at); length > 0; --length) {
-        const auto found = rows_.constFind(terms.mid(at, length).join(u' '));
+        const auto found = rows_.constFind(length == 1 ? terms[at] : terms.mid(at, length).join(u' '));
         if (found != rows_.constEnd()) {
             *consumed = length;
             return found.value();
@@ -1080,7 +1081,7 @@ private:
         return it->second;
     }
 
-    std::map<QString, Found> sets_;
+    std::unordered_map<QString, Found> sets_;  // nodes stay put: the answers are kept by reference
     QHash<QString, QString> terms_;
 };
 
@@ -1325,10 +1326,13 @@ ChoiceTerms choiceTermsOf(Rewriter& rewriter, const AssistRewrite& rewrite)
             break;
         }
         QStringList terms;
+        terms.reserve(choices.size());
         for (const QString& choice : choices) {
             terms.append(rewriter.term(choice));
         }
-        terms.removeDuplicates();
+        if (terms.size() > 1) {
+            terms.removeDuplicates();
+        }
         words.push_back(std::move(terms));
     }
     return words;
