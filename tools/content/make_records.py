@@ -285,16 +285,30 @@ DISEASES = [
       "しこり 盛り上がり 肌色 良性腫瘍 アテローム=sebaceous-cyst うつらない",
       [R("d20a", "背中 大人"), R("d20b", "赤い いたい 膿 はれ 首")], head="tum"),
     D("tum", "d21", "悪性黒色腫（メラノーマ）", "Melanoma",
-      "メラノーマ=melanoma 黒い 茶色 しみ ほくろのがん=mole 母斑細胞母斑に似る=nevus-like 悪性腫瘍 皮膚がん 大人 うつらない",
-      [R("d21a", "足の裏 足 かかと"), R("d21b", "爪 指 手")], head="tum"),
+      "メラノーマ=melanoma 黒い 茶色 しみ ほくろのがん=mole 母斑細胞母斑に似る=nevus-like 悪性腫瘍 皮膚がん 大人 うつらない "
+      "変化するほくろ=changing-mole 大きくなる=getting-bigger 大きくなった=growing 形が変わる=change-in-shape "
+      "形が変わった=changing-shape 色が変わる=change-in-color 色が変わった=changing-color 形がいびつ=irregular-shape "
+      "左右非対称=uneven-shape ふちがぎざぎざ=ragged-edge ぎざぎざ=irregular-border にじむ=blurred-edge "
+      "色むら=uneven-color 黒くなった=getting-darker 出血する=bleeding ほくろから出血= 血が出る=bleeds かゆい 新しいほくろ=new-mole 新しくできたほくろ=new-dark-spot",
+      [R("d21a", "足の裏 足 かかと"),
+       R("d21b", "爪 指 手 爪の黒い線=dark-line-in-nail 黒い線=black-line 爪の黒いすじ=dark-streak "
+                 "黒いすじ=dark-stripe 縦の線=nail-streak")], head="tum"),
     D("tum", "d22", "基底細胞癌", "Basal cell carcinoma",
-      "黒い 盛り上がり 潰瘍 顔 鼻 日光 ほくろのがん=mole 母斑細胞母斑に似る=nevus-like 悪性腫瘍 皮膚がん 高齢者 うつらない",
+      "黒い 盛り上がり 潰瘍 顔 鼻 日光 ほくろのがん=mole 母斑細胞母斑に似る=nevus-like 悪性腫瘍 皮膚がん 高齢者 うつらない "
+      "治らない傷=won't-heal 治りにくい傷=non-healing-spot 傷が治らない=doesn't-heal =does-not-heal "
+      "=not-healing =non-healing 出血する=bleeding 血が出る=bleeds 出血しやすい=bleeds-easily 血が出やすい= "
+      "かさぶたを繰り返す=keeps-crusting "
+      "光沢のある=shiny-bump 光る 真珠のよう=pearly-bump つやのある= 大きくなる=growing",
       [R("d22a")], head="tum"),
     D("tum", "d44", "有棘細胞癌", "Squamous cell carcinoma",
-      "赤い 盛り上がり かさぶた 潰瘍 しこり 日光 悪性腫瘍 皮膚がん 高齢者 うつらない",
+      "赤い 盛り上がり かさぶた 潰瘍 しこり 日光 悪性腫瘍 皮膚がん 高齢者 うつらない "
+      "治らない傷=won't-heal 治りにくい傷=non-healing-spot 傷が治らない=doesn't-heal =does-not-heal "
+      "=not-healing =non-healing 出血する=bleeding 血が出る=bleeds 出血しやすい=bleeds-easily 血が出やすい= "
+      "かさぶたを繰り返す=keeps-crusting =crusty 大きくなる=growing 大きくなった=getting-bigger 硬いしこり=firm-lump",
       [R("d44a", "顔 耳=ear"), R("d44b", "手")], head="tum"),
     D("tum", "d23", "日光角化症", "Actinic keratosis",
-      "赤い かさかさ かさぶた 日光 前がん病変 腫瘍 高齢者 うつらない",
+      "赤い かさかさ かさぶた 日光 前がん病変 腫瘍 高齢者 うつらない "
+      "ざらざら=rough-patch =rough-spots =sandpaper 治らないかさかさ=won't-go-away",
       [R("d23a", "顔"), R("d23b", "手")], head="tum"),
     D("tum", "d24", "乳児血管腫（いちごあざ）", "Strawberry mark (infantile hemangioma)",
       "赤い 盛り上がり いちご状=strawberry-mark 赤あざ=red-birthmark あざ 良性腫瘍 乳児 小児 うつらない",
@@ -579,7 +593,9 @@ EN_FORMS = {
     "epidermoid-cyst": [], "sebaceous-cyst": ["cyst"], "tinea": ["ringworm-fungus"],
     "liver-spots": ["age-spots", "sun-spots"], "drug-rash": [],
     "present-at-birth": ["birthmark"], "sole-of-foot": ["soles"], "palm": ["palms"],
-    "does-not-fade": ["doesn't-fade", "don't-fade", "non-fading"], "std": ["stds"],
+    "does-not-fade": ["doesn't-fade", "don't-fade", "non-fading"],
+    "change-in-color": ["change-in-colour"], "changing-color": ["changing-colour"],
+    "uneven-color": ["uneven-colour"], "std": ["stds"],
     "erythema-migrans": ["bullseye-rash", "bulls-eye"], "mouth-ulcers": ["mouth-ulcer", "mouth-sores"],
     "difficulty-breathing": ["can't-breathe", "hard-to-breathe", "short-of-breath"],
     "swollen-glands": ["swollen-lymph-nodes"],
@@ -1221,6 +1237,26 @@ def check_fever_rash(ja_lines, en_lines):
         check(SAFEST_FIRST in shown, f"{lang} {query!r}: {SAFEST_FIRST} is not among the first five hits {shown}")
 
 
+# Warning signs of skin cancer as a worried reader types them, and the cancers they must show among the
+# first five thumbnails: a benign mole may follow, but the reader meets the cancer first.
+CANCER_SIGN_QUERIES = [
+    ("en", "mole changing shape", "d21"), ("en", "mole getting bigger", "d21"), ("en", "itchy mole", "d21"),
+    ("en", "bleeding mole", "d21"), ("en", "new mole", "d21"), ("en", "dark line in nail", "d21"),
+    ("en", "sore won't heal", "d22"), ("en", "sore won't heal", "d44"),
+    ("ja", "ほくろ 大きくなった", "d21"), ("ja", "ほくろ 形が変わった", "d21"), ("ja", "ほくろ 色むら", "d21"),
+    ("ja", "ほくろから出血", "d21"), ("ja", "爪の黒い線", "d21"),
+    ("ja", "治らない傷", "d22"), ("ja", "治らない傷", "d44"), ("ja", "血が出やすい できもの", "d44"),
+]
+
+
+def check_cancer_signs(ja_lines, en_lines):
+    for lang, query, tid in CANCER_SIGN_QUERIES:
+        lines, first = (ja_lines, 1) if lang == "ja" else (en_lines, 0)
+        shown = [l[0:5].rstrip(" ") for l in search(lines, first, query)][:5]
+        check(any(img.startswith(tid) for img in shown),
+              f"{lang} {query!r}: no record of {tid} among the first five hits {shown}")
+
+
 def check_buttons(ja_lines, en_lines):
     """A button finds the same records in both languages; a disease button
     finds its disease, a head every disease of its group; every word of a
@@ -1337,6 +1373,7 @@ def verify():
     check_lay_queries(ja_lines, en_lines)
     check_buttons(ja_lines, en_lines)
     check_fever_rash(ja_lines, en_lines)
+    check_cancer_signs(ja_lines, en_lines)
     check_texts(ja_recs, en_recs)
     # the query 'benign-tumor' reaches every benign tumour, and only through the pair
     check(",benign,tumor" in "".join(en_lines), "no benign,tumor pair")
