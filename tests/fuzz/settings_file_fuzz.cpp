@@ -8,6 +8,7 @@
 #include "fake_platform.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
+#include "reference_start_flag.h"
 
 #include <memory>
 
@@ -29,22 +30,7 @@ int referenceFlag(const QByteArray& bytes)
 {
     QString text = QString::fromUtf8(bytes);
     text.remove(u'\r');
-    const QString line = text.section(u'\n', 0, 0);
-    qsizetype i = 0;
-    while (i < line.size() && line.at(i).isSpace()) {
-        ++i;
-    }
-    const bool negative = i < line.size() && line.at(i) == u'-';
-    if (i < line.size() && (line.at(i) == u'-' || line.at(i) == u'+')) {
-        ++i;
-    }
-    long double value = 0;
-    for (; i < line.size() && line.at(i).isDigit() && line.at(i).unicode() < 0x80; ++i) {
-        value = std::min<long double>(value * 10 + (line.at(i).unicode() - u'0'), 1e12L);
-    }
-    value = negative ? -value : value;
-    return static_cast<int>(
-        std::clamp<long double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return orv::fuzz::referenceStartFlag(text.section(u'\n', 0, 0));
 }
 
 }  // namespace

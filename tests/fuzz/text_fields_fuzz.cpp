@@ -6,6 +6,7 @@
 #include "app/settings_file.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
+#include "reference_start_flag.h"
 #include "keywords/keywords.h"
 #include "screens/web_links.h"
 #include "search/search_terms.h"
@@ -13,7 +14,7 @@
 #include <QStringList>
 #include <QUrl>
 
-#include <limits>
+#include <algorithm>
 
 namespace {
 
@@ -90,36 +91,9 @@ void checkSpcut(const QString& text)
     ORV_FUZZ_CHECK(orv::fu_spcut(text) == expected);
 }
 
-// White space, an optional sign and digits; saturated to 32 bits.
-int referenceStartFlag(const QString& line)
-{
-    qsizetype i = 0;
-    while (i < line.size() && line.at(i).isSpace()) {
-        ++i;
-    }
-    const bool negative = i < line.size() && line.at(i) == u'-';
-    if (i < line.size() && (line.at(i) == u'-' || line.at(i) == u'+')) {
-        ++i;
-    }
-    QString digits;
-    while (i < line.size() && line.at(i) >= u'0' && line.at(i) <= u'9') {
-        digits.append(line.at(i++));
-    }
-    while (digits.startsWith(u'0')) {
-        digits.remove(0, 1);
-    }
-    if (digits.size() > 10) {
-        return negative ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
-    }
-    const qint64 magnitude = digits.isEmpty() ? 0 : digits.toLongLong();
-    const qint64 value = negative ? -magnitude : magnitude;
-    return static_cast<int>(
-        std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 void checkStartFlag(const QString& line, qint32 flag)
 {
-    ORV_FUZZ_CHECK(orv::parseStartFlag(line) == referenceStartFlag(line));
+    ORV_FUZZ_CHECK(orv::parseStartFlag(line) == orv::fuzz::referenceStartFlag(line));
     // The file written for a flag gives the flag back.
     const QString written = QString::fromUtf8(orv::settingsFileBytes(flag));
     ORV_FUZZ_CHECK(orv::parseStartFlag(written.section(u'\n', 0, 0)) == flag);
