@@ -335,7 +335,8 @@ void PictureCache::deliver(Outcome outcome, const std::shared_ptr<Batch>& batch)
         }
     }
     QMetaObject::invokeMethod(
-        &receiver_, [this, outcome = std::move(outcome)] { accept(outcome); }, Qt::QueuedConnection);
+        &receiver_, [this, outcome = std::move(outcome)]() mutable { accept(std::move(outcome)); },
+        Qt::QueuedConnection);
 }
 
 void PictureCache::run(const QString& path, const QSize& size, const std::shared_ptr<Batch>& batch,
@@ -383,14 +384,15 @@ void PictureCache::decodeWhole(const QString& path, const QSize& size, const Wan
             nullptr);
 }
 
-void PictureCache::accept(const Outcome& outcome)
+void PictureCache::accept(Outcome outcome)
 {
     const QString key = cacheKey(outcome.path, outcome.size);
     if (outcome.abandoned) {
         forgetAbandoned(outcome.path, outcome.size);
         return;
     }
-    QPixmap pixmap = QPixmap::fromImage(outcome.image);
+    // Moved, so that the pixmap takes the decoded pixels over instead of copying them.
+    QPixmap pixmap = QPixmap::fromImage(std::move(outcome.image));
     if (outcome.final && pixmap.isNull()) {
         // Not a picture after all, or one whose decode failed: shown as missing from now on.
         isPicture_.insert(outcome.path, false);
@@ -452,9 +454,9 @@ void PictureCache::prepare(const std::vector<Request>& requests, std::chrono::mi
         batch->waiting = false;
         outcomes.swap(batch->outcomes);
     }
-    for (const Outcome& outcome : outcomes) {
+    for (Outcome& outcome : outcomes) {
         waitedFor.removeOne(outcome.path);
-        accept(outcome);
+        accept(std::move(outcome));
     }
     for (const QString& late : waitedFor) {
         slow_.insert(late);

@@ -131,7 +131,7 @@ private:
     void forgetAbandoned(const QString& path, const QSize& size);
     void deliver(Outcome outcome, const std::shared_ptr<Batch>& batch);
     // On the interface thread: an outcome into the cache and to the widgets waiting for it.
-    void accept(const Outcome& outcome);
+    void accept(Outcome outcome);
     void start(const QString& path, const QSize& size, const std::shared_ptr<Batch>& batch);
     void store(const QString& path, const QSize& size, const QPixmap& pixmap);
     // On any thread: keeps begin for later and answers true while decodes are held.
