@@ -215,6 +215,7 @@ FrontEnd::FrontEnd(Orv& orv, const QString& installDir)
     panelBuilt_.assign(orv_.controls().size(), false);
     mirrored_.resize(orv_.controls().size());
     captions_.resize(orv_.controls().size());
+    captionPending_.assign(orv_.controls().size(), false);
     createPanels();
     keyboard_ = std::make_unique<KeyboardInput>(orv_, *this);
     frame_ = std::make_unique<WindowFrame>(orv_, *this);
@@ -441,7 +442,8 @@ void FrontEnd::mirror()
             continue;  // not made yet: mirrored when its panel is first shown
         }
         const std::optional<Control>& last = mirrored_[i];
-        if (!rescaled && c.kind() != ControlKind::RadioButton && last && *last == c) {
+        const bool unfitted = captionPending_[i] && isShown(c);
+        if (!rescaled && c.kind() != ControlKind::RadioButton && last && *last == c && !unfitted) {
             if (c.kind() == ControlKind::Image) {
                 // The stand-in follows the viewer tab, which is not part of the control.
                 showPicture(*static_cast<ImageWidget*>(w), c);
@@ -506,7 +508,7 @@ void FrontEnd::mirrorNow(std::size_t index)
     QWidget* w = widgets_[index];
     mirrorControl(c, w);
     mirrored_[index] = c;
-    if (c.kind() == ControlKind::Button) {
+    if (c.kind() == ControlKind::Button && !captionPending_[index]) {
         captions_[index] = static_cast<ButtonWidget*>(w)->caption();
     }
     mirrorShownState(c, w);
@@ -536,18 +538,32 @@ void FrontEnd::mirrorShownState(const Control& c, QWidget* w)
     }
 }
 
+bool FrontEnd::isShown(const Control& c) const
+{
+    return c.visible && orv_.control(c.panelId()).visible;
+}
+
+// A label kept legible is drawn whole at no less than the legible size; any other is fitted.
+FittedCaption FrontEnd::labelCaption(const Control& c, const QSize& size) const
+{
+    const QFont font = controlFont(c, scale_);
+    if (controlSpec(c.id).keepsLegible) {
+        return {std::max(font.pixelSize(), kLegibleRefusalPixels), c.text, false};
+    }
+    const bool plate = c.backgroundColor && !c.text.isEmpty();
+    const QRectF room = QRectF(QPointF(0, 0), QSizeF(size))
+                            .adjusted(plate ? kLabelPlatePadding : 0, 0, plate ? -kLabelPlatePadding : 0, 0);
+    return fitCaption(c.text, font, font.pixelSize(), room.size());
+}
+
 // The label shows its caption fitted into it: smaller type first, then cut, the whole text then in its
 // tooltip. An empty label and a label of a fixed text are fitted alike.
 void FrontEnd::mirrorLabel(const Control& c, QLabel* label)
 {
     QFont font = controlFont(c, scale_);
-    const bool plate = c.backgroundColor && !c.text.isEmpty();
-    const QRectF room = QRectF(QPointF(0, 0), QSizeF(label->size()))
-                            .adjusted(plate ? kLabelPlatePadding : 0, 0, plate ? -kLabelPlatePadding : 0, 0);
-    FittedCaption caption = fitCaption(c.text, font, font.pixelSize(), room.size());
+    const FittedCaption caption = labelCaption(c, label->size());
     if (controlSpec(c.id).keepsLegible) {
         keepLegible(*label, font);
-        caption = {font.pixelSize(), c.text, false};
     }
     captions_[indexOf(c.id)] = caption;
     if (label->text() != caption.text) {
@@ -563,14 +579,22 @@ void FrontEnd::mirrorLabel(const Control& c, QLabel* label)
     setStyleIfChanged(label, colourStyle(c, "QLabel"));
 }
 
+// A hidden caption is fitted here, as it would be drawn once shown at its present size.
 std::optional<FittedCaption> FrontEnd::drawnCaption(ControlId id) const
 {
-    return captions_[indexOf(id)];
+    const std::size_t i = indexOf(id);
+    if (!captionPending_[i]) {
+        return captions_[i];
+    }
+    const Control& c = orv_.control(id);
+    const QSize size = widgets_[i]->size();
+    return c.kind() == ControlKind::Button ? ButtonWidget::fittedCaption(c, scale_, size)
+                                           : labelCaption(c, size);
 }
 
 void FrontEnd::addDrawnFields(ControlId id, QJsonObject& entry) const
 {
-    const std::optional<FittedCaption>& caption = captions_[indexOf(id)];
+    const std::optional<FittedCaption> caption = drawnCaption(id);
     if (!caption) {
         return;
     }
@@ -604,8 +628,22 @@ void FrontEnd::mirrorControl(const Control& c, QWidget* w)
 
     switch (c.kind()) {
     case ControlKind::Panel: break;
-    case ControlKind::Button: static_cast<ButtonWidget*>(w)->mirror(c, scale_); break;
-    case ControlKind::Label: mirrorLabel(c, static_cast<QLabel*>(w)); break;
+    // A hidden caption is not measured: fitting loads fonts and shapes text, which a hidden panel or
+    // the other language's label needs only once it is shown.
+    case ControlKind::Button:
+    case ControlKind::Label: {
+        const std::size_t i = indexOf(c.id);
+        captionPending_[i] = !isShown(c);
+        if (captionPending_[i]) {
+            break;
+        }
+        if (c.kind() == ControlKind::Button) {
+            static_cast<ButtonWidget*>(w)->mirror(c, scale_);
+        } else {
+            mirrorLabel(c, static_cast<QLabel*>(w));
+        }
+        break;
+    }
     case ControlKind::TextInput: {
         auto* input = static_cast<QLineEdit*>(w);
         if (input->text() != c.text) {

@@ -91,6 +91,10 @@ private:
     // The states derived from the model (mark, availability, hint), which change without the control.
     void mirrorShownState(const Control& control, QWidget* widget);
     void mirrorLabel(const Control& control, QLabel* label);
+    // Whether the control and its panel are shown.
+    [[nodiscard]] bool isShown(const Control& control) const;
+    // The caption a label of that control draws at that size.
+    [[nodiscard]] FittedCaption labelCaption(const Control& control, const QSize& size) const;
     // After a search made from its box (typed and sent, or the search button pressed while the box or the
     // button had the focus) the focus goes to the first result, where Left and Right turn pages and a
     // screen reader says how many were found; it stays where it is when the search found nothing.
@@ -129,6 +133,8 @@ private:
     std::vector<bool> panelBuilt_;                        // by registry order: the panel's controls are made
     std::vector<std::optional<Control>> mirrored_;        // each control as last mirrored, by registry order
     std::vector<std::optional<FittedCaption>> captions_;  // labels' and buttons' drawn captions
+    // By registry order: a label or button left unfitted while hidden, fitted once it is shown.
+    std::vector<bool> captionPending_;
     double mirroredScale_ = 0;
     double scale_ = 1.0;
     QHash<QString, QPointer<QMessageBox>> shownMessages_;  // each with its dialog while that is open

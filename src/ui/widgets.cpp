@@ -841,8 +841,7 @@ void ButtonWidget::mirror(const Control& control, double scale)
     const QColor face = colourOr(control.faceColor, QColor(0xDD, 0xDD, 0xDD));
     const QColor textColour = colourOr(control.textColor, Qt::black);
     const QString skin = control.skin.value_or(QString());
-    const FittedCaption caption =
-        fitCaption(control.text, font, font.pixelSize(), captionRect(QRectF(rect()), skin).size());
+    const FittedCaption caption = fittedCaption(control, scale, size());
     if (text() == control.text && this->font() == font && face_ == face && text_ == textColour &&
         skin_ == skin && caption_ == caption) {
         return;
@@ -857,6 +856,13 @@ void ButtonWidget::mirror(const Control& control, double scale)
     captionFont_ = font;
     captionFont_.setPixelSize(caption.fontSize);
     update();
+}
+
+FittedCaption ButtonWidget::fittedCaption(const Control& control, double scale, const QSize& size)
+{
+    const QFont font = controlFont(control, scale);
+    const QRectF room = captionRect(QRectF(QPointF(0, 0), QSizeF(size)), control.skin.value_or(QString()));
+    return fitCaption(control.text, font, font.pixelSize(), room.size());
 }
 
 QRectF ButtonWidget::captionRect(const QRectF& rect, const QString& skin)

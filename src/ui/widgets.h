@@ -241,6 +241,8 @@ public:
     [[nodiscard]] const FittedCaption& caption() const { return caption_; }
     // Where the caption is drawn, for a button of that size and skin.
     [[nodiscard]] static QRectF captionRect(const QRectF& rect, const QString& skin);
+    // The caption a button of that size draws for the control.
+    [[nodiscard]] static FittedCaption fittedCaption(const Control& control, double scale, const QSize& size);
     // As for a picture: a press taps the button, and a chosen one (a panel tab, a keyword) is checked
     // to a screen reader; the button shows its state by its colours.
     [[nodiscard]] static bool pressable() { return true; }

@@ -3,10 +3,12 @@
 #include "shipped_front_end.h"
 #include "ui/caption_fit.h"
 #include "ui/front_end.h"
+#include "ui/widgets.h"
 #include "utf8.h"
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -313,6 +315,57 @@ TEST(CaptionFit, EveryKeywordIsWholeOnItsButtonOnEveryScreen)
                 }
             }
         }
+    }
+}
+
+// What a label or button draws once shown, when its text changed while it or its panel was hidden.
+FittedCaption shownCaption(orv::ui::FrontEnd& frontEnd, orv::ControlId id)
+{
+    QWidget* w = frontEnd.builtWidget(id);
+    if (auto* button = qobject_cast<orv::ui::ButtonWidget*>(w)) {
+        return button->caption();
+    }
+    const auto* label = qobject_cast<QLabel*>(w);
+    return label != nullptr
+               ? FittedCaption{label->font().pixelSize(), label->text(), !label->toolTip().isEmpty()}
+               : FittedCaption{};
+}
+
+// A hidden caption is fitted when it is shown, as if it had been shown all along; while hidden it is
+// reported as it will be drawn.
+TEST(CaptionFit, AHiddenCaptionIsFittedWhenShown)
+{
+    struct Case {
+        orv::ControlId id;
+        bool hidePanel;  // else the control itself
+    };
+    const QString longText =
+        QStringLiteral("Hand foot and mouth disease, with blisters on the palms and soles");
+    for (const Case& c :
+         {Case{orv::kDiseaseLabelIds[0], false}, Case{orv::kDiseaseLabelIds[0], true},
+          Case{orv::ControlId::ButtonSearch, false}, Case{orv::ControlId::ButtonSearch, true}}) {
+        SCOPED_TRACE(orv::nameOf(c.id).toStdString() + (c.hidePanel ? ", panel hidden" : ", hidden"));
+        ShippedScreen shown({1280, 800, 160}, "en");
+        ASSERT_TRUE(shown.app->control(orv::owningPanel(c.id)).visible);
+        const std::optional<FittedCaption> before = shown.frontEnd->drawnCaption(c.id);
+        shown.app->control(c.id).text = longText;
+        shown.frontEnd->mirror();
+        const std::optional<FittedCaption> expected = shown.frontEnd->drawnCaption(c.id);
+        ASSERT_TRUE(before && expected);
+        ASSERT_TRUE(expected->elided || expected->fontSize < before->fontSize) << "the text needs fitting";
+        EXPECT_EQ(shownCaption(*shown.frontEnd, c.id), *expected);
+
+        ShippedScreen s({1280, 800, 160}, "en");
+        bool& visible = s.app->control(c.hidePanel ? orv::owningPanel(c.id) : c.id).visible;
+        visible = false;
+        s.frontEnd->mirror();
+        s.app->control(c.id).text = longText;
+        s.frontEnd->mirror();
+        EXPECT_EQ(s.frontEnd->drawnCaption(c.id), expected) << "reported while hidden";
+        visible = true;
+        s.frontEnd->mirror();
+        EXPECT_EQ(s.frontEnd->drawnCaption(c.id), expected);
+        EXPECT_EQ(shownCaption(*s.frontEnd, c.id), *expected);
     }
 }
 
