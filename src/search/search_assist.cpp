@@ -922,6 +922,7 @@ public:
             }
             const QString replacement = baseForm(word);
             if (!replacement.isEmpty()) {
+                noteStem(replacement, word);
                 out.append(replacement);
                 continue;
             }
@@ -982,6 +983,18 @@ public:
         return out;
     }
 
+    // The words as the notice quotes them: a stem that is no word of the records ("chang" of "changing")
+    // as the word was typed, every other word as searched.
+    QStringList quoted(const QStringList& words) const
+    {
+        QStringList out;
+        for (const QString& word : words) {
+            out.append(typedForStem_.value(word, word));
+        }
+        out.removeDuplicates();
+        return out;
+    }
+
     // The lines holding any of the terms.
     AssistIndex::LineSet linesOfAny(const QStringList& terms)
     {
@@ -1007,6 +1020,16 @@ private:
             }
         }
         return {};
+    }
+
+    // Remembers the typed word of a base form that is only a stem, for the notice; the first typed word
+    // wins when several share the stem.
+    void noteStem(const QString& base, const QString& typed)
+    {
+        if (!index_.isVocabularyWord(term(base)) && !layWords_.isLayWord(base) &&
+            !typedForStem_.contains(base)) {
+            typedForStem_.insert(base, typed);
+        }
     }
 
     // The candidate that is a whole word of the records ("change" of "changing", not "chang"), else the
@@ -1083,6 +1106,7 @@ private:
 
     std::unordered_map<QString, Found> sets_;  // nodes stay put: the answers are kept by reference
     QHash<QString, QString> terms_;
+    QHash<QString, QString> typedForStem_;  // stem -> the word typed for it
 };
 
 // The search terms of each word of a rewrite, one list of choices a word: a line holds the word when it
@@ -1457,6 +1481,7 @@ AssistResult assistSearch(const AssistIndex& index, const LayWords& layWords, co
             }
         }
         if (!result.lines.empty()) {
+            result.words = rewriter.quoted(result.words);
             return result;
         }
     }

@@ -190,7 +190,9 @@ private:
 
 struct AssistResult {
     AssistStep step = AssistStep::Folded;
-    QStringList words;             // the rewritten query as the notice shows it
+    // The rewritten query as the notice shows it: a base form that is only a stem, no word of the
+    // records, is shown as it was typed.
+    QStringList words;
     std::vector<qsizetype> lines;  // the hits, in the order they are shown; empty: nothing found
     // The step found fewer records than a reader looks through, and the records holding some of the
     // query's words follow them.

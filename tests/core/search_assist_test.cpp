@@ -264,6 +264,13 @@ INSTANTIATE_TEST_SUITE_P(Fixture, AssistRewrites, ::testing::Values(
     RewriteCase{"phrase_without_spaces", "ja", "顔がかゆくて", AssistStep::WordForms, "顔 かゆい",
                 {"d01a.jpg", "d02b.jpg"}},
     RewriteCase{"plural", "en", "blisters trunk", AssistStep::WordForms, "blister trunk", {"h01a.jpg"}},
+    // A base form that is only a stem is quoted as typed; the search still looks for the stem.
+    RewriteCase{"ing_stem_quoted_as_typed", "en", "scaling neck", AssistStep::WordForms, "scaling neck",
+                {"d01b.jpg"}},
+    RewriteCase{"ed_stem_quoted_as_typed", "en", "infected trunk", AssistStep::WordForms, "infected trunk",
+                {"h01a.jpg"}},
+    RewriteCase{"ja_stem_quoted_as_typed", "ja", "赤っぽい 胴体", AssistStep::WordForms, "赤っぽい 胴体",
+                {"i01a.jpg", "h01a.jpg"}},
     RewriteCase{"wrong_kanji", "ja", "乾鮮", AssistStep::Spelling, "乾癬", {"p01a.jpg", "p01b.jpg"}},
     RewriteCase{"swapped_letters", "en", "measels", AssistStep::Spelling, "measles", {"f01a.jpg"}},
     RewriteCase{"slip_in_long_word", "en", "dermatofibrona", AssistStep::Spelling, "dermatofibroma",
@@ -430,6 +437,41 @@ TEST(AssistNotice, SaysWhatWasSearchedInTheContentLanguage)
         u("「あかくてかゆいぶつぶつがいっぱ…」は見つかりませんでした。「red leg」の一部を含む結果です。"));
     result.lines.clear();
     EXPECT_EQ(orv::assistNotice(1, u("x"), result), QString());
+}
+
+// The search looks for a base form that is only a stem, but the notice quotes the word as typed; a base
+// form that is a word of the records is quoted as searched.
+TEST(AssistNotice, StemsAreQuotedAsTyped)
+{
+    struct Case {
+        const char* language;
+        const char* query;
+        const char* searched;  // the words of the forms step
+        const char* notice;    // few records found: topped up with records holding some words
+    };
+    const Case cases[] = {
+        {"en", "scaling neck", "scal neck",
+         "No records for \"scaling neck\"; showing records with some of \"scaling neck\"."},
+        {"en", "Infected trunk", "infect trunk",
+         "No records for \"infected trunk\"; showing records with some of \"infected trunk\"."},
+        {"en", "blisters trunk", "blister trunk",
+         "No records for \"blisters trunk\"; showing records with some of \"blister trunk\"."},
+        {"ja", "赤っぽい 胴体", "赤 胴体",
+         "「赤っぽい 胴体」は見つかりませんでした。「赤っぽい 胴体」の一部を含む結果です。"},
+        {"ja", "かゆくて 胴体", "かゆい 胴体",
+         "「かゆくて 胴体」は見つかりませんでした。「かゆい 胴体」の一部を含む結果です。"},
+    };
+    for (const Case& c : cases) {
+        AssistApp fixture(QString::fromLatin1(c.language));
+        const int language = languageOf(c.language);
+        const orv::RecordLines& lines = language == 0 ? fixture.app->PB_DATA : fixture.app->PB_DATA2;
+        const orv::AssistIndex index(lines, orv::recordColumns(language), lines.size() - 1);
+        const QString query = orv::normalizeQuery(u(c.query));
+        const auto rewrites = orv::assistRewrites(index, fixture.app->ser_lay_words, query, language);
+        EXPECT_EQ(rewrites[2].words.join(u' '), u(c.searched)) << c.query;
+        fixture.search(u(c.query));
+        EXPECT_EQ(fixture.app->PB_SEARCH_NOTE, u(c.notice)) << c.query;
+    }
 }
 
 TEST(AssistPaging, PagesTurnOverTheAssistedResult)
