@@ -55,8 +55,11 @@ QString spokenName(const Orv& orv, ControlId id, const SpokenText& row, bool eng
     const QString fallback = inLanguage(english, row.nameJa, row.nameEn);
     const Control& control = orv.control(id);
     switch (row.from) {
-    case NameFrom::Table:
-    case NameFrom::Text: return fallback;
+    case NameFrom::Table: return fallback;
+    case NameFrom::Text: {
+        const QString shown = spoken(control.text);
+        return shown.isEmpty() ? fallback : shown;
+    }
     case NameFrom::TextJa:
     case NameFrom::TextEn: {
         const bool shownInEnglish = row.from == NameFrom::TextEn;
@@ -93,12 +96,6 @@ AccessibleText accessibleText(const Orv& orv, ControlId id)
     const bool english = orv.PB_LANGUAGE != 0;
     const SpokenText& row = controlSpec(id).spoken;
     QString name = spokenName(orv, id, row, english);
-    if (row.from == NameFrom::Text) {
-        const QString shown = spoken(orv.control(id).text);
-        if (!shown.isEmpty()) {
-            name = shown;
-        }
-    }
     QString description = inLanguage(english, row.descriptionJa, row.descriptionEn);
     // The first result, where the focus lands after a search, also tells what was searched instead.
     const Control& note = orv.LabelSearchNote;
