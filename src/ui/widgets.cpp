@@ -288,13 +288,24 @@ void PictureCache::store(const QString& path, const QSize& size, const QPixmap& 
 
 QPixmap PictureCache::picture(const QString& path, const QSize& size)
 {
-    if (!isPicture(path)) {
+    const auto known = isPicture_.constFind(path);
+    const bool unknown = known == isPicture_.cend();
+    if (!unknown && !*known) {
         return QPixmap();
     }
     if (std::optional<QPixmap> hit = cached(path, size)) {
         return *hit;
     }
-    const QPixmap pixmap = QPixmap::fromImage(decode(filePath(path), size));
+    // The header read once: it tells whether the file is a picture and how to decode it.
+    const QString file = filePath(path);
+    const std::optional<PictureHeader> header = decodableHeader(file);
+    if (unknown) {
+        isPicture_.insert(path, header.has_value());
+    }
+    if (!header) {
+        return QPixmap();
+    }
+    const QPixmap pixmap = QPixmap::fromImage(decodeAs(file, *header, size, true));
     store(path, size, pixmap);
     return pixmap;
 }
@@ -355,7 +366,8 @@ void PictureCache::run(const QString& path, const QSize& size, const std::shared
     if (isHeavy(*header)) {
         // One at a time, on the decoder thread; nothing to show before.
         deliver({path, size, true, false, QImage()}, batch);
-        decoder_.start([this, path, size, wanted] { decodeWhole(path, size, wanted); });
+        decoder_.start(
+            [this, path, size, header = *header, wanted] { decodeWhole(path, size, header, wanted); });
         return;
     }
     if (const QSize reduced = coarseSize(*header, size); !reduced.isEmpty()) {
@@ -363,7 +375,9 @@ void PictureCache::run(const QString& path, const QSize& size, const std::shared
         // The coarse decode serves the first frame; the whole one may have to wait for it. The whole
         // decodes of large pictures come one at a time, on the decoder thread, so that only one
         // full-size picture is held at a time.
-        auto whole = [this, path, size, wanted] { decodeWhole(path, size, wanted); };
+        auto whole = [this, path, size, header = *header, wanted] {
+            decodeWhole(path, size, header, wanted);
+        };
         if (!holdUntilDrawn([this, whole] { decoder_.start(whole); })) {
             decoder_.start(whole);
         }
@@ -372,16 +386,14 @@ void PictureCache::run(const QString& path, const QSize& size, const std::shared
     deliver({path, size, true, true, decodeAs(file, *header, size, true)}, batch);
 }
 
-void PictureCache::decodeWhole(const QString& path, const QSize& size, const Wanted& wanted)
+void PictureCache::decodeWhole(const QString& path, const QSize& size, const PictureHeader& header,
+                               const Wanted& wanted)
 {
     if (!*wanted) {
         deliver(abandonedOutcome(path, size), nullptr);
         return;
     }
-    const QString file = filePath(path);
-    const std::optional<PictureHeader> header = decodableHeader(file);
-    deliver({path, size, header.has_value(), true, header ? decodeAs(file, *header, size, true) : QImage()},
-            nullptr);
+    deliver({path, size, true, true, decodeAs(filePath(path), header, size, true)}, nullptr);
 }
 
 void PictureCache::accept(Outcome outcome)

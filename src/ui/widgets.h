@@ -20,6 +20,10 @@
 #include <optional>
 #include <vector>
 
+namespace orv {
+struct PictureHeader;
+}
+
 namespace orv::ui {
 
 // Pictures of the installation directory, decoded at the size they are shown, on worker threads, and kept
@@ -125,7 +129,9 @@ private:
     // the decoder thread.
     void run(const QString& path, const QSize& size, const std::shared_ptr<Batch>& batch,
              const Wanted& wanted);
-    void decodeWhole(const QString& path, const QSize& size, const Wanted& wanted);
+    // The whole decode of a picture whose header run() has read.
+    void decodeWhole(const QString& path, const QSize& size, const PictureHeader& header,
+                     const Wanted& wanted);
     [[nodiscard]] static Outcome abandonedOutcome(const QString& path, const QSize& size);
     // On the interface thread: a decode given up before it began, unless it is wanted again.
     void forgetAbandoned(const QString& path, const QSize& size);
