@@ -229,13 +229,13 @@ bool inList(QStringView term, std::span<const std::u16string_view> list)
                        [&](std::u16string_view w) { return term == QStringView(w); });
 }
 
-// Splits at spaces and commas, dropping the empty pieces.
+// Splits at any of the separators, dropping the empty pieces.
 template <typename Piece>
-void forEachPiece(QStringView text, Piece&& piece)
+void forEachSplit(QStringView text, QStringView separators, Piece&& piece)
 {
     qsizetype start = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || text[i] == u' ' || text[i] == u',') {
+        if (i == text.size() || separators.contains(text[i])) {
             if (i > start) {
                 piece(text.sliced(start, i - start));
             }
@@ -244,19 +244,18 @@ void forEachPiece(QStringView text, Piece&& piece)
     }
 }
 
+// Splits at spaces and commas.
+template <typename Piece>
+void forEachPiece(QStringView text, Piece&& piece)
+{
+    forEachSplit(text, u" ,", std::forward<Piece>(piece));
+}
+
 // The parts of a word between hyphens and brackets: "atopic-dermatitis", "蕁麻疹(じんましん)".
 template <typename Part>
 void forEachPart(QStringView word, Part&& part)
 {
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= word.size(); ++i) {
-        if (i == word.size() || word[i] == u'-' || word[i] == u'(' || word[i] == u')') {
-            if (i > start) {
-                part(word.sliced(start, i - start));
-            }
-            start = i + 1;
-        }
-    }
+    forEachSplit(word, u"-()", std::forward<Part>(part));
 }
 
 void setBit(AssistIndex::LineSet& set, qsizetype i)
@@ -577,7 +576,6 @@ AssistIndex::AssistIndex(const RecordLines& lines, const RecordColumns& columns,
 {
     searched_.assign(static_cast<std::size_t>((lineCount_ + 63) / 64), 0);
     foldedStarts_.reserve(static_cast<std::size_t>(lineCount_ + 1));
-    vocabularyLastLine_.clear();
     for (qsizetype i = 0; i < lineCount_; ++i) {
         foldedStarts_.push_back(folded_.size());
         if (i < columns.firstLine) {
@@ -1051,6 +1049,12 @@ private:
         return {};
     }
 
+    // A word of the records, a lay word or a synonym's left side: a part a phrase may be split into.
+    bool isKnownWord(const QString& word) const
+    {
+        return index_.isVocabularyWord(word) || layWords_.isLayWord(word) || ser_dhenkan(word) != word;
+    }
+
     // A Japanese phrase typed without spaces ("顔が赤くてかゆい"), read from the left as the longest
     // words of the records, lay words and synonyms it holds; an adjective's stem followed by an ending
     // ("赤く") is read as the adjective. Whatever lies between them (particles, endings) is left out.
@@ -1066,14 +1070,12 @@ private:
                 if (length == 1 && isKana(piece[0].unicode())) {
                     break;  // a single kana is a particle or an ending, never a word
                 }
-                if (index_.isVocabularyWord(piece) || layWords_.isLayWord(piece) ||
-                    ser_dhenkan(piece) != piece) {
+                if (isKnownWord(piece)) {
                     parts.append(piece);
                     taken = length;
                 } else if (length >= 2 && QStringView(u"くかけさ").contains(piece.back())) {
                     const QString adjective = piece.chopped(1) + u'い';
-                    if (index_.isVocabularyWord(adjective) || layWords_.isLayWord(adjective) ||
-                        ser_dhenkan(adjective) != adjective) {
+                    if (isKnownWord(adjective)) {
                         parts.append(adjective);
                         taken = length;
                     }

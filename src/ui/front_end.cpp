@@ -487,8 +487,7 @@ void FrontEnd::preparePictures(bool rescaled)
     const std::vector<Control*>& controls = orv_.controls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Control& c = *controls[i];
-        if (c.kind() != ControlKind::Image || widgets_[i] == nullptr || !c.visible || !c.image ||
-            !orv_.control(c.panelId()).visible) {
+        if (c.kind() != ControlKind::Image || widgets_[i] == nullptr || !c.image || !isShown(c)) {
             continue;
         }
         if (!rescaled && mirrored_[i] && *mirrored_[i] == c) {
