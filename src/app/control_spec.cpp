@@ -51,6 +51,27 @@ constexpr ControlSpec keywordButton(ControlId id, TapHandler tap)
                        "Tap to add this keyword to the chosen keywords."}};
 }
 
+// The five thumbnails of the result strip differ only in their handler.
+constexpr ControlSpec resultThumbnail(ControlId id, TapHandler tap)
+{
+    return {.id = id,
+            .tap = tap,
+            .look = {.image = "Back1.jpg"},
+            .newLook = {.image = "Back1a.jpg"},
+            .spoken = {NameFrom::Thumbnail, "空の結果欄", "Empty result slot", kSlotJa, kSlotEn}};
+}
+
+// The disease names under the five thumbnails are alike.
+constexpr ControlSpec slotNameLabel(ControlId id)
+{
+    return {.id = id,
+            .text = u"",
+            .look = {.textColor = kDarkText, .backgroundColor = kLabelPlate},
+            .gothic = true,
+            .alignment = Alignment::Centre,
+            .spoken = {NameFrom::Slot, "空の結果欄", "Empty result slot", kSlotJa, kSlotEn}};
+}
+
 using enum ControlId;
 
 // One row per panel and control, in the order of the list.
@@ -103,61 +124,16 @@ constexpr std::array<ControlSpec, kControlCount> kControlSpecs{{
      .gothic = true,
      .spoken = {NameFrom::Text, "キーワード", "Keywords", "キーワードのボタンから選べる画面を開きます。",
                 "Opens a screen where you pick keywords from buttons."}},
-    {.id = ImageS1,
-     .tap = &Orv::ImageS1_clickHandler,
-     .look = {.image = "Back1.jpg"},
-     .newLook = {.image = "Back1a.jpg"},
-     .spoken = {NameFrom::Thumbnail, "空の結果欄", "Empty result slot", kSlotJa, kSlotEn}},
-    {.id = ImageS2,
-     .tap = &Orv::ImageS2_clickHandler,
-     .look = {.image = "Back1.jpg"},
-     .newLook = {.image = "Back1a.jpg"},
-     .spoken = {NameFrom::Thumbnail, "空の結果欄", "Empty result slot", kSlotJa, kSlotEn}},
-    {.id = ImageS3,
-     .tap = &Orv::ImageS3_clickHandler,
-     .look = {.image = "Back1.jpg"},
-     .newLook = {.image = "Back1a.jpg"},
-     .spoken = {NameFrom::Thumbnail, "空の結果欄", "Empty result slot", kSlotJa, kSlotEn}},
-    {.id = ImageS4,
-     .tap = &Orv::ImageS4_clickHandler,
-     .look = {.image = "Back1.jpg"},
-     .newLook = {.image = "Back1a.jpg"},
-     .spoken = {NameFrom::Thumbnail, "空の結果欄", "Empty result slot", kSlotJa, kSlotEn}},
-    {.id = ImageS5,
-     .tap = &Orv::ImageS5_clickHandler,
-     .look = {.image = "Back1.jpg"},
-     .newLook = {.image = "Back1a.jpg"},
-     .spoken = {NameFrom::Thumbnail, "空の結果欄", "Empty result slot", kSlotJa, kSlotEn}},
-    {.id = Disease1,
-     .text = u"",
-     .look = {.textColor = kDarkText, .backgroundColor = kLabelPlate},
-     .gothic = true,
-     .alignment = Alignment::Centre,
-     .spoken = {NameFrom::Slot, "空の結果欄", "Empty result slot", kSlotJa, kSlotEn}},
-    {.id = Disease2,
-     .text = u"",
-     .look = {.textColor = kDarkText, .backgroundColor = kLabelPlate},
-     .gothic = true,
-     .alignment = Alignment::Centre,
-     .spoken = {NameFrom::Slot, "空の結果欄", "Empty result slot", kSlotJa, kSlotEn}},
-    {.id = Disease3,
-     .text = u"",
-     .look = {.textColor = kDarkText, .backgroundColor = kLabelPlate},
-     .gothic = true,
-     .alignment = Alignment::Centre,
-     .spoken = {NameFrom::Slot, "空の結果欄", "Empty result slot", kSlotJa, kSlotEn}},
-    {.id = Disease4,
-     .text = u"",
-     .look = {.textColor = kDarkText, .backgroundColor = kLabelPlate},
-     .gothic = true,
-     .alignment = Alignment::Centre,
-     .spoken = {NameFrom::Slot, "空の結果欄", "Empty result slot", kSlotJa, kSlotEn}},
-    {.id = Disease5,
-     .text = u"",
-     .look = {.textColor = kDarkText, .backgroundColor = kLabelPlate},
-     .gothic = true,
-     .alignment = Alignment::Centre,
-     .spoken = {NameFrom::Slot, "空の結果欄", "Empty result slot", kSlotJa, kSlotEn}},
+    resultThumbnail(ImageS1, &Orv::ImageS1_clickHandler),
+    resultThumbnail(ImageS2, &Orv::ImageS2_clickHandler),
+    resultThumbnail(ImageS3, &Orv::ImageS3_clickHandler),
+    resultThumbnail(ImageS4, &Orv::ImageS4_clickHandler),
+    resultThumbnail(ImageS5, &Orv::ImageS5_clickHandler),
+    slotNameLabel(Disease1),
+    slotNameLabel(Disease2),
+    slotNameLabel(Disease3),
+    slotNameLabel(Disease4),
+    slotNameLabel(Disease5),
     {.id = ButtonLeft,
      .tap = &Orv::ButtonLeft_clickHandler,
      .text = u"◀",

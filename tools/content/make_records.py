@@ -1230,10 +1230,15 @@ FEVER_RASH_QUERIES = [("en", "rash with fever"), ("en", "fever with rash"), ("en
 SAFEST_FIRST = "d53a"
 
 
+def first_five_ids(ja_lines, en_lines, lang, query):
+    """The records of the first five thumbnails the query shows, in order."""
+    lines, first = (ja_lines, 1) if lang == "ja" else (en_lines, 0)
+    return [l[0:5].rstrip(" ") for l in search(lines, first, query)][:5]
+
+
 def check_fever_rash(ja_lines, en_lines):
     for lang, query in FEVER_RASH_QUERIES:
-        lines, first = (ja_lines, 1) if lang == "ja" else (en_lines, 0)
-        shown = [l[0:5].rstrip(" ") for l in search(lines, first, query)][:5]
+        shown = first_five_ids(ja_lines, en_lines, lang, query)
         check(SAFEST_FIRST in shown, f"{lang} {query!r}: {SAFEST_FIRST} is not among the first five hits {shown}")
 
 
@@ -1251,8 +1256,7 @@ CANCER_SIGN_QUERIES = [
 
 def check_cancer_signs(ja_lines, en_lines):
     for lang, query, tid in CANCER_SIGN_QUERIES:
-        lines, first = (ja_lines, 1) if lang == "ja" else (en_lines, 0)
-        shown = [l[0:5].rstrip(" ") for l in search(lines, first, query)][:5]
+        shown = first_five_ids(ja_lines, en_lines, lang, query)
         check(any(img.startswith(tid) for img in shown),
               f"{lang} {query!r}: no record of {tid} among the first five hits {shown}")
 
