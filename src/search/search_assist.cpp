@@ -1332,18 +1332,6 @@ std::vector<qsizetype> linesHoldingMost(Rewriter& rewriter, ChoiceTerms words, q
     return lines;
 }
 
-QStringList termsOf(const QStringList& words, AssistStep step)
-{
-    QStringList terms;
-    for (const QString& word : words) {
-        if (step == AssistStep::Folded && terms.size() == kMaxSearchTerms) {
-            break;
-        }
-        terms.append(termOf(word));
-    }
-    return terms;
-}
-
 ChoiceTerms choiceTermsOf(Rewriter& rewriter, const AssistRewrite& rewrite)
 {
     ChoiceTerms words;
@@ -1428,11 +1416,6 @@ void topUp(std::vector<qsizetype>& lines, const std::vector<qsizetype>& ranked)
 }
 
 }  // namespace
-
-QStringList assistTerms(const QStringList& words, AssistStep step)
-{
-    return termsOf(words, step);
-}
 
 std::vector<AssistRewrite> assistRewrites(const AssistIndex& index, const LayWords& layWords,
                                           const QString& normalizedQuery, int language)

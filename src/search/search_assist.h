@@ -218,10 +218,6 @@ struct AssistRewrite {
 [[nodiscard]] std::vector<AssistRewrite> assistRewrites(const AssistIndex& index, const LayWords& layWords,
                                                         const QString& normalizedQuery, int language);
 
-// The terms a step searches for its words: synonyms, then folded. Folded keeps at most three terms, as
-// the exact search does; the later steps keep every term.
-[[nodiscard]] QStringList assistTerms(const QStringList& words, AssistStep step);
-
 // How many characters of the typed and of the searched words the notice quotes at most.
 inline constexpr qsizetype kLongestNoticeQuote = 16;
 
