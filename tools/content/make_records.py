@@ -597,7 +597,7 @@ DISEASES = [
       "カンジダ=candida 入れ歯=dentures マスク=mask ビタミン=vitamins 高齢者 大人 小児 うつらない",
       [R("d77a")], head="oth"),
     D("phy", "d78", "爪下血腫（爪の下の内出血）", "Bruised nail (subungual hematoma)",
-      "爪下血腫=subungual-hematoma 爪の内出血=nail-bruise 爪の下の血=blood-under-the-nail 爪が黒い=black-toenail "
+      "爪下血腫=subungual-hematoma 爪の内出血=nail-bruise 爪の下の血=blood-under-the-nail 爪が黒い=black-toenail 爪の下の黒い点=dark-spot-under-the-nail "
       "黒い爪=black-nail 爪が紫=purple-nail 青あざ 紫色 黒い 赤い 爪 いたい ぶつけた=stubbed "
       "はさんだ=crushed けが=injury 大人 小児 うつらない",
       [R("d78a", "手 指 ドア=door"), R("d78b", "足 指=toe 靴=shoes ランニング=running")], head="oth"),
