@@ -552,7 +552,7 @@ DISEASES = [
       "新生児ヘルペス=neonatal-herpes 赤ちゃんの水ぶくれ=baby-blisters うつらない",
       [R("d68a", "胴体 背中 おなか"), R("d68b", "顔")], head="rash"),
     D("oth", "d69", "化膿性汗腺炎", "Hidradenitis suppurativa",
-      "化膿性汗腺炎=hidradenitis-suppurativa 汗腺炎=hidradenitis せつ=boils くり返すおでき=recurring-boils "
+      "化膿性汗腺炎=hidradenitis-suppurativa 汗腺炎=hidradenitis =hydradenitis せつ=boils くり返すおでき=recurring-boils "
       "おでき=abscess しこり 膿 いたい 赤い 傷あと=scar においのある膿=smelly-pus わき 股 おしり "
       "乳房の下=under-the-breasts 胸 大人 うつらない",
       [R("d69a", "わき"), R("d69b", "股 おしり 太もも=thigh")], head="oth"),
@@ -578,12 +578,12 @@ DISEASES = [
       "股 陰部のかゆみ=genital-itching 大人 小児 うつらない",
       [R("d73a", "女性 外陰部=vulva"), R("d73b", "男性=man 包皮=foreskin 陰茎=penis")], head="oth"),
     D("phy", "d74", "クラゲ刺傷", "Jellyfish sting",
-      "クラゲ=jellyfish くらげ= クラゲに刺された=jellyfish-sting アンドンクラゲ=box-jellyfish カツオノエボシ=man-of-war "
+      "クラゲ=jellyfish くらげ= クラゲに刺された=jellyfish-sting =jellyfish-stings アンドンクラゲ=box-jellyfish カツオノエボシ=man-of-war "
       "海=ocean 海水浴=beach 夏 みみず腫れ=welts 赤い いたい ひりひり かゆい 水ぶくれ "
       "息苦しい=difficulty-breathing 大人 小児 うつらない",
       [R("d74a", "うで"), R("d74b", "脚")], head="rash"),
     D("phy", "d75", "クモ咬傷", "Spider bite",
-      "クモ=spider くも= 蜘蛛= クモにかまれた=spider-bites かまれた=bitten セアカゴケグモ=redback-spider "
+      "クモ=spider くも= 蜘蛛= クモにかまれた=spider-bites かまれた=bitten 噛まれた= 咬まれた= クモに噛まれた= セアカゴケグモ=redback-spider "
       "ゴケグモ=black-widow ドクイトグモ=brown-recluse 毒グモ=venomous-spider 赤い はれ いたい 激痛=severe-pain "
       "かゆい 水ぶくれ 黒い 潰瘍 虫 大人 小児 うつらない",
       [R("d75a", "うで 手")], head="rash"),
@@ -592,21 +592,21 @@ DISEASES = [
       "かさかさ 乾燥 円形 アトピー=atopic 小児 うつらない",
       [R("d76a", "顔 ほお"), R("d76b", "うで 肩")], head="col"),
     D("oth", "d77", "口角炎", "Cracked mouth corners (cheilitis)",
-      "口角炎=angular-cheilitis 口角=corners-of-the-mouth 口の端=mouth-corners 口の端が切れる=split-corners "
+      "口角炎=angular-cheilitis =angular-chelitis 口角=corners-of-the-mouth 口の端=mouth-corners 口の端が切れる=split-corners "
       "ひび割れ 赤い いたい ひりひり かさぶた 乾燥 口 口唇 よだれ=drooling 唇をなめる=lip-licking "
       "カンジダ=candida 入れ歯=dentures マスク=mask ビタミン=vitamins 高齢者 大人 小児 うつらない",
       [R("d77a")], head="oth"),
     D("phy", "d78", "爪下血腫（爪の下の内出血）", "Bruised nail (subungual hematoma)",
-      "爪下血腫=subungual-hematoma 爪の内出血=nail-bruise 爪の下の血=blood-under-the-nail 爪が黒い=black-toenail 爪の下の黒い点=dark-spot-under-the-nail "
+      "爪下血腫=subungual-hematoma =subungual-haematoma 爪の内出血=nail-bruise 爪の下の血=blood-under-the-nail 爪が黒い=black-toenail 爪の下の黒い点=dark-spot-under-the-nail "
       "黒い爪=black-nail 爪が紫=purple-nail 青あざ 紫色 黒い 赤い 爪 いたい ぶつけた=stubbed "
       "はさんだ=crushed けが=injury 大人 小児 うつらない",
       [R("d78a", "手 指 ドア=door"), R("d78b", "足 指=toe 靴=shoes ランニング=running")], head="oth"),
     D("tum", "d79", "老人性血管腫（赤いほくろ）", "Cherry angioma (red mole)",
-      "老人性血管腫=cherry-angioma 赤いほくろ=red-spots 母斑細胞母斑に似る=mole 血管腫=angioma "
+      "老人性血管腫=cherry-angioma =cherry-angiomas 赤いほくろ=red-spots 母斑細胞母斑に似る=mole 血管腫=angioma "
       "ルビー=ruby-spots 赤い 紫色 盛り上がり 良性腫瘍 大人 高齢者 うつらない",
       [R("d79a", "胴体 胸 背中"), R("d79b", "うで 肩")], head="tum"),
     D("tum", "d80", "皮膚線維腫", "Dermatofibroma",
-      "皮膚線維腫=dermatofibroma 線維腫=fibroma しこり 硬い 硬いしこり=firm-lump 茶色 赤い 盛り上がり "
+      "皮膚線維腫=dermatofibroma =dermatofibromas 線維腫=fibroma しこり 硬い 硬いしこり=firm-lump 茶色 赤い 盛り上がり "
       "母斑細胞母斑に似る=mole つまむとへこむ=dimple-sign 虫にさされたあと=after-a-bug-bite 良性腫瘍 大人 女性 うつらない",
       [R("d80a", "脚 すね"), R("d80b", "うで")], head="tum"),
     D("vir", "v13", "デング熱", "Dengue fever",
@@ -630,12 +630,12 @@ DISEASES = [
       "hpv=hpv 大人 ウイルス 感染症 うつる",
       [R("v16a")], head="vir"),
     D("par", "p03", "トコジラミ（南京虫）", "Bed bugs",
-      "トコジラミ=bed-bugs 南京虫=bedbugs ナンキンムシ=bedbug-bites 虫刺され=insect-bites 虫 かゆい 赤い ぶつぶつ "
+      "トコジラミ=bed-bugs とこじらみ= 南京虫=bedbugs ナンキンムシ=bedbug-bites 虫刺され=insect-bites 虫 かゆい 赤い ぶつぶつ "
       "盛り上がり 一列に並ぶ=in-a-row 夜=night 朝起きると=waking-up ベッド=bed 布団=futon ホテル=hotel 旅行=travel "
       "寄生虫 大人 小児",
       [R("p03a", "うで 手"), R("p03b", "首 背中 肩")], head="par"),
     D("par", "p04", "ケジラミ", "Pubic lice (crabs)",
-      "ケジラミ=pubic-lice 毛じらみ=crab-lice シラミ=lice 陰毛=pubic-hair 性感染症=sexually-transmitted-infection "
+      "ケジラミ=pubic-lice 毛じらみ=crab-lice けじらみ= シラミ=lice 陰毛=pubic-hair 性感染症=sexually-transmitted-infection "
       "性病=std かゆい 股 わき まゆ毛=eyebrows まつ毛=eyelashes 寄生虫 大人 感染症 うつる",
       [R("p04a")], head="par"),
 ]
