@@ -251,6 +251,7 @@ public:
     // The photos of a page of the last search's hits ("data/d14a.jpg"), for reading pictures ahead.
     [[nodiscard]] QStringList photosOfPage(int page) const;
     void DiseaseClaer(int unused);
+    void blankStrip();
     void showSearchNote();
     [[nodiscard]] QString emptySlotPicture() const;
     void ButtonSearch_clickHandler();

@@ -27,8 +27,12 @@ void Orv::SearchMain(int page)
     const QString emptyPicture = emptySlotPicture();
 
     if (PB_RESULT == 0) {
-        // The strip keeps showing the previous page beneath the panel.
+        // Nothing of the previous search stays on view: a count and thumbnails that no slot holds any
+        // more would only be dead to the touch.
         GroupNoImage.visible = true;
+        blankStrip();
+        LabelPage.text = QStringLiteral("0");
+        showSearchNote();
         return;
     }
     for (std::size_t slot = 0; slot < kThumbnailIds.size(); ++slot) {
@@ -48,7 +52,8 @@ void Orv::showSearchNote()
     LabelSearchNote.visible = !PB_SEARCH_NOTE.isEmpty();
 }
 
-void Orv::DiseaseClaer(int /*unused*/)
+// The thumbnails show the empty-slot picture, the names nothing and the count 0.
+void Orv::blankStrip()
 {
     const QString emptyPicture = emptySlotPicture();
     for (std::size_t slot = 0; slot < kThumbnailIds.size(); ++slot) {
@@ -56,6 +61,11 @@ void Orv::DiseaseClaer(int /*unused*/)
         control(kThumbnailIds[slot]).image = emptyPicture;
     }
     LabelResults.text = QStringLiteral("0");
+}
+
+void Orv::DiseaseClaer(int /*unused*/)
+{
+    blankStrip();
     LabelPage.text = QStringLiteral("1");
     PB_SEARCH_NOTE.clear();
     showSearchNote();

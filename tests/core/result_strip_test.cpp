@@ -127,7 +127,8 @@ TEST(ResultStrip, PagingStopsAtTheFirstAndTheLastPage)
     }
 }
 
-TEST(ResultStrip, SearchWithoutHitsOpensTheNoResultPanelAndKeepsTheStrip)
+// Nothing of the previous search stays on view, so no dead thumbnail or count is left to tap.
+TEST(ResultStrip, SearchWithoutHitsOpensTheNoResultPanelAndBlanksTheStrip)
 {
     StripApp given;
     Orv& app = given.searchFromMain(u("かゆい"));
@@ -137,7 +138,16 @@ TEST(ResultStrip, SearchWithoutHitsOpensTheNoResultPanelAndKeepsTheStrip)
     given.searchFromMain(u("存在しない"));
     EXPECT_TRUE(app.GroupNoImage.visible);
     EXPECT_TRUE(app.GroupMain.visible);
-    EXPECT_EQ(stripOf(app), before);
+    EXPECT_NE(stripOf(app), before);
+    EXPECT_EQ(app.LabelResults.text, u("0"));
+    EXPECT_EQ(app.LabelPage.text, u("0"));
+    for (const orv::ControlId id : orv::kDiseaseLabelIds) {
+        EXPECT_TRUE(app.control(id).text.isEmpty());
+    }
+    for (const orv::ControlId id : orv::kThumbnailIds) {
+        EXPECT_EQ(app.control(id).image, app.emptySlotPicture());
+    }
+    const Strip blank = stripOf(app);
     EXPECT_EQ(app.PB_RESULT, 0);
     EXPECT_TRUE(given.images().isEmpty());
     EXPECT_FALSE(app.canTap("ImageS1"));  // the panel lies over the main screen
@@ -145,7 +155,7 @@ TEST(ResultStrip, SearchWithoutHitsOpensTheNoResultPanelAndKeepsTheStrip)
     app.ButtonNoImage_clickHandler();
     EXPECT_FALSE(app.GroupNoImage.visible);
     EXPECT_TRUE(app.GroupMain.visible);
-    EXPECT_EQ(stripOf(app), before);
+    EXPECT_EQ(stripOf(app), blank);
     EXPECT_EQ(app.TextInputMain.text, u("存在しない"));
 
     // The slots are empty and the count is 0: thumbnails and arrows do nothing.
@@ -154,7 +164,7 @@ TEST(ResultStrip, SearchWithoutHitsOpensTheNoResultPanelAndKeepsTheStrip)
     app.ButtonLeft_clickHandler();
     app.ButtonRight_clickHandler();
     EXPECT_EQ(app.PB_PAGE, 1);
-    EXPECT_EQ(stripOf(app), before);
+    EXPECT_EQ(stripOf(app), blank);
 }
 
 TEST(ResultStrip, EmptySearchBoxStoresTheEmptyQueryForTheNextPageTurn)

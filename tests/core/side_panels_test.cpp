@@ -142,7 +142,9 @@ TEST(SidePanels, ClosingTheNoResultPanelLeavesTheSearchAsItWas)
     EXPECT_FALSE(app.GroupNoImage.visible);
     EXPECT_TRUE(app.GroupMain.visible);
     EXPECT_EQ(app.TextInputMain.text, QStringLiteral("存在しない言葉"));
-    EXPECT_EQ(app.LabelResults.text, "2");
-    EXPECT_EQ(app.Disease1.text, firstName);
+    // The previous search's strip is not left on view with a count no slot holds any more.
+    EXPECT_EQ(app.LabelResults.text, "0");
+    EXPECT_TRUE(app.Disease1.text.isEmpty());
+    EXPECT_NE(firstName, app.Disease1.text);
     EXPECT_TRUE(app.canTap(orv::ControlId::ButtonSearch));
 }

@@ -170,9 +170,11 @@ TEST(Accessibility, EveryScreenSpeaksTheContentLanguageOnly)
              app.ButtonCopyright_clickHandler();
          }},
         {"no results",
-         [](orv::Orv& app, bool) {
+         [](orv::Orv& app, bool english) {
              app.ButtonCopyClose_clickHandler();
-             app.typeText(orv::ControlId::TextInputMain, QStringLiteral("zzzzqqq"));
+             // Words of the screen's own language, since the notice quotes what was typed.
+             app.typeText(orv::ControlId::TextInputMain,
+                          english ? QStringLiteral("zzzzqqq") : QStringLiteral("ぱぴぷぺぽ"));
              app.ButtonSearch_clickHandler();
          }},
     };

@@ -489,9 +489,9 @@ DISEASES = [
     D("bac", "b12", "トキシックショック症候群", "Toxic shock syndrome",
       "トキシックショック症候群=toxic-shock-syndrome トキシックショック=toxic-shock tss=tss 毒素性ショック症候群= "
       "劇症型溶連菌=strep 劇症型溶血性レンサ球菌感染症=streptococcal-toxic-shock 溶連菌=streptococcus ブドウ球菌=staph "
-      "タンポン=tampon 生理=period 月経=menstrual 高熱=high-fever 発熱 発疹 赤い 全身 全身が赤い=red-all-over "
-      "皮がむける=skin-peeling 嘔吐=vomiting 下痢=diarrhea めまい=dizziness ぐったり=drowsy 意識がもうろう=confused "
-      "血圧低下=low-blood-pressure ショック=shock 激痛=severe-pain けが=injury 細菌 大人 小児 女性 感染症 救急=emergency",
+      "タンポン=tampon 月経=menstrual 高熱=high-fever 発熱 発疹 赤い 全身 全身が赤い=red-all-over "
+      "皮がむける=skin-peeling ぐったり=drowsy 意識がもうろう=confused "
+      "ショック=shock 激痛=severe-pain けが=injury 細菌 大人 小児 女性 感染症 救急=emergency",
       [R("b12a", "胴体")], head="bac"),
     D("bac", "b08", "ライム病（遊走性紅斑）", "Lyme disease (bull's-eye rash)",
       "ライム病=lyme-disease 遊走性紅斑=erythema-migrans マダニ マダニにかまれた=tick-bite 広がる赤い輪=spreading-ring 的=target-rash 赤い 輪状 円形 紅斑 発熱 細菌 感染症 大人 北海道=hokkaido",
@@ -622,7 +622,7 @@ DISEASES = [
     D("vir", "v15", "性器ヘルペス", "Genital herpes",
       "性器ヘルペス=genital-herpes ヘルペス 単純ヘルペス=herpes-simplex 水ぶくれ いたい ひりひり 潰瘍 かゆい 股 "
       "陰部の水ぶくれ=genital-blisters 陰部のただれ=genital-sores 性感染症=sexually-transmitted-infection 性病=std "
-      "妊娠=pregnancy 大人 ウイルス 感染症 うつる",
+      "大人 ウイルス 感染症 うつる",
       [R("v15a", "おしり")], head="vir"),
     D("vir", "v16", "尖圭コンジローマ", "Genital warts",
       "尖圭コンジローマ=genital-warts コンジローマ=condyloma いぼ 陰部のいぼ=warts-on-genitals 肛門のいぼ=anal-warts "
