@@ -163,9 +163,10 @@ int main(int argc, char* argv[])
     out.setEncoding(QStringConverter::Utf8);
     orv::Driver driver(app, platform, frontEnd, out, err);
     QCoreApplication::processEvents();
-    // A script's searches find what they would once the program has settled, however fast it runs.
+    // A script's searches find what they would once the program has settled, however fast it runs: a
+    // ranked search waits for its index (bounded, for installations too large to index soon).
     app.startSearchIndexes();
-    app.waitForSearchIndexes();
+    app.setSearchIndexWait(std::chrono::seconds(20));
     // The driver writes the waiting settings file before its first action that is not a clock reading.
     const int code = driver.run(script);
     driver.settle();

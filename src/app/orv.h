@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -242,9 +243,11 @@ public:
     void SearchMain(int page);
     // Starts building the ranked search's indexes of both languages off the interface thread.
     void startSearchIndexes();
-    // Waits until the indexes under way are built (the driver and tests, for results that do not
-    // depend on timing).
+    // Waits until the indexes under way are built (tests, for results that do not depend on timing).
     void waitForSearchIndexes();
+    // How long a ranked search waits for an index under way before the exact search answers instead:
+    // a moment for a user's tap; longer for a script, whose results should not depend on timing.
+    void setSearchIndexWait(std::chrono::milliseconds wait);
     // The ranked search's index of the language, when it is ready for the current lines: waits at most
     // a moment for a build under way; lines without an index get one (built at once when small).
     [[nodiscard]] SearchIndex* searchIndex(int language);
@@ -336,6 +339,7 @@ private:
     std::optional<int> pendingStartFlag_;
     SearchTerms ser_terms;  // the current query's matchers, prepared once per search
     std::unique_ptr<SearchEngine> ser_engine;
+    std::chrono::milliseconds ser_index_wait{50};
 };
 
 }  // namespace orv

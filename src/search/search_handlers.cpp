@@ -15,9 +15,6 @@ namespace {
 // test's or a checker's small lines); larger ones are indexed off the interface thread.
 constexpr qsizetype kIndexedAtOnceBelow = 1 << 20;
 
-// How long a search waits for an index under way before it answers with the exact search.
-constexpr std::chrono::milliseconds kLongestIndexWait{50};
-
 void clearSlots(Orv& orv)
 {
     for (int slot = 0; slot < kSlotsPerPage; ++slot) {
@@ -254,6 +251,11 @@ void Orv::waitForSearchIndexes()
     ser_engine->waitUntilReady();
 }
 
+void Orv::setSearchIndexWait(std::chrono::milliseconds wait)
+{
+    ser_index_wait = wait;
+}
+
 SearchIndex* Orv::searchIndex(int language)
 {
     const RecordLines& lines = linesOf(*this, language);
@@ -269,7 +271,7 @@ SearchIndex* Orv::searchIndex(int language)
             return ser_engine->ready(language, lines.identity(), std::chrono::hours(1));
         }
     }
-    return ser_engine->ready(language, lines.identity(), kLongestIndexWait);
+    return ser_engine->ready(language, lines.identity(), ser_index_wait);
 }
 
 void Orv::loadSearchTables()
