@@ -9,9 +9,10 @@ namespace orv::ui {
 // lists that folder alone, so that starting the program reads a handful of files instead of the
 // system's whole font configuration and every font folder's cache.
 
-// Before the application object is made: the first of the folders that holds fonts.conf becomes
-// fontconfig's whole configuration, unless the user has chosen a configuration of their own
-// (FONTCONFIG_FILE set). Returns that folder, or an empty string when the system's fonts are used.
+// Before the application object is made: the first of the folders that holds fonts.conf and every font
+// the atlas draws with becomes fontconfig's whole configuration, unless the user has chosen a
+// configuration of their own (FONTCONFIG_FILE set). Returns that folder, or an empty string when the
+// system's fonts are used.
 [[nodiscard]] QString useOwnFontConfiguration(const QStringList& dirs);
 
 // Once the fonts are loaded (after the first frame): the programs the atlas starts, the browser, get

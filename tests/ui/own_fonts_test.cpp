@@ -1,6 +1,7 @@
 #include "ui/own_fonts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -47,7 +48,7 @@ private:
 
 }  // namespace
 
-TEST_F(FontConfigurationVariable, TheFirstFolderWithAConfigurationIsUsedUntilReleased)
+TEST_F(FontConfigurationVariable, TheFirstFolderWithAConfigurationAndEveryFontIsUsedUntilReleased)
 {
     if (!builtFontsPresent()) {
         GTEST_SKIP() << "the font packages were not installed when the atlas was built";
@@ -57,7 +58,18 @@ TEST_F(FontConfigurationVariable, TheFirstFolderWithAConfigurationIsUsedUntilRel
     EXPECT_EQ(orv::ui::useOwnFontConfiguration({empty.path(), QStringLiteral("/nonexistent")}), QString());
     EXPECT_FALSE(qEnvironmentVariableIsSet(kVariable));
 
-    const QString used = orv::ui::useOwnFontConfiguration({empty.path(), kBuiltFonts});
+    // A folder that lost one of its fonts would leave text without one: the next folder, or the system's.
+    QTemporaryDir incomplete;
+    ASSERT_TRUE(incomplete.isValid());
+    const QDir built(kBuiltFonts);
+    for (const char* name : {"fonts.conf", "DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}) {
+        ASSERT_TRUE(QFile::copy(built.filePath(QLatin1String(name)),
+                                QDir(incomplete.path()).filePath(QLatin1String(name))));
+    }
+    EXPECT_EQ(orv::ui::useOwnFontConfiguration({incomplete.path()}), QString());
+    EXPECT_FALSE(qEnvironmentVariableIsSet(kVariable));
+
+    const QString used = orv::ui::useOwnFontConfiguration({empty.path(), incomplete.path(), kBuiltFonts});
     EXPECT_EQ(used, QFileInfo(kBuiltFonts).absoluteFilePath());
     EXPECT_EQ(qEnvironmentVariable(kVariable), QDir(used).filePath(QStringLiteral("fonts.conf")));
 
