@@ -7,9 +7,11 @@
 //     pictures and texts) drawn by a plain Qt Widgets program. Both peers print the same clock.
 //   - The whole process, from its start to its exit after the first screen, against the bare window's.
 //   - Start-up with two record files of 50 MB instead of the bundled ones: the extra time of the whole
-//     process against `cat` of the same 100 MB.
+//     process (the start-up difference) against the least any program spends on those bytes: read()
+//     calls into a buffer already there, and a mapping of the files filled at once (MAP_POPULATE), timed
+//     in a child of the benchmark, with the files in the page cache as they are for the program.
 //   - Peak RSS (the kernel's high-water mark) at start, the program kept alive until its pictures are
-//     decoded, against the bare window's.
+//     decoded, against the bare window's kept alive as long.
 //   - 100 photos, each a search page's thumbnail opened in the detail view and enlarged in both stages:
 //     CPU time and peak RSS, against the bare window's RSS and against 20 photos (flat).
 //   - A page of five new thumbnails against a page shown before (cached): page turns timed by the
@@ -20,9 +22,12 @@
 //
 //   orv_screen_bench [--program PATH] [--base PATH] [--bare PATH] [--plain PATH] [--runs N]
 //
+// Every ratio is printed with its goal, met or missed.
+//
 // Run it with QT_QPA_PLATFORM=offscreen where there is no display; every process gets the same platform.
 
 #include "generated_records.h"
+#include "goals.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -39,7 +44,9 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -57,6 +64,16 @@ constexpr int kPagesTurned = 8;
 constexpr int kThumbnailRuns = 9;
 // Long enough for every picture of the consent screen to be decoded.
 constexpr int kKeptAliveMs = 1500;
+
+// The goals, as ratios where lower is better.
+constexpr double kFrameGoal = 1.6;         // first frame / bare window
+constexpr double kPlainFrameGoal = 0.8;    // frame with the final pictures / plain-Qt same screen
+constexpr double kWholeProcessGoal = 1.5;  // start, first frame, quit / bare window
+constexpr double kStartRssGoal = 1.5;      // peak RSS at start / bare window, both kept alive
+constexpr double kPhotosRssGoal = 1.8;     // peak RSS after the photos / bare window
+constexpr double kThumbnailGoal = 1.2;     // new / cached page of thumbnails
+// Loading has no goal of its own this round; the earlier one, against read() into a reused buffer.
+constexpr double kLoadGoal = 1.5;
 
 double median(std::vector<double> values)
 {
@@ -300,9 +317,10 @@ struct Series {
 struct PeerFigures {
     double bareFrameMs = 0;
     double bareExitMs = 0;
-    double bareKb = 0;
+    double bareKb = 0;  // the bare window kept alive as long as the program
     double plainFrameMs[2] = {0, 0};
-    double catMs = 0;
+    double readMs = 0;  // read() of the large record files into a buffer already there
+    double mmapMs = 0;  // the same files mapped and filled at once (MAP_POPULATE), then unmapped
 };
 
 // One program's figures.
@@ -323,21 +341,114 @@ struct ProgramFigures {
 const char* const kLanguages[] = {"en", "ja"};
 
 struct PeerCommands {
-    std::vector<std::string> bare, plain[2], cat;
+    std::vector<std::string> bare, bareAlive, plain[2];
 };
 
-PeerCommands peerCommands(const Options& options, const QString& largeContent)
+PeerCommands peerCommands(const Options& options)
 {
     PeerCommands c;
     c.bare = {options.bare, std::to_string(kDeviceWidth), std::to_string(kDeviceHeight)};
+    c.bareAlive = c.bare;
+    c.bareAlive.push_back(std::to_string(kKeptAliveMs));
     for (int l = 0; l < 2; ++l) {
         c.plain[l] = {options.plain, ORV_SOURCE_CONTENT_DIR, kLanguages[l]};
     }
-    c.cat = {"/bin/cat"};
-    for (const char* file : orv::bench::kRecordFiles) {
-        c.cat.push_back(QDir(largeContent).filePath(QString::fromLatin1(file)).toStdString());
-    }
     return c;
+}
+
+std::vector<std::string> largeRecordFiles(const QString& largeContent)
+{
+    std::vector<std::string> files;
+    for (const char* file : orv::bench::kRecordFiles) {
+        files.push_back(QDir(largeContent).filePath(QString::fromLatin1(file)).toStdString());
+    }
+    return files;
+}
+
+// Reads each file whole with read() calls into a buffer that is already there, as large as the largest
+// file and touched before: no allocation and no first-touch page faults in the time.
+double readIntoBufferMs(const std::vector<std::string>& files, std::vector<char>& buffer)
+{
+    const double start = nowMs();
+    for (const std::string& file : files) {
+        const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            return -1;
+        }
+        std::size_t total = 0;
+        ssize_t n = 0;
+        while (total < buffer.size() && (n = read(fd, buffer.data() + total, buffer.size() - total)) > 0) {
+            total += static_cast<std::size_t>(n);
+        }
+        close(fd);
+    }
+    return nowMs() - start;
+}
+
+std::size_t largestFileBytes(const std::vector<std::string>& files)
+{
+    std::size_t largest = 0;
+    for (const std::string& file : files) {
+        struct stat info {};
+        if (::stat(file.c_str(), &info) == 0) {
+            largest = std::max(largest, static_cast<std::size_t>(info.st_size));
+        }
+    }
+    return largest;
+}
+
+// Maps each file with its pages filled at once, then takes the mappings down.
+double mapPopulatedMs(const std::vector<std::string>& files)
+{
+    const double start = nowMs();
+    for (const std::string& file : files) {
+        const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat info {};
+        if (fd < 0 || fstat(fd, &info) != 0) {
+            return -1;
+        }
+        const auto size = static_cast<std::size_t>(info.st_size);
+        void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        close(fd);
+        if (mapped == MAP_FAILED) {
+            return -1;
+        }
+        munmap(mapped, size);
+    }
+    return nowMs() - start;
+}
+
+struct LoadPeerRun {
+    double readMs = -1;
+    double mmapMs = -1;
+};
+
+// Both ways of taking in the files, timed in a child process: the benchmark's own resident set stays
+// small, and the processes it starts later inherit its high-water mark.
+LoadPeerRun timeLoadPeers(const std::vector<std::string>& files)
+{
+    LoadPeerRun run;
+    int out[2];
+    if (pipe(out) != 0) {
+        return run;
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(out[0]);
+        std::vector<char> buffer(largestFileBytes(files) + 1, 1);
+        const LoadPeerRun child{readIntoBufferMs(files, buffer), mapPopulatedMs(files)};
+        const bool written = write(out[1], &child, sizeof child) == static_cast<ssize_t>(sizeof child);
+        _exit(written ? 0 : 1);
+    }
+    close(out[1]);
+    if (pid > 0 && read(out[0], &run, sizeof run) != static_cast<ssize_t>(sizeof run)) {
+        run = LoadPeerRun{};
+    }
+    close(out[0]);
+    if (pid > 0) {
+        waitpid(pid, nullptr, 0);
+    }
+    return run;
 }
 
 // The starts of a program: the first frame in both languages, and with the large record files.
@@ -360,11 +471,13 @@ PeerFigures measureStarts(const Options& options, const std::vector<std::string>
                           std::vector<StartSeries>& starts, const QTemporaryDir& dir, const Scripts& scripts,
                           const QString& largeContent)
 {
-    const PeerCommands commands = peerCommands(options, largeContent);
-    Series bare, plain[2], cat;
+    const PeerCommands commands = peerCommands(options);
+    const std::vector<std::string> largeFiles = largeRecordFiles(largeContent);
+    Series bare, bareAlive, plain[2];
+    std::vector<double> readMs, mmapMs;
+    bool loadPeersOk = true;
     StartSeries warm;
     runProcess(commands.bare);
-    runProcess(commands.cat, true);
     for (const std::string& program : programs) {
         runStarts(warm, program, dir, scripts, largeContent);
     }
@@ -374,23 +487,31 @@ PeerFigures measureStarts(const Options& options, const std::vector<std::string>
         for (int l = 0; l < 2; ++l) {
             plain[l].add(runProcess(commands.plain[l]));
         }
-        cat.add(runProcess(commands.cat, true));
+        const LoadPeerRun load = timeLoadPeers(largeFiles);
+        loadPeersOk = loadPeersOk && load.readMs >= 0 && load.mmapMs >= 0;
+        readMs.push_back(load.readMs);
+        mmapMs.push_back(load.mmapMs);
         for (std::size_t p = 0; p < programs.size(); ++p) {
             runStarts(starts[p], programs[p], dir, scripts, largeContent);
         }
     }
-    if (!(bare.ok && plain[0].ok && plain[1].ok && cat.ok)) {
-        std::printf("a peer's run failed: bare %d, plain %d %d, cat %d\n", bare.ok, plain[0].ok, plain[1].ok,
-                    cat.ok);
+    // As many as the program's runs kept alive.
+    for (int i = 0; i < std::max(1, options.runs / 5); ++i) {
+        bareAlive.add(runProcess(commands.bareAlive));
+    }
+    if (!(bare.ok && bareAlive.ok && plain[0].ok && plain[1].ok && loadPeersOk)) {
+        std::printf("a peer's run failed: bare %d, kept alive %d, plain %d %d, read and mmap %d\n", bare.ok,
+                    bareAlive.ok, plain[0].ok, plain[1].ok, loadPeersOk);
     }
     PeerFigures peers;
     peers.bareFrameMs = bare.median(&ProcessRun::firstClockMs);
     peers.bareExitMs = bare.median(&ProcessRun::exitMs);
-    peers.bareKb = bare.median(&ProcessRun::peakKb);
+    peers.bareKb = bareAlive.median(&ProcessRun::peakKb);
     for (int l = 0; l < 2; ++l) {
         peers.plainFrameMs[l] = plain[l].median(&ProcessRun::firstClockMs);
     }
-    peers.catMs = cat.median(&ProcessRun::exitMs);
+    peers.readMs = median(readMs);
+    peers.mmapMs = median(mmapMs);
     return peers;
 }
 
@@ -451,35 +572,46 @@ ProgramFigures measureProgram(const std::string& program, const StartSeries& sta
 void report(const char* label, const std::string& program, const ProgramFigures& f, const PeerFigures& p,
             int runs)
 {
+    using orv::bench::againstGoal;
     std::printf("\n%s: %s%s\n", label, program.c_str(), f.ok ? "" : " (a run failed)");
     for (int l = 0; l < 2; ++l) {
+        std::printf("  first frame %s: program %.1f ms, bare window %.1f ms: program / bare = %s\n",
+                    kLanguages[l], f.frameMs[l], p.bareFrameMs,
+                    againstGoal(f.frameMs[l] / p.bareFrameMs, kFrameGoal).c_str());
         std::printf(
-            "  first frame %s: program %.1f ms, bare window %.1f ms: program / bare = %.2f (goal <= 1.8); "
-            "plain-Qt same screen %.1f ms: program / plain = %.2f (goal <= 0.6)\n",
-            kLanguages[l], f.frameMs[l], p.bareFrameMs, f.frameMs[l] / p.bareFrameMs, p.plainFrameMs[l],
-            f.frameMs[l] / p.plainFrameMs[l]);
+            "  first frame %s against the plain-Qt same screen %.1f ms: program / plain = %s (a goal for "
+            "the frame with the final pictures; the first frame may show a preview)\n",
+            kLanguages[l], p.plainFrameMs[l],
+            againstGoal(f.frameMs[l] / p.plainFrameMs[l], kPlainFrameGoal).c_str());
     }
     std::printf(
-        "  whole process to exit after the first screen: program %.1f ms, bare window %.1f ms: "
-        "program / bare = %.2f (goal <= 2.0)\n",
-        f.exitMs, p.bareExitMs, f.exitMs / p.bareExitMs);
+        "  whole process, start to first frame to exit: program %.1f ms, bare window %.1f ms: program / bare "
+        "= "
+        "%s\n",
+        f.exitMs, p.bareExitMs, againstGoal(f.exitMs / p.bareExitMs, kWholeProcessGoal).c_str());
+    const double extraMs = f.largeExitMs - f.exitMs;
     std::printf(
-        "  whole start with 2 x 50 MB %.1f ms - bundled %.1f ms = %.1f ms; cat of the 100 MB %.1f ms: "
-        "extra / cat = %.2f (goal <= 2)\n",
-        f.largeExitMs, f.exitMs, f.largeExitMs - f.exitMs, p.catMs, (f.largeExitMs - f.exitMs) / p.catMs);
+        "  start-up difference, 2 x 50 MB records %.1f ms - bundled %.1f ms = %.1f ms; the same files read() "
+        "into a reused buffer %.1f ms: extra / read = %s; mapped with "
+        "MAP_POPULATE %.1f ms: extra / mmap = %.2f\n",
+        f.largeExitMs, f.exitMs, extraMs, p.readMs,
+        againstGoal(extraMs / p.readMs, kLoadGoal, "earlier round's goal").c_str(), p.mmapMs,
+        extraMs / p.mmapMs);
     std::printf(
-        "  peak RSS at start, kept alive %d ms: program %.0f KB, bare window %.0f KB: program / bare = "
-        "%.2f (goal <= 1.5)\n",
-        kKeptAliveMs, f.aliveKb, p.bareKb, f.aliveKb / p.bareKb);
+        "  peak RSS at start, both kept alive %d ms: program %.0f KB, bare window %.0f KB: program / bare = "
+        "%s\n",
+        kKeptAliveMs, f.aliveKb, p.bareKb, againstGoal(f.aliveKb / p.bareKb, kStartRssGoal).c_str());
     std::printf(
-        "  %d photos in all three views: CPU %.0f ms, peak RSS %.0f KB: / bare = %.2f (goal <= 2.0); "
-        "after %d photos %.0f KB: %d / %d = %.2f (goal: flat, 1.0)\n",
-        kPhotos, f.photosCpuMs, f.photosKb, f.photosKb / p.bareKb, kFewPhotos, f.fewPhotosKb, kPhotos,
-        kFewPhotos, f.photosKb / f.fewPhotosKb);
+        "  %d photos in all three views: CPU %.0f ms, peak RSS %.0f KB: / bare kept alive = %s; after %d "
+        "photos "
+        "%.0f KB: %d / %d = %.2f (flat is 1.0)\n",
+        kPhotos, f.photosCpuMs, f.photosKb, againstGoal(f.photosKb / p.bareKb, kPhotosRssGoal).c_str(),
+        kFewPhotos, f.fewPhotosKb, kPhotos, kFewPhotos, f.photosKb / f.fewPhotosKb);
     std::printf(
-        "  page of five thumbnails: new %.2f ms, cached %.2f ms: new / cached = %.2f (median of %d runs "
-        "of %d pages each way; goal <= 2)\n",
-        f.newPageMs, f.cachedPageMs, f.thumbnailRatio, kThumbnailRuns, kPagesTurned);
+        "  page of five thumbnails: new %.2f ms, cached %.2f ms: new / cached = %s (median of %d runs of %d "
+        "pages each way)\n",
+        f.newPageMs, f.cachedPageMs, againstGoal(f.thumbnailRatio, kThumbnailGoal).c_str(), kThumbnailRuns,
+        kPagesTurned);
     std::printf("  (%d runs of each start)\n", runs);
 }
 

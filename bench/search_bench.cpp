@@ -1,19 +1,24 @@
 // The keyword search measured against peers in the same run.
 //
 // First Google Benchmark times search_main on the shipped record files and on a generated file of about
-// 50 MB, with one, two and three terms. Then, on generated files of 5, 50 and 200 MB in both languages,
-// every query is timed against
-//   - a `grep -F` pipeline and an `rg -F` pipeline (ripgrep, when installed) that give the same hits: one
-//     stage per term, the rarest first, and a last stage that drops the comment lines;
-//   - `rg -F -c` of the rarest term alone;
-//   - one memchr pass over the same bytes, the limit of any scan;
-// and loading the 50 MB files is timed against reading their bytes into a buffer that is reused. Each ratio
-// is peer time / own time (above 1: the search is faster), a median of several runs.
+// 50 MB, with every query. Then, on generated files of 5, 50 and 200 MB in both languages, every query
+// is timed against one memchr pass over the same bytes in memory, the limit of any scan of them: search /
+// memchr, with its goal. Apart from that, and labelled so, the same query as whole processes that start
+// and read the file: a `grep -F` pipeline and an `rg -F` pipeline (ripgrep, when installed) that give the
+// same hits (one stage per term, the rarest first, and a last stage that drops the comment lines), and
+// `rg -F -c` of the rarest term alone, each as process time / search time. Medians of several runs.
+// Loading the records is measured where it costs, as the start-up difference (orv_screen_bench).
 //
-//   orv_bench [--benchmark_filter=...] [--sizes=5,50,200]    (build type Release for meaningful figures)
+//   orv_bench [--benchmark_filter=...] [--sizes=5,50,200] [--queries=FILE]
+//
+// FILE holds a query per line: a label, a tab, the Japanese query, a tab, the English query (either may
+// be empty: that language is left out); empty lines and lines starting with '#' are skipped. Without it,
+// one, two and three terms that the shipped records and the test fixtures both hold. Build type Release
+// for meaningful figures.
 
 #include "app/orv.h"
 #include "generated_records.h"
+#include "goals.h"
 #include "platform/directory_platform.h"
 #include "search/search_terms.h"
 
@@ -33,10 +38,9 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -44,6 +48,8 @@ using orv::DirectoryPlatform;
 using orv::Orv;
 
 constexpr qint64 kMegabyte = 1'000'000;
+// The goal of search time / memchr time over the same bytes.
+constexpr double kMemchrGoal = 1.3;
 
 struct Query {
     const char* label;
@@ -57,6 +63,51 @@ constexpr Query kQueries[] = {
     {"2terms", u"赤い 大人", u"red adult"},
     {"3terms", u"赤い 大人 顔", u"red adult face"},
 };
+
+// A query of the run, built in or read from a query list; an empty text leaves its language out.
+struct QueryText {
+    std::string label;
+    QString text[2];  // Japanese, English
+};
+
+std::vector<QueryText> builtInQueries()
+{
+    std::vector<QueryText> queries;
+    for (const Query& query : kQueries) {
+        queries.push_back({query.label, {QString::fromUtf16(query.ja), QString::fromUtf16(query.en)}});
+    }
+    return queries;
+}
+
+// Reads a query list (label, Japanese, English, tab-separated); an error message when it cannot.
+std::vector<QueryText> queriesFromFile(const QString& path, std::string& error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = "cannot read the query list " + path.toStdString();
+        return {};
+    }
+    std::vector<QueryText> queries;
+    int lineNumber = 0;
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+        ++lineNumber;
+        const QString line = QString::fromUtf8(raw).remove(u'\r');
+        if (line.trimmed().isEmpty() || line.startsWith(u'#')) {
+            continue;
+        }
+        const QStringList cells = line.split(u'\t');
+        if (cells.size() != 3 || cells[0].trimmed().isEmpty()) {
+            error = path.toStdString() + ":" + std::to_string(lineNumber) +
+                    ": want a label, a Japanese and an English query, tab-separated";
+            return {};
+        }
+        queries.push_back({cells[0].trimmed().toStdString(), {cells[1].trimmed(), cells[2].trimmed()}});
+    }
+    if (queries.empty()) {
+        error = "no queries in " + path.toStdString();
+    }
+    return queries;
+}
 
 using orv::bench::kRecordFiles;
 const char* const kFixtureFiles[] = {"search_pm81.txt", "search_pm81e.txt"};
@@ -140,13 +191,18 @@ QString queryText(const Query& query, int language)
     return QString::fromUtf16(language == 0 ? query.ja : query.en);
 }
 
+QString queryText(const QueryText& query, int language)
+{
+    return query.text[language == 0 ? 0 : 1];
+}
+
 void runSearch(Orv& app, const QString& query, int language)
 {
     app.PB_SEARCH = query;
     app.search_main(language, 1);
 }
 
-void searchBenchmark(benchmark::State& state, Corpus* corpus, const Query* query)
+void searchBenchmark(benchmark::State& state, Corpus* corpus, const QueryText* query)
 {
     if (!corpus->error.empty()) {
         state.SkipWithError(corpus->error.c_str());
@@ -258,13 +314,25 @@ struct Timings {
     PeerRun grepRun, rgRun;
 };
 
-void compareQuery(Corpus& corpus, const Query& query, const Peers& peers, int runs)
+// What one query gave on one file; the process figures only where they were run.
+struct QueryFigures {
+    std::string corpus, label;
+    int hits = 0;
+    double searchMs = 0, memchrMs = 0, mbPerS = 0;
+    bool processes = false;
+    double grepMs = 0, rgMs = 0, rgRarestMs = 0;
+    bool grepSameHits = true, rgSameHits = true;
+};
+
+QueryFigures compareQuery(Corpus& corpus, const QueryText& query, const Peers* peers, int runs)
 {
     Orv& app = *corpus.app;
     const QString text = queryText(query, corpus.language);
     runSearch(app, text, corpus.language);
-    const int hits = app.PB_RESULT;
-    const QStringList terms = termsRarestFirst(app, peers, corpus);
+    QueryFigures f{corpus.name, query.label};
+    f.hits = app.PB_RESULT;
+    const QStringList terms = peers != nullptr ? termsRarestFirst(app, *peers, corpus) : QStringList();
+    f.processes = !terms.isEmpty();
     QFile file(corpus.path);
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 
@@ -274,66 +342,62 @@ void compareQuery(Corpus& corpus, const Query& query, const Peers& peers, int ru
         timer.start();
         runSearch(app, text, corpus.language);
         t.search.push_back(msSince(timer));
-        t.grepRun = runPipeline(filterPipeline(peers.grep, terms, corpus.path));
-        t.grep.push_back(t.grepRun.ms);
-        if (!peers.rg.isEmpty()) {
-            t.rgRun = runPipeline(filterPipeline(peers.rg, terms, corpus.path));
-            t.rg.push_back(t.rgRun.ms);
-            t.rgRarest.push_back(runPipeline(countPipeline(peers.rg, terms.front(), corpus.path)).ms);
-        }
         t.memchrScan.push_back(memchrScanMs(bytes));
+        if (!f.processes) {
+            continue;
+        }
+        t.grepRun = runPipeline(filterPipeline(peers->grep, terms, corpus.path));
+        t.grep.push_back(t.grepRun.ms);
+        if (!peers->rg.isEmpty()) {
+            t.rgRun = runPipeline(filterPipeline(peers->rg, terms, corpus.path));
+            t.rg.push_back(t.rgRun.ms);
+            t.rgRarest.push_back(runPipeline(countPipeline(peers->rg, terms.front(), corpus.path)).ms);
+        }
     }
-    const double search = median(t.search);
-    const double mbPerS = static_cast<double>(corpus.bytes) / kMegabyte / (search / 1e3);
-    std::printf("%-9s %-7s %7d hits  search %8.2f ms %6.0f MB/s | grep-F pipeline %5.2fx%s",
-                corpus.name.c_str(), query.label, hits, search, mbPerS, median(t.grep) / search,
-                t.grepRun.count == hits ? "" : " (other hits!)");
-    if (!peers.rg.isEmpty()) {
-        std::printf(" | rg-F pipeline %5.2fx%s | rg-F rarest %5.2fx", median(t.rg) / search,
-                    t.rgRun.count == hits ? "" : " (other hits!)", median(t.rgRarest) / search);
-    }
-    std::printf(" | memchr %5.2fx\n", median(t.memchrScan) / search);
+    f.searchMs = median(t.search);
+    f.memchrMs = median(t.memchrScan);
+    f.mbPerS = static_cast<double>(corpus.bytes) / kMegabyte / (f.searchMs / 1e3);
+    f.grepMs = median(t.grep);
+    f.rgMs = median(t.rg);
+    f.rgRarestMs = median(t.rgRarest);
+    f.grepSameHits = t.grepRun.count == f.hits;
+    f.rgSameHits = t.rgRun.count == f.hits;
+    return f;
 }
 
-// Reads the whole file with plain read calls into a buffer that is already there, as `cat` reads into
-// its one buffer: no allocation and no first-touch page faults in the time.
-double readIntoBufferMs(const QString& path, std::vector<char>& buffer)
+// Search against the limit: one memchr pass over the same bytes in memory.
+void reportAgainstMemchr(const std::vector<QueryFigures>& figures)
 {
-    QElapsedTimer timer;
-    timer.start();
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    std::size_t total = 0;
-    if (fd >= 0) {
-        ssize_t n = 0;
-        while (total < buffer.size() && (n = ::read(fd, buffer.data() + total, buffer.size() - total)) > 0) {
-            total += static_cast<std::size_t>(n);
-        }
-        ::close(fd);
+    std::printf(
+        "\nSearch time / one memchr pass over the same bytes in memory (the limit of any scan), "
+        "medians:\n");
+    for (const QueryFigures& f : figures) {
+        std::printf("%-9s %-8s %7d hits  search %8.2f ms %6.0f MB/s, memchr %8.2f ms: search / memchr = %s\n",
+                    f.corpus.c_str(), f.label.c_str(), f.hits, f.searchMs, f.mbPerS, f.memchrMs,
+                    orv::bench::againstGoal(f.searchMs / f.memchrMs, kMemchrGoal).c_str());
     }
-    benchmark::DoNotOptimize(total);
-    return msSince(timer);
 }
 
-// Loading a record file as start-up does against reading its bytes into a reused buffer.
-void compareLoading(Corpus& corpus, int runs)
+// Whole processes that start, read the file and search it, against the search of lines already in
+// memory: not a limit and no goal, a figure of what the tools would cost a user.
+void reportAgainstProcesses(const std::vector<QueryFigures>& figures, bool withRg)
 {
-    std::vector<double> loadMs;
-    std::vector<double> readMs;
-    const QString relative = QString::fromLatin1(kRecordFiles[corpus.language]);
-    // Filled once, so that its pages are in place before the first read.
-    std::vector<char> buffer(static_cast<std::size_t>(corpus.bytes) + 1, 1);
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        {
-            auto lines = corpus.app->fu_read_records(relative);
-            benchmark::DoNotOptimize(lines.size());
-            loadMs.push_back(msSince(timer));
+    std::printf(
+        "\nWhole processes (start, read the file, search; not a limit, no goal) / search time in "
+        "memory, medians (above 1: the processes are slower):\n");
+    for (const QueryFigures& f : figures) {
+        if (!f.processes) {
+            std::printf("%-9s %-8s no terms to give the tools\n", f.corpus.c_str(), f.label.c_str());
+            continue;
         }
-        readMs.push_back(readIntoBufferMs(corpus.path, buffer));
+        std::printf("%-9s %-8s grep-F pipeline %6.2fx%s", f.corpus.c_str(), f.label.c_str(),
+                    f.grepMs / f.searchMs, f.grepSameHits ? "" : " (other hits!)");
+        if (withRg) {
+            std::printf(" | rg-F pipeline %6.2fx%s | rg-F rarest term alone %6.2fx", f.rgMs / f.searchMs,
+                        f.rgSameHits ? "" : " (other hits!)", f.rgRarestMs / f.searchMs);
+        }
+        std::printf("\n");
     }
-    std::printf("%-9s load %.1f ms, read into a reused buffer %.1f ms: load / read = %.2f (goal <= 1.5)\n",
-                corpus.name.c_str(), median(loadMs), median(readMs), median(loadMs) / median(readMs));
 }
 
 // ---- The ranked search ------------------------------------------------------------------------------
@@ -392,20 +456,30 @@ void compareRanked(Corpus& corpus, int runs)
     }
 }
 
-std::vector<qint64> sizesFrom(int& argc, char** argv)
+// Takes `--NAME=VALUE` out of the arguments (Google Benchmark refuses flags it does not know) and gives
+// its value, or nothing when it is not there.
+std::optional<QByteArray> takeOption(int& argc, char** argv, const char* name)
 {
-    std::vector<qint64> sizes{5, 50, 200};
+    const QByteArray prefix = QByteArray(name) + '=';
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
-        if (arg.startsWith("--sizes=")) {
-            sizes.clear();
-            for (const QByteArray& size : arg.mid(8).split(',')) {
-                sizes.push_back(size.toLongLong());
-            }
+        if (arg.startsWith(prefix)) {
             std::copy(argv + i + 1, argv + argc, argv + i);
             --argc;
-            break;
+            return arg.mid(prefix.size());
         }
+    }
+    return std::nullopt;
+}
+
+std::vector<qint64> sizesFrom(const std::optional<QByteArray>& option)
+{
+    if (!option) {
+        return {5, 50, 200};
+    }
+    std::vector<qint64> sizes;
+    for (const QByteArray& size : option->split(',')) {
+        sizes.push_back(size.toLongLong());
     }
     return sizes;
 }
@@ -415,7 +489,9 @@ std::vector<qint64> sizesFrom(int& argc, char** argv)
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);  // for QProcess
-    const std::vector<qint64> sizes = sizesFrom(argc, argv);
+    const std::vector<qint64> sizes = sizesFrom(takeOption(argc, argv, "--sizes"));
+    const std::optional<QByteArray> queryList = takeOption(argc, argv, "--queries");
+    const bool withProcesses = takeOption(argc, argv, "--processes").value_or("1") != "0";
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
@@ -424,6 +500,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no temporary directory\n");
         return 1;
     }
+    std::string error;
+    const std::vector<QueryText> queries =
+        queryList ? queriesFromFile(QFile::decodeName(*queryList), error) : builtInQueries();
+    if (!error.empty()) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
 
     std::vector<std::unique_ptr<Corpus>> micro;
     micro.push_back(makeCorpus("shipped-ja", QStringLiteral(ORV_SOURCE_CONTENT_DIR), 0));
@@ -431,7 +514,10 @@ int main(int argc, char** argv)
     micro.push_back(makeCorpus("50MB-ja", generateInstall(0, 50 * kMegabyte), 0));
     micro.push_back(makeCorpus("50MB-en", generateInstall(1, 50 * kMegabyte), 1));
     for (const auto& corpus : micro) {
-        for (const Query& query : kQueries) {
+        for (const QueryText& query : queries) {
+            if (queryText(query, corpus->language).isEmpty()) {
+                continue;
+            }
             benchmark::RegisterBenchmark(("search_main/" + corpus->name + "/" + query.label).c_str(),
                                          searchBenchmark, corpus.get(), &query)
                 ->Unit(benchmark::kMicrosecond);
@@ -445,12 +531,11 @@ int main(int argc, char** argv)
     }
 
     const Peers peers;
-    if (peers.grep.isEmpty()) {
-        std::printf("no grep: the comparisons are skipped\n");
-        return 0;
+    const bool processes = withProcesses && !peers.grep.isEmpty();
+    if (withProcesses && !processes) {
+        std::printf("no grep: the whole-process figures are left out\n");
     }
-    std::printf("\nPeer time / search time, same file, UTF-8, medians (above 1: the search is faster)%s:\n",
-                peers.rg.isEmpty() ? "; rg not installed (Debian package ripgrep)" : "");
+    std::vector<QueryFigures> figures;
     for (const qint64 size : sizes) {
         for (int language = 0; language < 2; ++language) {
             const std::string name = std::to_string(size) + "MB-" + kLanguageNames[language];
@@ -461,13 +546,19 @@ int main(int argc, char** argv)
                 continue;
             }
             const int runs = size >= 200 ? 5 : 9;
-            for (const Query& query : kQueries) {
-                compareQuery(*corpus, query, peers, runs);
-            }
-            if (size == 50) {
-                compareLoading(*corpus, runs);
+            for (const QueryText& query : queries) {
+                if (!queryText(query, language).isEmpty()) {
+                    figures.push_back(compareQuery(*corpus, query, processes ? &peers : nullptr, runs));
+                }
             }
         }
+    }
+    reportAgainstMemchr(figures);
+    if (processes) {
+        if (peers.rg.isEmpty()) {
+            std::printf("\nrg not installed (Debian package ripgrep): grep only\n");
+        }
+        reportAgainstProcesses(figures, !peers.rg.isEmpty());
     }
     benchmark::Shutdown();
     return 0;

@@ -3,10 +3,12 @@
 #include "driver/options.h"
 #include "platform/qt_platform.h"
 #include "ui/front_end.h"
+#include "ui/own_fonts.h"
 #include "ui/window_frame.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStandardPaths>
@@ -55,6 +57,13 @@ private:
     std::function<void()> task_;
 };
 
+// The program's folder before there is an application object to ask.
+QString programDir(const char* argv0)
+{
+    const QFileInfo self(QStringLiteral("/proc/self/exe"));
+    return self.exists() ? self.canonicalPath() : QFileInfo(QFile::decodeName(argv0)).absolutePath();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -87,6 +96,8 @@ int main(int argc, char* argv[])
             return 2;
         }
     }
+    // Chosen before Qt can start fontconfig: only the atlas's own fonts, where it has them.
+    (void)orv::ui::useOwnFontConfiguration(orv::fontDirs(programDir(argv[0])));
     QApplication application(argc, argv);
     orv::ui::FrontEnd::loadFontsInBackground();
     QApplication::setApplicationName(QStringLiteral("orv"));
@@ -95,8 +106,6 @@ int main(int argc, char* argv[])
     // The desktop entry of the launcher; on X11 the window's class is the application's name, which
     // the entry names as its StartupWMClass.
     QGuiApplication::setDesktopFileName(QStringLiteral(ORV_APP_ID));
-    QApplication::setWindowIcon(orv::ui::applicationIcon(
-        orv::iconThemeDirs(QApplication::applicationDirPath()), QStringLiteral(ORV_APP_ID)));
 
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -127,15 +136,23 @@ int main(int argc, char* argv[])
     app.startup();
     frontEnd.mirror();
     frontEnd.frame().show(windowing, screen);
-
-    if (!options.script) {
-        frontEnd.showNewMessages(true);
-        const AfterFirstFrame write(frontEnd.window(), [&app, &frontEnd] {
+    const bool interactive = !options.script;
+    // Once the first frame is drawn: the window icon (decoding its seven pictures would delay the
+    // frame), the system's font configuration for the programs the atlas starts, and the settings file.
+    const AfterFirstFrame afterFirstFrame(frontEnd.window(), [&app, &frontEnd, interactive] {
+        QApplication::setWindowIcon(orv::ui::applicationIcon(
+            orv::iconThemeDirs(QApplication::applicationDirPath()), QStringLiteral(ORV_APP_ID)));
+        orv::ui::releaseOwnFontConfiguration();
+        if (interactive) {
             app.writePendingStartFlag();
             // The ranked search's indexes are built off the interface thread, after the first frame.
             app.startSearchIndexes();
             frontEnd.showNewMessages(true);
-        });
+        }
+    });
+
+    if (interactive) {
+        frontEnd.showNewMessages(true);
         const int code = QApplication::exec();
         app.writePendingStartFlag();
         return code;

@@ -84,6 +84,16 @@ QStringList iconThemeDirs(const QString& applicationDir)
     return dirs;
 }
 
+QStringList fontDirs(const QString& applicationDir)
+{
+    const QDir app(applicationDir);
+    QStringList dirs = {QDir::cleanPath(app.filePath(QStringLiteral(ORV_FONTS_FROM_BINDIR)))};
+    if (runsFromBuildTree(app)) {
+        dirs.append(QStringLiteral(ORV_BUILD_FONTS_DIR));
+    }
+    return dirs;
+}
+
 std::optional<ScreenMetrics> parseDeviceSpec(const QString& spec)
 {
     static const QRegularExpression pattern(QStringLiteral(R"(^(\d{1,5})x(\d{1,5})@(\d{1,4}(?:\.\d+)?)$)"));

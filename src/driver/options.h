@@ -40,6 +40,10 @@ struct ParsedOptions {
 // and of the source tree's icon when it runs from its build tree.
 [[nodiscard]] QStringList iconThemeDirs(const QString& applicationDir);
 
+// The folders that may hold the atlas's own fonts and their configuration (fonts.conf): the installed
+// one beside the program, and the build tree's copy when it runs from its build tree.
+[[nodiscard]] QStringList fontDirs(const QString& applicationDir);
+
 [[nodiscard]] QString usageText();
 [[nodiscard]] QString versionText();
 

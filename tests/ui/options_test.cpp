@@ -98,3 +98,15 @@ TEST(Options, IconsComeFromBesideTheProgramAndFromTheSourceTreeOnlyInTheBuildTre
     EXPECT_EQ(installed,
               QStringList{QDir::cleanPath(QStringLiteral("/opt/atlas/bin/" ORV_ICONS_FROM_BINDIR))});
 }
+
+TEST(Options, FontsComeFromBesideTheProgramAndFromTheBuildTreeOnlyInTheBuildTree)
+{
+    const QStringList fromBuild = orv::fontDirs(QStringLiteral(ORV_BUILD_BINDIR));
+    ASSERT_EQ(fromBuild.size(), 2);
+    EXPECT_TRUE(fromBuild[0].endsWith(QLatin1String("share/orv/fonts"))) << fromBuild[0].toStdString();
+    EXPECT_EQ(fromBuild[1], QStringLiteral(ORV_BUILD_FONTS_DIR));
+
+    const QStringList installed = orv::fontDirs(QStringLiteral("/opt/atlas/bin"));
+    EXPECT_EQ(installed,
+              QStringList{QDir::cleanPath(QStringLiteral("/opt/atlas/bin/" ORV_FONTS_FROM_BINDIR))});
+}
