@@ -496,6 +496,16 @@ struct SearchIndex::Impl {
             std::any_of(word.begin(), word.end(), [](QChar c) { return c.isDigit(); })) {
             return {};
         }
+        // A kanji with its kana (無い, 出て) is an everyday word of its own, a slip of none: only kanji
+        // compounds and kana words of three or more are read as slips.
+        const auto kanji =
+            std::count_if(word.begin(), word.end(), [](QChar c) { return isHan(c.unicode()); });
+        if (japanese &&
+            (kanji == 1 || (kanji == 0 && word.size() < 3) ||
+             (kanji > 0 && kanji < word.size() &&
+              std::any_of(word.begin(), word.end(), [](QChar c) { return isKana(c.unicode()); })))) {
+            return {};
+        }
         const unsigned reach = japanese || word.size() <= 5 ? 1 : 2;
         const std::string typed = utf8(word);
         std::string first = db.get_spelling_suggestion(typed, reach);
@@ -673,6 +683,22 @@ struct SearchIndex::Impl {
                 const QStringList phrase = words.mid(at, length);
                 out.push_back(conceptOf(phrase.join(u' '), phrase));
             } else {
+                // An unknown piece that lies one slip from a word of the records is that word, before it
+                // is split into smaller words it happens to hold (ガンジダ is カンジダ, not がん).
+                if (analyzer.language() == 0 && !has(Field::Whole, utf8(words[at])) &&
+                    !foldText(ser_dhenkan(words[at])).isEmpty() &&
+                    foldText(ser_dhenkan(words[at])) == words[at] && synonymsOf(words[at]).isEmpty()) {
+                    if (const std::optional<QString> reading = correction(words[at], out)) {
+                        Concept whole = conceptOf(*reading, {*reading});
+                        if (whole.strength == Strength::Strong) {
+                            whole.typed = words[at];
+                            whole.correction = Correction{words[at], *reading};
+                            out.push_back(whole);
+                            at += 1;
+                            continue;
+                        }
+                    }
+                }
                 const QStringList parts = segments(words[at]);
                 std::vector<Concept> pieceConcepts;
                 for (const QString& word : parts) {

@@ -1,5 +1,6 @@
 #include "app/orv.h"
 #include "platform/directory_platform.h"
+#include "search/search_engine.h"
 #include "search/search_terms.h"
 #include "search/text_folding.h"
 
@@ -292,6 +293,32 @@ const QSet<QString>& alarmingDiseases()
     return keys;
 }
 
+// Slips of spelling of a word: one letter left out, one changed, two swapped, and two of these at once.
+QStringList slipsOf(const QString& word)
+{
+    QStringList out;
+    const qsizetype n = word.size();
+    if (n < 4) {
+        return out;
+    }
+    const qsizetype mid = n / 2;
+    out.append(word.left(mid) + word.mid(mid + 1));  // left out
+    QString changed = word;
+    changed[1] = QChar(changed[1].unicode() == u'z' ? u'a' : static_cast<char16_t>(changed[1].unicode() + 1));
+    out.append(changed);  // changed
+    QString swapped = word;
+    std::swap(swapped[mid - 1], swapped[mid]);
+    if (swapped != word) {
+        out.append(swapped);  // swapped
+    }
+    if (n >= 7) {
+        QString both = changed;
+        both.remove(n - 2, 1);
+        out.append(both);  // changed and left out
+    }
+    return out;
+}
+
 // Where present, the rows of a table are counted on the first page: a row counts when one of its
 // diseases is among the first five thumbnails.
 class FirstPage : public ShippedContent {
@@ -378,10 +405,59 @@ TEST_F(FirstPage, BlindTablesRates)
     const Rates flagRates = rateOf(*flags, false);
     layRates.print("blind", "first page");
     flagRates.print("blind red-flag", "first page");
+    // The same red flags with one slip in their longest word.
+    LayTable slipped;
+    for (const LayQuery& row : flags->rows) {
+        QStringList words = row.query.split(u' ', Qt::SkipEmptyParts);
+        const auto longest = std::ranges::max_element(words, {}, &QString::size);
+        const QStringList slips = slipsOf(*longest);
+        if (slips.isEmpty()) {
+            continue;
+        }
+        *longest = slips.front();
+        LayQuery k = row;
+        k.query = words.join(u' ');
+        slipped.rows.push_back(k);
+    }
+    const Rates slipRates = rateOf(slipped, false);
+    slipRates.print("blind red-flag with a slip", "first page");
     for (int language = 0; language < 2; ++language) {
         EXPECT_GE(layRates.rate(language), kBlindFirstPageFloor) << (language == 0 ? "ja" : "en");
         EXPECT_GE(flagRates.rate(language), kBlindFirstPageFloor) << (language == 0 ? "ja" : "en");
     }
+}
+
+// An English description's first page shows a disease that one of its own content words finds alone:
+// the ranked search never answers a sentence with records none of its words lead to, nor with nothing
+// when its words lead somewhere.
+TEST_F(FirstPage, SentencesShowWhatTheirWordsFind)
+{
+    Rates shortOf;
+    for (const char* path : {ORV_LAY_QUERIES, ORV_LAY_QUERIES_BLIND}) {
+        const std::optional<LayTable> table = readLayQueries(path);
+        if (!table) {
+            continue;
+        }
+        for (const LayQuery& row : table->rows) {
+            const QStringList words =
+                orv::contentWords(orv::normalizeQuery(row.query), app_->ser_fillers, app_->ser_lay_words);
+            if (row.language != 1 || words.size() <= orv::kMaxSearchTerms) {
+                continue;
+            }
+            QSet<QString> found;
+            for (const QString& word : words) {
+                for (const QString& image : shown(1, word, 3).images) {
+                    found.insert(diseaseKey(image));
+                }
+            }
+            const QStringList first = firstKeys(1, row.query);
+            const bool shares =
+                std::ranges::any_of(first, [&](const QString& k) { return found.contains(k); });
+            shortOf.count(1, !found.isEmpty() && !shares);
+        }
+    }
+    shortOf.print("sentences", "first page sharing no disease with their words");
+    EXPECT_LE(shortOf.rate(1), 0.01);
 }
 
 // Words outside the atlas, written blind: the first page shows no cancer, emergency or sexually
@@ -436,31 +512,6 @@ struct Probe {
     QString query;
     QStringList diseases;  // those whose names hold the word
 };
-
-QStringList slipsOf(const QString& word)
-{
-    QStringList out;
-    const qsizetype n = word.size();
-    if (n < 4) {
-        return out;
-    }
-    const qsizetype mid = n / 2;
-    out.append(word.left(mid) + word.mid(mid + 1));  // left out
-    QString changed = word;
-    changed[1] = QChar(changed[1].unicode() == u'z' ? u'a' : static_cast<char16_t>(changed[1].unicode() + 1));
-    out.append(changed);  // changed
-    QString swapped = word;
-    std::swap(swapped[mid - 1], swapped[mid]);
-    if (swapped != word) {
-        out.append(swapped);  // swapped
-    }
-    if (n >= 7) {
-        QString both = changed;
-        both.remove(n - 2, 1);
-        out.append(both);  // changed and left out
-    }
-    return out;
-}
 
 std::vector<Probe> typoProbes(const orv::Orv& app)
 {
