@@ -71,6 +71,11 @@ bool DirectoryPlatform::installFileExists(const QString& path) const
     return !full.isEmpty() && QFileInfo(full).isFile();
 }
 
+bool DirectoryPlatform::installFileLeadsOutside(const QString& path) const
+{
+    return installFileExists(path) && !realPathStaysWithin(installDir_, path);
+}
+
 QString DirectoryPlatform::installFileUrl(const QString& path) const
 {
     return QUrl::fromLocalFile(QFileInfo(installPath(path)).absoluteFilePath()).toString();

@@ -21,6 +21,7 @@ public:
     [[nodiscard]] std::optional<QByteArray> readInstallFile(const QString& path) const override;
     [[nodiscard]] FileRead readLargeInstallFile(const QString& path, qint64 maxBytes) const override;
     [[nodiscard]] bool installFileExists(const QString& path) const override;
+    [[nodiscard]] bool installFileLeadsOutside(const QString& path) const override;
     [[nodiscard]] QString installFileUrl(const QString& path) const override;
     [[nodiscard]] bool storageFileExists(const QString& name) const override;
     [[nodiscard]] std::optional<QByteArray> readStorageFile(const QString& name,

@@ -65,6 +65,13 @@ public:
         return read;
     }
     [[nodiscard]] virtual bool installFileExists(const QString& path) const = 0;
+    // Whether the installed file's real path, every symbolic link followed, leaves the installation
+    // directory: such a page or text is not opened.
+    [[nodiscard]] virtual bool installFileLeadsOutside(const QString& path) const
+    {
+        Q_UNUSED(path);
+        return false;
+    }
     // A file address under which the system's browser can open an installed file.
     [[nodiscard]] virtual QString installFileUrl(const QString& path) const = 0;
 

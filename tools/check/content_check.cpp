@@ -789,9 +789,9 @@ private:
 
     // ---- Symbolic links ----
 
-    // The program follows links wherever they lead, as packages that share files between installations
-    // use them; a link that leaves the installation directory makes it depend on a file it does not
-    // hold. Links to directories are reported, not walked into.
+    // A link that leaves the installation directory makes it depend on a file it does not hold, and the
+    // program does not open an explanation page, a text or a picture whose real path leaves it. Links to
+    // directories are reported, not walked into.
     void checkLinks()
     {
         const QString root = QFileInfo(contentDir_).canonicalFilePath();
