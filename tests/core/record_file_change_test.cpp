@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <array>
@@ -182,6 +183,38 @@ TEST(RecordFileChanges, AFileOverTheLimitIsRefusedWithAMessage)
     const orv::FileRead overLimit =
         platform.readLargeInstallFile(kRecordPaths[0], QFile(installation.path(0)).size() - 1);
     EXPECT_EQ(overLimit.status, orv::FileReadStatus::TooLarge);
+}
+
+}  // namespace
+
+namespace {
+
+// Any other installation file is read up to 64 MiB: a sparse keyword list of 10 GB is unreadable, not
+// read, and start-up names it among the files it could not read.
+TEST(InstallationFiles, OverTheirLimitAreUnreadableAndNamed)
+{
+    const Installation installation;
+    const QString list = QFileInfo(installation.path(0)).dir().filePath("../kvt_rb1_en.txt");
+    {
+        QFile file(list);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(10LL * 1024 * 1024 * 1024));
+    }
+    orv::DirectoryPlatform platform = installation.platform();
+    EXPECT_FALSE(platform.readInstallFile("kvt_rb1_en.txt").has_value());
+    {
+        QFile file(list);
+        ASSERT_TRUE(file.resize(orv::DirectoryPlatform::kMaxInstallFileBytes));
+    }
+    EXPECT_TRUE(platform.readInstallFile("kvt_rb1_en.txt").has_value()) << "a file at the limit is read";
+    {
+        QFile file(list);
+        ASSERT_TRUE(file.resize(orv::DirectoryPlatform::kMaxInstallFileBytes + 1));
+    }
+    orv::Orv app(platform);
+    EXPECT_TRUE(app.fu_read_text("kvt_rb1_en.txt").isEmpty());
+    ASSERT_EQ(app.messages.size(), 1);
+    EXPECT_TRUE(app.messages.first().contains("kvt_rb1_en.txt")) << app.messages.first().toStdString();
 }
 
 }  // namespace
