@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QRunnable>
 
+#include <utility>
+
 #if defined(__has_feature)
 #if __has_feature(thread_sanitizer)
 #define ORV_THREAD_SANITIZER 1
@@ -54,24 +56,7 @@ private:
     std::function<void()> task_;
 };
 
-const QEvent::Type kHandOffEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
-
-class HandOffEvent : public QEvent {
-public:
-    explicit HandOffEvent(std::function<void()> call) : QEvent(kHandOffEvent), call_(std::move(call)) {}
-    // Deleted on the receiver's thread, run or not.
-    ~HandOffEvent() override { acquire(this); }
-    HandOffEvent(const HandOffEvent&) = delete;
-    HandOffEvent& operator=(const HandOffEvent&) = delete;
-    void run()
-    {
-        acquire(this);
-        call_();
-    }
-
-private:
-    std::function<void()> call_;
-};
+const QEvent::Type kWakeEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 }  // namespace
 
@@ -82,20 +67,47 @@ void startHandedOff(QThreadPool& pool, std::function<void()> task)
     pool.start(runnable);
 }
 
+HandOffReceiver::HandOffReceiver(QObject* parent) : QObject(parent), spareWake_(new QEvent(kWakeEvent)) {}
+
+HandOffReceiver::~HandOffReceiver()
+{
+    delete spareWake_;
+}
+
+void HandOffReceiver::post(std::function<void()> call)
+{
+    QEvent* wake = nullptr;
+    {
+        const std::lock_guard lock(mutex_);
+        calls_.push_back(std::move(call));
+        wake = std::exchange(spareWake_, nullptr);
+    }
+    if (wake != nullptr) {
+        QCoreApplication::postEvent(this, wake);
+    }
+}
+
 bool HandOffReceiver::event(QEvent* event)
 {
-    if (event->type() == kHandOffEvent) {
-        static_cast<HandOffEvent*>(event)->run();
-        return true;
+    if (event->type() != kWakeEvent) {
+        return QObject::event(event);
     }
-    return QObject::event(event);
+    std::vector<std::function<void()>> calls;
+    {
+        const std::lock_guard lock(mutex_);
+        calls.swap(calls_);
+        // The event being handled is deleted by Qt afterwards; the next wake is a fresh one.
+        spareWake_ = new QEvent(kWakeEvent);
+    }
+    for (const std::function<void()>& call : calls) {
+        call();
+    }
+    return true;
 }
 
 void postHandedOff(HandOffReceiver& receiver, std::function<void()> call)
 {
-    auto* event = new HandOffEvent(std::move(call));
-    release(event);
-    QCoreApplication::postEvent(&receiver, event);
+    receiver.post(std::move(call));
 }
 
 }  // namespace orv::ui

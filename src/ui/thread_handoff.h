@@ -5,6 +5,8 @@
 #include <QThreadPool>
 
 #include <functional>
+#include <mutex>
+#include <vector>
 
 namespace orv::ui {
 
@@ -17,13 +19,27 @@ namespace orv::ui {
 // Runs the task on a thread of the pool, as QThreadPool::start does.
 void startHandedOff(QThreadPool& pool, std::function<void()> task);
 
-// A QObject that runs calls posted to it from other threads (postHandedOff) on its own thread.
+// A QObject that runs calls posted to it from other threads (postHandedOff) on its own thread, from its
+// event loop, in the order they came. The calls wait in a queue under a mutex, which ThreadSanitizer sees;
+// the event that wakes the receiver is made on the receiver's own thread, so that nothing a worker wrote
+// is read before the queue is taken (the application's event filters read every event first).
 class HandOffReceiver : public QObject {
 public:
-    using QObject::QObject;
+    explicit HandOffReceiver(QObject* parent = nullptr);
+    ~HandOffReceiver() override;
+    HandOffReceiver(const HandOffReceiver&) = delete;
+    HandOffReceiver& operator=(const HandOffReceiver&) = delete;
+
+    // Queues the call; wakes the receiver unless a wake is on its way.
+    void post(std::function<void()> call);
 
 protected:
     bool event(QEvent* event) override;
+
+private:
+    std::mutex mutex_;
+    std::vector<std::function<void()>> calls_;
+    QEvent* spareWake_;  // made here, handed to the next post() that must wake the receiver
 };
 
 // Runs the call on the receiver's thread from its event loop, as a queued invokeMethod does; a call still
