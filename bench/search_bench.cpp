@@ -314,11 +314,36 @@ double readIntoBufferMs(const QString& path, std::vector<char>& buffer)
     return msSince(timer);
 }
 
-// Loading a record file as start-up does against reading its bytes into a reused buffer.
+// Reads the whole file with plain read calls into a buffer made for it, as start-up reads a record file:
+// the first touch of every page is in the time.
+double readIntoFreshBufferMs(const QString& path, qint64 bytes)
+{
+    QElapsedTimer timer;
+    timer.start();
+    std::vector<char> buffer;
+    buffer.reserve(static_cast<std::size_t>(bytes) + 1);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    std::size_t total = 0;
+    if (fd >= 0) {
+        ssize_t n = 0;
+        while (total < static_cast<std::size_t>(bytes) &&
+               (n = ::read(fd, buffer.data() + total, static_cast<std::size_t>(bytes) - total)) > 0) {
+            total += static_cast<std::size_t>(n);
+        }
+        ::close(fd);
+    }
+    benchmark::DoNotOptimize(buffer.data());
+    benchmark::DoNotOptimize(total);
+    return msSince(timer);
+}
+
+// Loading a record file as start-up does against reading its bytes into a reused buffer, and into a
+// fresh one, which is what the load itself must do since it holds the bytes in memory of its own.
 void compareLoading(Corpus& corpus, int runs)
 {
     std::vector<double> loadMs;
     std::vector<double> readMs;
+    std::vector<double> freshMs;
     const QString relative = QString::fromLatin1(kRecordFiles[corpus.language]);
     // Filled once, so that its pages are in place before the first read.
     std::vector<char> buffer(static_cast<std::size_t>(corpus.bytes) + 1, 1);
@@ -331,9 +356,12 @@ void compareLoading(Corpus& corpus, int runs)
             loadMs.push_back(msSince(timer));
         }
         readMs.push_back(readIntoBufferMs(corpus.path, buffer));
+        freshMs.push_back(readIntoFreshBufferMs(corpus.path, corpus.bytes));
     }
     std::printf("%-9s load %.1f ms, read into a reused buffer %.1f ms: load / read = %.2f (goal <= 1.5)\n",
                 corpus.name.c_str(), median(loadMs), median(readMs), median(loadMs) / median(readMs));
+    std::printf("%-9s read into a fresh buffer %.1f ms: load / fresh read = %.2f\n", corpus.name.c_str(),
+                median(freshMs), median(loadMs) / median(freshMs));
 }
 
 // ---- The search assist -----------------------------------------------------------------------------
