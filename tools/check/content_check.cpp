@@ -791,7 +791,9 @@ private:
     void checkLayWords()
     {
         const QString file = QString::fromLatin1(kLayWordsFile);
-        if (readContentBytes(contentDir_, file, FileKind::LayWords).missing) {
+        // Present in any form (a FIFO in its place is reported as what it is); a link to nothing is left to
+        // the link check.
+        if (!QFileInfo::exists(QDir(contentDir_).filePath(file))) {
             return;
         }
         const std::optional<QByteArray> bytes =
