@@ -1,8 +1,9 @@
 #include "content_check.h"
 
+#include "content_reading.h"
+
 #include "app/file_reading.h"
 #include "app/orv.h"
-#include "content_reading.h"
 #include "app/screen_design.h"
 #include "keywords/keywords.h"
 #include "model/look.h"
