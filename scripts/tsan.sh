@@ -41,7 +41,7 @@ status=0
 # the child of QProcess's clone() dies of a failed check in the runtime ("!thr->slot" in ForkAfter). The
 # program itself runs below, on the driver scripts.
 spawning='Broken/*:BadInstallation.*:Driver.*:CopyrightFade.ProgramCloses*:FullDisk.*:FileSizeLimit.*'
-spawning+=':StaleTemporarySettingsFile.*:ChangingRecordFiles.*'
+spawning+=':StaleTemporarySettingsFile.*:ChangingRecordFiles.*:OutsideLinksInTheProgram.*'
 # A test program passes when gtest says so: a check failed inside the runtime ends it quietly.
 passed() { grep -q '^\[  PASSED  \]' "$1" && ! grep -q -e '^\[  FAILED  \]' -e 'ThreadSanitizer: CHECK failed' "$1"; }
 # The two test programs side by side, each on its own share of the machine.
