@@ -23,7 +23,8 @@ fi
 scope=${ORV_SANITIZE_SCOPE:-all}
 if [ "$scope" = core ]; then
   cmake --build "$build" --parallel "$jobs" --target orv_core_tests fuzz_term_match fuzz_text_fields \
-    fuzz_application fuzz_text_display fuzz_keyword_lists fuzz_settings_file fuzz_picture_header
+    fuzz_application fuzz_text_display fuzz_keyword_lists fuzz_settings_file fuzz_picture_header \
+    fuzz_record_scan
 else
   cmake --build "$build" --parallel "$jobs"
 fi
@@ -40,7 +41,8 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 cd "$build"
 if [ "$scope" = core ]; then
   ./tests/orv_core_tests --gtest_brief=1
-  for target in term_match text_fields application text_display keyword_lists settings_file picture_header; do
+  for target in term_match text_fields application text_display keyword_lists settings_file picture_header \
+    record_scan; do
     "./tests/fuzz/fuzz_$target" -runs=0 "$root/tests/fuzz/corpus/$target"
   done
 else

@@ -1,6 +1,7 @@
 #include "app/orv.h"
 #include "driver/driver.h"
 #include "driver/options.h"
+#include "platform/whole_file.h"
 #include "platform/qt_platform.h"
 #include "ui/front_end.h"
 #include "ui/own_fonts.h"
@@ -68,6 +69,8 @@ QString programDir(const char* argv0)
 
 int main(int argc, char* argv[])
 {
+    // A settings write under a file-size limit then fails and says so, as on a full disk.
+    orv::ignoreFileSizeSignal();
 #if defined(__GLIBC__)
     // Pictures come and go in blocks of megabytes. With a fixed threshold each such block is mapped on
     // its own and given back when freed; glibc would otherwise raise the threshold after the first free

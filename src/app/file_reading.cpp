@@ -28,12 +28,20 @@ QStringList Orv::fu_read_lines(const QString& path)
 
 RecordLines Orv::fu_read_records(const QString& path)
 {
-    std::optional<FileBytes> bytes = platform_.readLargeInstallFile(path);
-    if (!bytes) {
+    FileRead read = platform_.readLargeInstallFile(path, kMaxRecordFileBytes);
+    if (read.status == FileReadStatus::TooLarge) {
+        messages.append(
+            QStringLiteral("The record file %1 is larger than %2 MiB, the most the atlas reads, so "
+                           "it is left out: searches in its language find nothing.")
+                .arg(path)
+                .arg(kMaxRecordFileBytes / (1024 * 1024)));
+        return RecordLines::fromFileBytes(QByteArray());
+    }
+    if (!read.ok()) {
         noteMissingFile(path);
         return RecordLines::fromFileBytes(QByteArray());
     }
-    return RecordLines::fromFile(std::move(*bytes));
+    return RecordLines::fromFile(std::move(read.bytes));
 }
 
 void Orv::noteMissingFile(const QString& path)

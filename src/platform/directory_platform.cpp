@@ -9,7 +9,6 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <limits>
 
 namespace orv {
 
@@ -50,30 +49,31 @@ QString DirectoryPlatform::storagePath(const QString& name) const
     return isSafeRelativePath(name) ? QDir(storageDir_).filePath(name) : QString();
 }
 
-std::optional<FileBytes> DirectoryPlatform::readInstallFileBytes(const QString& path, qint64 mapFrom) const
-{
-    const QString full = installPath(path);
-    if (full.isEmpty() || !QFileInfo(full).isFile()) {
-        return std::nullopt;
-    }
-    return readWholeFile(full, mapFrom);
-}
-
 std::optional<QByteArray> DirectoryPlatform::readInstallFile(const QString& path) const
 {
-    std::optional<FileBytes> bytes = readInstallFileBytes(path, std::numeric_limits<qint64>::max());
-    return bytes ? std::optional<QByteArray>(std::move(*bytes).take()) : std::nullopt;
+    const QString full = installPath(path);
+    if (full.isEmpty()) {
+        return std::nullopt;
+    }
+    FileRead read = readWholeFile(full, kMaxInstallFileBytes);
+    return read.ok() ? std::optional<QByteArray>(std::move(read.bytes).take()) : std::nullopt;
 }
 
-std::optional<FileBytes> DirectoryPlatform::readLargeInstallFile(const QString& path) const
+FileRead DirectoryPlatform::readLargeInstallFile(const QString& path, qint64 maxBytes) const
 {
-    return readInstallFileBytes(path, kMapFromBytes);
+    const QString full = installPath(path);
+    return full.isEmpty() ? FileRead{} : readWholeFile(full, maxBytes);
 }
 
 bool DirectoryPlatform::installFileExists(const QString& path) const
 {
     const QString full = installPath(path);
     return !full.isEmpty() && QFileInfo(full).isFile();
+}
+
+bool DirectoryPlatform::installFileLeadsOutside(const QString& path) const
+{
+    return installFileExists(path) && !realPathStaysWithin(installDir_, path);
 }
 
 QString DirectoryPlatform::installFileUrl(const QString& path) const

@@ -9,9 +9,9 @@ namespace orv {
 // screen at 160 dpi, no browser, fades that never play and no orientation changes.
 class DirectoryPlatform : public Platform {
 public:
-    // Below this size a file is read into a buffer: a mapping's set-up and teardown cost more than the
-    // copy of a few pages.
-    static constexpr qint64 kMapFromBytes = 1024 * 1024;
+    // The most of any other installation file (texts, keyword lists, the lay-word table) that is read: a
+    // larger one is refused as unreadable rather than filling the memory.
+    static constexpr qint64 kMaxInstallFileBytes = 64LL * 1024 * 1024;
 
     DirectoryPlatform(QString installDir, QString storageDir);
 
@@ -19,9 +19,9 @@ public:
     [[nodiscard]] const QString& storageDir() const { return storageDir_; }
 
     [[nodiscard]] std::optional<QByteArray> readInstallFile(const QString& path) const override;
-    // Mapped from kMapFromBytes on.
-    [[nodiscard]] std::optional<FileBytes> readLargeInstallFile(const QString& path) const override;
+    [[nodiscard]] FileRead readLargeInstallFile(const QString& path, qint64 maxBytes) const override;
     [[nodiscard]] bool installFileExists(const QString& path) const override;
+    [[nodiscard]] bool installFileLeadsOutside(const QString& path) const override;
     [[nodiscard]] QString installFileUrl(const QString& path) const override;
     [[nodiscard]] bool storageFileExists(const QString& name) const override;
     [[nodiscard]] std::optional<QByteArray> readStorageFile(const QString& name,
@@ -44,8 +44,6 @@ protected:
     [[nodiscard]] QString storagePath(const QString& name) const;
 
 private:
-    [[nodiscard]] std::optional<FileBytes> readInstallFileBytes(const QString& path, qint64 mapFrom) const;
-
     QString installDir_;
     QString storageDir_;
 };

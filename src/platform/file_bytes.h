@@ -4,36 +4,46 @@
 #include <QByteArrayView>
 #include <QString>
 
-#include <memory>
-#include <optional>
-
 namespace orv {
 
-// The bytes of a whole file: either held in a buffer of their own or mapped read-only from the file.
-// Copies share the bytes; a mapping is given back when the last copy goes.
+// The bytes of a whole file, held in a buffer the program owns: nothing another process does to the
+// file afterwards (shortening it, growing it, rewriting it in place) reaches them.
 class FileBytes {
 public:
     FileBytes() = default;
     explicit FileBytes(QByteArray bytes) : bytes_(std::move(bytes)) {}
-    // Bytes that stay valid as long as owner lives.
-    FileBytes(QByteArrayView view, std::shared_ptr<const void> owner);
 
     [[nodiscard]] QByteArrayView view() const { return QByteArrayView(bytes_); }
-    [[nodiscard]] bool isMapped() const { return owner_ != nullptr; }
-    // The bytes without a copy; a mapped file's stay valid as long as the owner.
     [[nodiscard]] const QByteArray& shared() const { return bytes_; }
-    [[nodiscard]] const std::shared_ptr<const void>& owner() const { return owner_; }
-    // A buffer of the bytes that may be changed: the held one, or a copy of a mapped file.
-    [[nodiscard]] QByteArray take() &&;
+    // The buffer itself, without a copy.
+    [[nodiscard]] QByteArray take() && { return std::move(bytes_); }
 
 private:
-    QByteArray bytes_;  // its own buffer, or raw data over owner_'s mapping
-    std::shared_ptr<const void> owner_;
+    QByteArray bytes_;
 };
 
-// Reads a whole regular file. A file of at least mapFrom bytes is mapped and its pages read in at once,
-// which spares the copy into a fresh buffer and the page faults of filling it; a smaller one, or one
-// that cannot be mapped, is read into a buffer. nullopt when it cannot be opened or read.
-[[nodiscard]] std::optional<FileBytes> readWholeFile(const QString& path, qint64 mapFrom);
+enum class FileReadStatus {
+    Read,
+    Missing,         // no such file
+    NotRegularFile,  // a directory, a FIFO, a device node or a socket: never opened for reading
+    TooLarge,        // larger than the reader allows; nothing is read
+    Failed,          // it exists but cannot be opened or read
+};
+
+struct FileRead {
+    FileReadStatus status = FileReadStatus::Missing;
+    FileBytes bytes;  // Read only
+    qint64 size = 0;  // the size found: the bytes read, or a refused file's size
+    [[nodiscard]] bool ok() const { return status == FileReadStatus::Read; }
+};
+
+// Reads a whole regular file of at most maxBytes into a buffer of its own, with plain reads. The file
+// is opened without blocking and checked to be a regular file before anything is read, so a FIFO or a
+// device node planted in its place holds nothing up. A file larger than maxBytes is refused unread; one
+// that grows past it while it is read is refused too; one that shrinks gives the bytes it still had.
+[[nodiscard]] FileRead readWholeFile(const QString& path, qint64 maxBytes);
+
+// What a refused or unread file is, in words for a message: "missing", "a FIFO", "a directory", ...
+[[nodiscard]] QString fileKindName(const QString& path);
 
 }  // namespace orv

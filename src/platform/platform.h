@@ -47,12 +47,22 @@ public:
     // Installation directory (read-only). Paths are relative to it, with "/" separators.
     // nullopt when the file is missing or cannot be read.
     [[nodiscard]] virtual std::optional<QByteArray> readInstallFile(const QString& path) const = 0;
-    // The same bytes for a large file that is read once and kept (a record file): a platform may map
-    // the file rather than copy it.
-    [[nodiscard]] virtual std::optional<FileBytes> readLargeInstallFile(const QString& path) const
+    // A large file that is read once and kept (a record file), whole, into memory of the program's own,
+    // so that nothing done to the file later changes what was read. A file over maxBytes is refused
+    // (TooLarge) without being read.
+    [[nodiscard]] virtual FileRead readLargeInstallFile(const QString& path, qint64 maxBytes) const
     {
         std::optional<QByteArray> bytes = readInstallFile(path);
-        return bytes ? std::optional<FileBytes>(FileBytes(std::move(*bytes))) : std::nullopt;
+        FileRead read;
+        if (!bytes) {
+            return read;
+        }
+        read.size = bytes->size();
+        read.status = read.size > maxBytes ? FileReadStatus::TooLarge : FileReadStatus::Read;
+        if (read.ok()) {
+            read.bytes = FileBytes(std::move(*bytes));
+        }
+        return read;
     }
     // A reader of installed files that another thread may call while the program goes on (the search
     // index is built so). It must not outlive the platform.
@@ -62,6 +72,13 @@ public:
         return [this](const QString& path) { return readInstallFile(path); };
     }
     [[nodiscard]] virtual bool installFileExists(const QString& path) const = 0;
+    // Whether the installed file's real path, every symbolic link followed, leaves the installation
+    // directory: such a page or text is not opened.
+    [[nodiscard]] virtual bool installFileLeadsOutside(const QString& path) const
+    {
+        Q_UNUSED(path);
+        return false;
+    }
     // A file address under which the system's browser can open an installed file.
     [[nodiscard]] virtual QString installFileUrl(const QString& path) const = 0;
 

@@ -1,6 +1,7 @@
 #include "platform/safe_path.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace orv {
@@ -11,6 +12,19 @@ bool isSafeRelativePath(const QString& path)
         return false;
     }
     return !path.split(QChar(u'/')).contains(QStringLiteral(".."));
+}
+
+bool realPathStaysWithin(const QString& directory, const QString& path)
+{
+    if (!isSafeRelativePath(path)) {
+        return false;
+    }
+    const QString root = QFileInfo(directory).canonicalFilePath();
+    const QString real = QFileInfo(QDir(directory).filePath(path)).canonicalFilePath();
+    if (root.isEmpty() || real.isEmpty()) {
+        return false;
+    }
+    return real == root || real.startsWith(root.endsWith(QChar(u'/')) ? root : root + QChar(u'/'));
 }
 
 }  // namespace orv

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -39,6 +40,13 @@ int FileCalls::rename(const char* from, const char* to)
 int FileCalls::unlink(const char* path)
 {
     return ::unlink(path);
+}
+
+void ignoreFileSizeSignal()
+{
+#if defined(SIGXFSZ)
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }
 
 FileCalls& systemFileCalls()

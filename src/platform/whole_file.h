@@ -21,6 +21,10 @@ public:
     virtual int unlink(const char* path);
 };
 
+// Makes a write past the process's file-size limit (ulimit -f) fail with EFBIG, as a full disk fails
+// with ENOSPC, instead of ending the program by SIGXFSZ. Called once, first thing at start.
+void ignoreFileSizeSignal();
+
 // The calls of the operating system.
 [[nodiscard]] FileCalls& systemFileCalls();
 

@@ -251,8 +251,7 @@ RecordLines RecordLines::fromFile(FileBytes file)
     lines.starts_.push_back(0);
     const Utf8Check check = scanRecordBytes(content, parts, lines.starts_);
     if (!byteOrderMark && check.wellFormed && !check.carriageReturn) {
-        lines.bytes_ = file.shared();
-        lines.owner_ = file.owner();
+        lines.bytes_ = std::move(file).take();
         lines.starts_.push_back(lines.bytes_.size() + 1);
     } else {
         QByteArray bytes = std::move(file).take();

@@ -36,7 +36,7 @@ public:
     // invalid sequences as U+FFFD, every carriage return removed) and split at every line feed.
     [[nodiscard]] static RecordLines fromFileBytes(QByteArray bytes);
     // The same from a file's bytes as the platform gives them. Well-formed UTF-8 without a byte-order
-    // mark or a carriage return, the usual case, is held as it is, a mapped file without a copy.
+    // mark or a carriage return, the usual case, is held as it is, in the same buffer.
     [[nodiscard]] static RecordLines fromFile(FileBytes file);
     // The same lines kept as QStrings: the reference form of the search.
     [[nodiscard]] static RecordLines asText(const QStringList& lines);
@@ -120,8 +120,7 @@ private:
 
     bool utf8_ = true;
     quint64 identity_ = nextIdentity();
-    QByteArray bytes_;  // may be raw data over the mapping that owner_ keeps
-    std::shared_ptr<const void> owner_;
+    QByteArray bytes_;
     std::vector<qsizetype> starts_{0};  // start of every line, then the end of the buffer + 1
     std::array<std::uint32_t, 256> frequencies_{};
     QStringList text_;
@@ -134,6 +133,11 @@ private:
 // reading in `parts` parts at once, each on a thread of its own but the first: cut at the start of a
 // character, never inside one, so that each part checks as its share of the whole.
 [[nodiscard]] Utf8Check scanRecordBytes(QByteArrayView bytes, unsigned parts, std::vector<qsizetype>& starts);
+// The largest record file that is read: a larger one is refused with a message, and its language's
+// searches find nothing. Enough for some two million records; the lines are held as read, with an index of
+// their starts beside them.
+inline constexpr qint64 kMaxRecordFileBytes = 256LL * 1024 * 1024;
+
 // Files of this size and above are read in parts, as many as there are processors, up to four.
 inline constexpr qsizetype kScanInPartsBytes = 8 * 1024 * 1024;
 inline constexpr unsigned kScanParts = 4;

@@ -235,7 +235,7 @@ void FrontEnd::loadFontsInBackground()
 {
     // The font database is thread-safe and loads once, under its own lock; the application waits for
     // the global pool's work before it ends.
-    QThreadPool::globalInstance()->start([] { (void)QFontDatabase::families(); });
+    startHandedOff(*QThreadPool::globalInstance(), [] { (void)QFontDatabase::families(); });
 }
 
 double FrontEnd::fitScale(double deviceWidth, double deviceHeight, double availableWidth,

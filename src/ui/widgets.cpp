@@ -345,9 +345,7 @@ void PictureCache::deliver(Outcome outcome, const std::shared_ptr<Batch>& batch)
             return;
         }
     }
-    QMetaObject::invokeMethod(
-        &receiver_, [this, outcome = std::move(outcome)]() mutable { accept(std::move(outcome)); },
-        Qt::QueuedConnection);
+    postHandedOff(receiver_, [this, outcome = std::move(outcome)]() mutable { accept(std::move(outcome)); });
 }
 
 void PictureCache::run(const QString& path, const QSize& size, const std::shared_ptr<Batch>& batch,
@@ -366,8 +364,9 @@ void PictureCache::run(const QString& path, const QSize& size, const std::shared
     if (isHeavy(*header)) {
         // One at a time, on the decoder thread; nothing to show before.
         deliver({path, size, true, false, QImage()}, batch);
-        decoder_.start(
-            [this, path, size, header = *header, wanted] { decodeWhole(path, size, header, wanted); });
+        startHandedOff(decoder_, [this, path, size, header = *header, wanted] {
+            decodeWhole(path, size, header, wanted);
+        });
         return;
     }
     if (const QSize reduced = coarseSize(*header, size); !reduced.isEmpty()) {
@@ -378,8 +377,8 @@ void PictureCache::run(const QString& path, const QSize& size, const std::shared
         auto whole = [this, path, size, header = *header, wanted] {
             decodeWhole(path, size, header, wanted);
         };
-        if (!holdUntilDrawn([this, whole] { decoder_.start(whole); })) {
-            decoder_.start(whole);
+        if (!holdUntilDrawn([this, whole] { startHandedOff(decoder_, whole); })) {
+            startHandedOff(decoder_, whole);
         }
         return;
     }
@@ -433,7 +432,7 @@ void PictureCache::start(const QString& path, const QSize& size, const std::shar
 {
     auto wanted = std::make_shared<std::atomic<bool>>(true);
     underWay_.insert(cacheKey(path, size), {{}, wanted});
-    preparer_.start([this, path, size, batch, wanted] { run(path, size, batch, wanted); });
+    startHandedOff(preparer_, [this, path, size, batch, wanted] { run(path, size, batch, wanted); });
 }
 
 void PictureCache::prepare(const std::vector<Request>& requests, std::chrono::milliseconds wait)
@@ -520,7 +519,8 @@ void PictureCache::forgetAbandoned(const QString& path, const QSize& size)
     }
     if (*it->wanted) {
         // Asked for again after it was given up: decoded after all.
-        preparer_.start([this, path, size, wanted = it->wanted] { run(path, size, nullptr, wanted); });
+        startHandedOff(preparer_,
+                       [this, path, size, wanted = it->wanted] { run(path, size, nullptr, wanted); });
         return;
     }
     underWay_.erase(it);

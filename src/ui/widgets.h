@@ -2,6 +2,7 @@
 
 #include "model/control.h"
 #include "ui/caption_fit.h"
+#include "ui/thread_handoff.h"
 
 #include <QAbstractButton>
 #include <QCache>
@@ -148,7 +149,7 @@ private:
 
     QString installDir_;
     // Queued outcomes arrive through it; it goes last, after the workers have stopped.
-    QObject receiver_;
+    HandOffReceiver receiver_;  // outcomes from the workers arrive here
     QHash<QString, bool> isPicture_;
     QHash<QString, QPixmap> coarse_;     // coarse decodes made by prepare(), taken by quickPicture()
     QHash<QString, UnderWay> underWay_;  // decodes started and not finished, by cache key

@@ -28,6 +28,12 @@ void openExplanationPage(Orv& orv, const QString& page)
     Platform& platform = orv.platform();
     const QString local = dataPath(page);
     if (platform.installFileExists(local)) {
+        if (platform.installFileLeadsOutside(local)) {
+            orv.messages.append(QStringLiteral("The explanation page \"%1\" is not opened: it is a link that "
+                                               "leads outside the installation directory.")
+                                    .arg(page));
+            return;
+        }
         (void)platform.openUrl(platform.installFileUrl(local), /*newWindow=*/true);
         return;
     }
@@ -38,6 +44,19 @@ void openExplanationPage(Orv& orv, const QString& page)
     orv.messages.append(QStringLiteral("The explanation page \"%1\" could not be opened: the record names "
                                        "no valid page.")
                             .arg(page));
+}
+
+// An explanation text as shown: none, with a message, where the file is a link out of the installation.
+QString explanationText(Orv& orv, const QString& path)
+{
+    if (orv.platform().installFileLeadsOutside(path)) {
+        orv.messages.append(
+            QStringLiteral("The explanation text \"%1\" is not shown: it is a link that leads "
+                           "outside the installation directory.")
+                .arg(path));
+        return QString();
+    }
+    return orv.fu_read_text(path);
 }
 
 }  // namespace
@@ -88,12 +107,12 @@ void Orv::MainDataSet(int slot)
 
 void Orv::TextMainSet(const QString& path)
 {
-    TextAreaMain.text = fu_read_text(path);
+    TextAreaMain.text = explanationText(*this, path);
 }
 
 void Orv::TextBigSet(const QString& path)
 {
-    TextAreaBig.text = fu_read_text(path);
+    TextAreaBig.text = explanationText(*this, path);
 }
 
 void Orv::ButtonClear_clickHandler()

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "lying_jpeg.h"
@@ -13,6 +14,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+extern char** environ;
 
 namespace orv::check {
 
@@ -521,6 +530,110 @@ TEST(ContentCheck, FindingsComeByFileInLineOrder)
     EXPECT_EQ(findings[3].file, kPm81e);
 }
 
+// ---- Files that are not what they should be ----------------------------------------------------
+
+// Replaces a file of the written installation by something else.
+void makeSparse(const QString& path, qint64 size)
+{
+    QFile::remove(path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(size));
+}
+
+void makeFifo(const QString& path)
+{
+    QFile::remove(path);
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+}
+
+void makeLinkToDevice(const QString& path)
+{
+    QFile::remove(path);
+    // /dev/zero never ends: a reader that followed it would fill the memory.
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
+}
+
+void makeDirectory(const QString& path)
+{
+    QFile::remove(path);
+    ASSERT_TRUE(QDir().mkpath(path));
+}
+
+constexpr qint64 kTenGigabytes = 10LL * 1024 * 1024 * 1024;
+
+// Each file is named as what it is, never as missing, and is not read: a FIFO would block, a device
+// never end, a sparse file of 10 GB fill the memory. The checker goes on with the rest.
+TEST(ContentCheck, NamesFilesThatAreNotRegularOrTooLargeAndReadsNoneOfThem)
+{
+    struct Case {
+        const char* file;
+        std::function<void(const QString&)> make;
+        const char* reportedIn;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"kvt_rb1_ja.txt", makeFifo, "kvt_rb1_ja.txt",
+         "keyword list is a FIFO (named pipe), not a regular file"},
+        {"data/pm81e.txt", makeFifo, "data/pm81e.txt",
+         "record file is a FIFO (named pipe), not a regular file"},
+        {"ReadMe.txt", makeLinkToDevice, "ReadMe.txt",
+         "text file is a character device node, not a regular file"},
+        {"data/lay_words.txt", makeFifo, "data/lay_words.txt", "lay-word table is a FIFO (named pipe)"},
+        {"data/d02a.jpg", makeFifo, "data/pm81.txt", "photo data/d02a.jpg is a FIFO (named pipe)"},
+        {"data/d01abbb.jpg", makeLinkToDevice, "data/pm81.txt",
+         "high-resolution variant data/d01abbb.jpg is a character device node"},
+        {"Back1.jpg", makeDirectory, "Back1.jpg",
+         "design picture Back1.jpg is a directory, not a regular file"},
+        {"data/pm81.txt", [](const QString& p) { makeSparse(p, kTenGigabytes); }, "data/pm81.txt",
+         "record file is 10240.0 MiB (10737418240 bytes), more than the 4 MiB orv-check reads of a record "
+         "file"},
+        {"kvt_rb2_en.txt", [](const QString& p) { makeSparse(p, 1024 * 1024 + 1); }, "kvt_rb2_en.txt",
+         "keyword list is 1.0 MiB (1048577 bytes), more than the 1 MiB orv-check reads of a keyword list"},
+        {"data/pd01e.txt", [](const QString& p) { makeSparse(p, kTenGigabytes); }, "data/pd01e.txt",
+         "text file is 10240.0 MiB (10737418240 bytes), more than the 16 MiB"},
+        {"data/lay_words.txt", [](const QString& p) { makeSparse(p, kTenGigabytes); }, "data/lay_words.txt",
+         "more than the 4 MiB orv-check reads of a lay-word table"},
+        {"data/d03a.jpg", [](const QString& p) { makeSparse(p, kTenGigabytes); }, "data/pm81.txt",
+         "photo data/d03a.jpg is 10240.0 MiB (10737418240 bytes), more than the 64 MiB orv-check reads of a "
+         "picture"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Content content;
+        content.write();
+        c.make(QDir(content.dir.path()).filePath(QString::fromLatin1(c.file)));
+        const std::vector<Finding> findings = checkContent(content.dir.path());
+        const auto found = std::find_if(findings.begin(), findings.end(), [&](const Finding& f) {
+            return f.severity == Severity::Error && f.file == QLatin1String(c.reportedIn) &&
+                   f.message.contains(QString::fromUtf8(c.message));
+        });
+        EXPECT_NE(found, findings.end()) << listing(findings);
+        for (const Finding& f : findings) {
+            EXPECT_FALSE(f.message.contains("missing")) << listing(findings);
+        }
+    }
+}
+
+// A record file broken on every line gives a bounded list: the first findings, then how many more.
+TEST(ContentCheck, ListsAtMostAThousandFindingsOfOneFile)
+{
+    Content content;
+    for (int i = 0; i < 5000; ++i) {
+        content.en.insert(1, QStringLiteral("xy"));
+    }
+    const std::vector<Finding> findings = content.check();
+    const auto ofFile =
+        std::count_if(findings.begin(), findings.end(), [](const Finding& f) { return f.file == kPm81e; });
+    EXPECT_EQ(ofFile, 1001);
+    const auto note = std::find_if(findings.begin(), findings.end(), [](const Finding& f) {
+        return f.file == kPm81e &&
+               f.message == QLatin1String("4000 more findings of this file are not listed");
+    });
+    ASSERT_NE(note, findings.end()) << listing(findings);
+    EXPECT_EQ(note->severity, Severity::Error);
+}
+
 // ---- Pure helpers ------------------------------------------------------------------------------
 
 TEST(DisplayColumn, CountsWideCharactersTwice)
@@ -597,6 +710,17 @@ TEST(CheckEncoding, WarnsOfAByteOrderMarkAndCountsColumnsAfterIt)
     EXPECT_TRUE(orv::check::checkEncoding(QStringLiteral("g.txt"), QByteArray("ab\n")).empty());
 }
 
+TEST(CheckEncoding, ListsAtMostTheFindingsAskedForAndCountsTheRest)
+{
+    const std::vector<Finding> findings =
+        orv::check::checkEncoding(QStringLiteral("f.txt"), QByteArray("\xFF\n\xFF\na\rb\n\xFF\n\xFF\n"), 2);
+    ASSERT_EQ(findings.size(), 3u) << listing(findings);
+    EXPECT_EQ(findings[0].line, 1);
+    EXPECT_EQ(findings[1].line, 2);
+    EXPECT_EQ(findings[2].message, QStringLiteral("3 more encoding findings of this file are not listed"));
+    EXPECT_EQ(findings[2].severity, Severity::Error);
+}
+
 TEST(FormatFinding, GivesFileLineAndColumnAsCompilersDo)
 {
     EXPECT_EQ(orv::check::formatFinding({Severity::Error, kPm81, 12, 30, QStringLiteral("bad")}),
@@ -660,6 +784,74 @@ TEST(OrvCheck, PrintsEachFindingAndExitsWithOneOnErrors)
     EXPECT_EQ(lines[0], QStringLiteral("data/pm81.txt:3:1: error: photo data/d02a.jpg is missing"));
     EXPECT_EQ(lines[1], QStringLiteral("data/pm81e.txt:2:1: error: photo data/d02a.jpg is missing"));
     EXPECT_TRUE(lines[2].startsWith(QLatin1String("orv-check: 2 errors, 0 warnings, 0 notes")));
+}
+
+// Runs orv-check on the directory with its output to a file, and gives the exit status and the peak
+// resident memory of that one process, as getrusage reports it through wait4.
+struct MeasuredRun {
+    int exitCode = -1;
+    long peakKilobytes = 0;
+    QString output;
+};
+
+MeasuredRun runCheckerMeasured(const QString& contentDir, const QString& outputFile)
+{
+    MeasuredRun run;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const QByteArray out = QFile::encodeName(outputFile);
+    posix_spawn_file_actions_addopen(&actions, 1, out.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const QByteArray program = QByteArrayLiteral(ORV_CHECK_PROGRAM);
+    const QByteArray dir = QFile::encodeName(contentDir);
+    char* const argv[] = {const_cast<char*>(program.constData()), const_cast<char*>(dir.constData()),
+                          nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.constData(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        ADD_FAILURE() << "cannot start orv-check";
+        return run;
+    }
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid) {
+        ADD_FAILURE() << "lost orv-check";
+        return run;
+    }
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.peakKilobytes = usage.ru_maxrss;
+    QFile file(outputFile);
+    if (file.open(QIODevice::ReadOnly)) {
+        run.output = QString::fromUtf8(file.readAll());
+    }
+    return run;
+}
+
+// Every kind of file as a sparse file of 10 GB at once: each is reported by name, none is read, and the
+// checker's peak memory stays far below the 300 MB it may ever need. A bound on memory, not a timing.
+TEST(OrvCheck, TenGigabyteSparseFilesOfEveryKindAreReportedInBoundedMemory)
+{
+    Content content;
+    content.write();
+    const QDir dir(content.dir.path());
+    const QStringList huge{"data/pm81.txt",    "kvt_rb1_ja.txt", "kvt_rb3_en.txt", "data/lay_words.txt",
+                           "ReadMe.txt",       "warning_en.txt", "data/pd01e.txt", "data/d02a.jpg",
+                           "data/d01abbb.jpg", "Back1.jpg"};
+    for (const QString& file : huge) {
+        makeSparse(dir.filePath(file), kTenGigabytes);
+    }
+    QTemporaryDir scratch;
+    const MeasuredRun run = runCheckerMeasured(dir.path(), QDir(scratch.path()).filePath("out.txt"));
+    EXPECT_EQ(run.exitCode, 1) << run.output.toStdString();
+    constexpr long kMostKilobytes = 300 * 1000;
+    EXPECT_LT(run.peakKilobytes, kMostKilobytes) << "peak resident memory of orv-check";
+    for (const QString& file : huge) {
+        EXPECT_TRUE(run.output.contains(
+            QRegularExpression(QRegularExpression::escape(file) +
+                               QStringLiteral(".*10240.0 MiB \\(10737418240 bytes\\), more than"))))
+            << file.toStdString() << "\n"
+            << run.output.toStdString();
+    }
 }
 
 TEST(OrvCheck, RefusesAMissingDirectoryWithTwo)

@@ -20,6 +20,8 @@
 #include <array>
 #include <memory>
 
+#include <sys/stat.h>
+
 using orv::Orv;
 using orv::RecordLines;
 using orv::testing::FakePlatform;
@@ -260,17 +262,18 @@ TEST(RecordLines, ReadsAsTheLineListOfTheFile)
     }
 }
 
-// A large file, as the platform maps it, is held without a copy where nothing needs changing, and
-// gives the lines and the search results of the same bytes read into a buffer.
-TEST(RecordLines, MappedFilesGiveTheSameLinesAndResults)
+// A large file, read whole by the platform into the program's own memory, is held without a copy where
+// nothing needs changing, and gives the lines and the search results of the same bytes read into a buffer.
+TEST(RecordLines, LargeFilesReadWholeGiveTheSameLinesAndResults)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(QDir(dir.path()).mkpath("install/data"));
     QRandomGenerator random(77);
-    // Clean UTF-8 lines of at least the size the platform maps, no byte-order mark, no carriage return.
+    // Clean UTF-8 lines of over a megabyte, no byte-order mark, no carriage return.
+    constexpr qsizetype kLargeBytes = 1024 * 1024;
     QByteArray clean;
-    while (clean.size() < orv::DirectoryPlatform::kMapFromBytes) {
+    while (clean.size() < kLargeBytes) {
         QByteArray part = generatedFile(random, false);
         part.replace("\r", "");
         if (part.startsWith("\xEF\xBB\xBF")) {
@@ -281,7 +284,7 @@ TEST(RecordLines, MappedFilesGiveTheSameLinesAndResults)
     struct Case {
         const char* name;
         QByteArray bytes;
-        bool heldAsMapped;
+        bool heldAsRead;  // nothing to change: the lines are the buffer read (others may be changed in it)
     };
     const Case cases[] = {
         {"clean", clean, true},
@@ -302,12 +305,15 @@ TEST(RecordLines, MappedFilesGiveTheSameLinesAndResults)
         file.close();
         orv::DirectoryPlatform platform(dir.filePath("install"), dir.filePath("storage"));
 
-        const std::optional<orv::FileBytes> mapped = platform.readLargeInstallFile(kRecordPaths[language]);
-        ASSERT_TRUE(mapped.has_value());
-        EXPECT_TRUE(mapped->isMapped());
-        EXPECT_EQ(mapped->view(), QByteArrayView(c.bytes));
-        const RecordLines lines = RecordLines::fromFile(*mapped);
-        EXPECT_EQ(lines.bytes().data() == mapped->view().data(), c.heldAsMapped);
+        orv::FileRead read = platform.readLargeInstallFile(kRecordPaths[language], orv::kMaxRecordFileBytes);
+        ASSERT_TRUE(read.ok());
+        EXPECT_EQ(read.bytes.view(), QByteArrayView(c.bytes));
+        EXPECT_EQ(read.size, c.bytes.size());
+        const char* buffer = read.bytes.view().data();
+        const RecordLines lines = RecordLines::fromFile(std::move(read.bytes));
+        if (c.heldAsRead) {
+            EXPECT_EQ(lines.bytes().data(), buffer) << "held in the buffer read, not copied";
+        }
         EXPECT_EQ(lines, RecordLines::fromFileBytes(c.bytes));
 
         // A few queries of every kind: the files are large for a debug build.
@@ -321,29 +327,62 @@ TEST(RecordLines, MappedFilesGiveTheSameLinesAndResults)
     }
 }
 
-TEST(RecordLines, SmallOrMissingFilesAreReadNotMapped)
+// What a whole-file read finds: the bytes of a regular file up to the limit, and a reason for anything
+// else, found without reading (a FIFO would block an ordinary open; a sparse file of gigabytes would fill
+// the memory).
+TEST(WholeFileRead, ReadsRegularFilesUpToTheLimitAndTellsWhyOthersAreNot)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString small = dir.filePath("small.txt");
-    const QString empty = dir.filePath("empty.txt");
-    for (const auto& [path, bytes] :
-         {std::pair{small, QByteArray("a\nb\n")}, std::pair{empty, QByteArray()}}) {
-        QFile file(path);
+    const QDir root(dir.path());
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile file(root.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(bytes), bytes.size());
+    };
+    write("small.txt", "a\nb\n");
+    write("empty.txt", "");
+    write("at-limit.txt", QByteArray(100, 'x'));
+    write("over-limit.txt", QByteArray(101, 'x'));
+    {
+        QFile sparse(root.filePath("sparse.txt"));
+        ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(sparse.resize(10LL * 1024 * 1024 * 1024)) << "a sparse file of 10 GiB";
     }
-    const std::optional<orv::FileBytes> read = orv::readWholeFile(small, 1024);
-    ASSERT_TRUE(read.has_value());
-    EXPECT_FALSE(read->isMapped());
-    EXPECT_EQ(read->view(), "a\nb\n");
-    // An empty file has nothing to map, even where everything is mapped.
-    const std::optional<orv::FileBytes> nothing = orv::readWholeFile(empty, 0);
-    ASSERT_TRUE(nothing.has_value());
-    EXPECT_FALSE(nothing->isMapped());
-    EXPECT_TRUE(nothing->view().isEmpty());
-    EXPECT_FALSE(orv::readWholeFile(dir.filePath("missing.txt"), 0).has_value());
-    EXPECT_FALSE(orv::readWholeFile(dir.path(), 0).has_value()) << "a directory";
+    ASSERT_EQ(mkfifo(QFile::encodeName(root.filePath("fifo")).constData(), 0600), 0);
+    ASSERT_TRUE(root.mkdir("directory"));
+    ASSERT_TRUE(QFile::link(root.filePath("small.txt"), root.filePath("link.txt")));
+
+    using orv::FileReadStatus;
+    struct Case {
+        const char* name;
+        FileReadStatus status;
+        qint64 size;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"small.txt", FileReadStatus::Read, 4, "a\nb\n"},
+        {"link.txt", FileReadStatus::Read, 4, "a\nb\n"},
+        {"empty.txt", FileReadStatus::Read, 0, ""},
+        {"at-limit.txt", FileReadStatus::Read, 100, QByteArray(100, 'x')},
+        {"over-limit.txt", FileReadStatus::TooLarge, 101, ""},
+        {"sparse.txt", FileReadStatus::TooLarge, 10LL * 1024 * 1024 * 1024, ""},
+        {"fifo", FileReadStatus::NotRegularFile, 0, ""},
+        {"directory", FileReadStatus::NotRegularFile, 0, ""},
+        {"missing.txt", FileReadStatus::Missing, 0, ""},
+        {"small.txt/below", FileReadStatus::Missing, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const orv::FileRead read = orv::readWholeFile(root.filePath(c.name), 100);
+        EXPECT_EQ(read.status, c.status);
+        EXPECT_EQ(read.size, c.size);
+        EXPECT_EQ(read.bytes.view(), QByteArrayView(c.bytes));
+    }
+    EXPECT_EQ(orv::fileKindName(root.filePath("fifo")), "a FIFO (named pipe)");
+    EXPECT_EQ(orv::fileKindName(root.filePath("directory")), "a directory");
+    EXPECT_EQ(orv::fileKindName(root.filePath("missing.txt")), "missing");
+    EXPECT_EQ(orv::fileKindName("/dev/null"), "a character device node");
 }
 
 TEST(RecordLines, LineStartsOfTheVectorFormAtEveryLengthAndAlignment)

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 namespace {
 
 bool runQuietly(const QString& program, const QStringList& arguments)
@@ -89,6 +91,34 @@ TEST(FullDisk, KeepsTheSettingsFileAndSaysItCouldNotBeSaved)
         {"--device", "1280x800@160", "--lang", "en", "--storage", storage.path()},
         "tap ButtonWarningAgree\ntap ButtonDesign1\ntype TextInputMain a\ntap ButtonSearch\n");
     EXPECT_EQ(agreed.exitCode, 0) << agreed.err.toStdString();
+}
+
+// Under a file-size limit of nothing (ulimit -f 0) the settings write fails with EFBIG rather than
+// ending the program by SIGXFSZ, and the program says so as it does for a full disk.
+TEST(FileSizeLimit, TheSettingsWriteFailsAndSaysItCouldNotBeSaved)
+{
+    QTemporaryDir storage;
+    ASSERT_TRUE(storage.isValid());
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    process.setChildProcessModifier([] {
+        const rlimit none{0, 0};
+        setrlimit(RLIMIT_FSIZE, &none);
+    });
+    process.start(QStringLiteral(ORV_PROGRAM),
+                  {"--device", "1280x800@160", "--lang", "en", "--storage", storage.path(), "--script", "-"});
+    process.write("dump\n");
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(60000));
+    ASSERT_EQ(process.exitStatus(), QProcess::NormalExit) << "ended by a signal";
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    const QByteArray out = process.readAllStandardOutput();
+    const QJsonArray messages = QJsonDocument::fromJson(out.trimmed()).object()["messages"].toArray();
+    ASSERT_EQ(messages.size(), 1) << out.toStdString();
+    EXPECT_TRUE(messages.first().toString().contains("could not be saved"));
+    EXPECT_FALSE(QFile::exists(QDir(storage.path()).filePath("orv.cus.new")));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "content_check.h"
 
+#include "content_reading.h"
+
+#include "app/file_reading.h"
 #include "app/orv.h"
 #include "app/screen_design.h"
 #include "keywords/keywords.h"
@@ -12,7 +15,6 @@
 #include "search/text_folding.h"
 #include "viewer/pinch_zoom.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -133,19 +135,9 @@ QString quoted(const QString& text)
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
-bool looksLikeJpeg(const QByteArray& bytes)
+// The size a picture's header claims, as the program reads it; invalid when the header gives none.
+QSize claimedSize(const std::optional<PictureHeader>& header)
 {
-    return bytes.startsWith("\xFF\xD8\xFF");
-}
-
-// The size a picture's header claims, read as the program reads it, without decoding it; invalid when
-// the header gives none.
-QSize claimedSize(const QByteArray& bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    const std::optional<PictureHeader> header = readPictureHeader(buffer);
     if (!header) {
         return QSize();
     }
@@ -241,31 +233,63 @@ public:
         checkLinks();
         checkLayWords();
         checkFillerWords();
+        reportLeftOut();
         sortFindings();
         return std::move(findings_);
     }
 
 private:
+    // A file broken on every line would fill the memory with findings: past this many of one file the
+    // rest are only counted, and one finding says how many were left out.
+    static constexpr int kMaxFindingsPerFile = 1000;
+    struct FileFindings {
+        int listed = 0;
+        int left = 0;
+        Severity worst = Severity::Note;
+    };
+
     void add(Severity severity, const QString& file, int line, int column, const QString& message)
     {
+        FileFindings& counted = perFile_[file];
+        if (counted.listed == kMaxFindingsPerFile) {
+            ++counted.left;
+            counted.worst = std::max(counted.worst, severity);
+            return;
+        }
+        ++counted.listed;
         findings_.push_back({severity, file, line, column, message});
     }
 
-    // The file's bytes with its encoding checked, or nothing (reported) when it is missing.
-    std::optional<QByteArray> readContentFile(const QString& file, const QString& what)
+    void reportLeftOut()
     {
-        std::optional<QByteArray> bytes = platform_.readInstallFile(file);
-        if (!bytes) {
-            add(Severity::Error, file, 0, 0, QStringLiteral("%1 is missing").arg(what));
-            return std::nullopt;
+        for (auto it = perFile_.cbegin(); it != perFile_.cend(); ++it) {
+            if (it->left > 0) {
+                findings_.push_back(
+                    {it->worst, it.key(), 0, 0,
+                     QStringLiteral("%1 more findings of this file are not listed").arg(it->left)});
+            }
         }
-        for (Finding& finding : checkEncoding(file, *bytes)) {
-            findings_.push_back(std::move(finding));
-        }
-        return bytes;
     }
 
-    void checkTextFile(const QString& file) { (void)readContentFile(file, QStringLiteral("text file")); }
+    // The file's bytes with its encoding checked, or nothing (reported) when it is missing, is no regular
+    // file or is larger than its kind may be (content_reading.h).
+    std::optional<QByteArray> readContentFile(const QString& file, const QString& what, FileKind kind)
+    {
+        ContentRead read = readContentBytes(contentDir_, file, kind);
+        if (!read.bytes) {
+            add(Severity::Error, file, 0, 0, QStringLiteral("%1 %2").arg(what, read.problem));
+            return std::nullopt;
+        }
+        for (Finding& finding : checkEncoding(file, *read.bytes, kMaxFindingsPerFile)) {
+            add(finding.severity, finding.file, finding.line, finding.column, finding.message);
+        }
+        return std::move(read.bytes);
+    }
+
+    void checkTextFile(const QString& file)
+    {
+        (void)readContentFile(file, QStringLiteral("text file"), FileKind::Text);
+    }
 
     // ---- Record files ----
 
@@ -286,21 +310,23 @@ private:
     void checkRecordFile(const RecordFormat& format)
     {
         const QString file = QString::fromLatin1(format.file);
-        const std::optional<QByteArray> bytes = readContentFile(file, QStringLiteral("record file"));
+        std::optional<QByteArray> bytes =
+            readContentFile(file, QStringLiteral("record file"), FileKind::RecordFile);
         if (!bytes) {
             return;
         }
         loadedLanguages_.insert(format.language);
-        // The lines exactly as start-up reads them, so that the keyword terms search the same list.
-        const QStringList lines = app_.fu_read_lines(file);
-        app_.*format.lines = app_.fu_read_records(file);
+        // The lines exactly as start-up reads them, so that the keyword terms search the same list; each
+        // is decoded only when it is checked.
+        app_.*format.lines = RecordLines::fromFileBytes(std::move(*bytes));
+        const RecordLines& lines = app_.*format.lines;
         const RecordColumns& columns = recordColumns(format.language);
 
         missingTexts_.clear();
         missingPages_.clear();
         missingOrder_.clear();
         for (qsizetype i = 0; i < lines.size(); ++i) {
-            const QString& line = lines.at(i);
+            const QString line = lines.at(i);
             const int number = static_cast<int>(i) + 1;
             if (i < columns.firstLine) {
                 checkRuler(file, line);
@@ -606,19 +632,19 @@ private:
                       bool required)
     {
         const int column = number > 0 ? 1 : 0;
-        const std::optional<QByteArray> bytes = platform_.readInstallFile(path);
-        if (!bytes) {
-            if (required) {
+        const PictureStart start = readPictureStart(contentDir_, path);
+        if (!start.problem.isEmpty()) {
+            if (required || !start.missing) {
                 add(Severity::Error, file, number, column,
-                    QStringLiteral("%1 %2 is missing").arg(what, path));
+                    QStringLiteral("%1 %2 %3").arg(what, path, start.problem));
             }
             return;
         }
-        if (!looksLikeJpeg(*bytes)) {
+        if (!start.jpegSignature) {
             add(Severity::Error, file, number, column,
                 QStringLiteral("%1 %2 is not a JPEG file: it does not begin with FF D8 FF").arg(what, path));
         }
-        const QSize claimed = claimedSize(*bytes);
+        const QSize claimed = claimedSize(start.header);
         if (claimed.isValid() && qint64(claimed.width()) * claimed.height() > pictures::kMaxPixels) {
             add(Severity::Error, file, number, column,
                 QStringLiteral("%1 %2 claims %3 x %4 pixels, more than the %5 the atlas decodes: it is shown "
@@ -686,11 +712,13 @@ private:
     void checkKeywordList(const KeywordListShape& shape)
     {
         const QString file = QString::fromLatin1(shape.file);
-        const std::optional<QByteArray> bytes = readContentFile(file, QStringLiteral("keyword list"));
+        const std::optional<QByteArray> bytes =
+            readContentFile(file, QStringLiteral("keyword list"), FileKind::KeywordList);
         if (!bytes) {
             return;
         }
-        QStringList entries = app_.fu_read_lines(file);
+        // The lines as the keyword screen reads them.
+        QStringList entries = decodeText(*bytes).split(QChar(u'\n'));
         // The element after the last line feed is no entry.
         if (bytes->isEmpty() || bytes->endsWith('\n')) {
             entries.removeLast();
@@ -769,10 +797,13 @@ private:
     void checkLayWords()
     {
         const QString file = QString::fromLatin1(kLayWordsFile);
-        if (!platform_.installFileExists(file)) {
+        // Present in any form (a FIFO in its place is reported as what it is); a link to nothing is left to
+        // the link check.
+        if (!QFileInfo::exists(QDir(contentDir_).filePath(file))) {
             return;
         }
-        const std::optional<QByteArray> bytes = readContentFile(file, QStringLiteral("lay-word table"));
+        const std::optional<QByteArray> bytes =
+            readContentFile(file, QStringLiteral("lay-word table"), FileKind::LayWords);
         if (!bytes) {
             return;
         }
@@ -802,7 +833,8 @@ private:
         if (!platform_.installFileExists(file)) {
             return;
         }
-        const std::optional<QByteArray> bytes = readContentFile(file, QStringLiteral("filler-word table"));
+        const std::optional<QByteArray> bytes =
+            readContentFile(file, QStringLiteral("filler-word table"), FileKind::FillerWords);
         if (!bytes) {
             return;
         }
@@ -848,9 +880,9 @@ private:
 
     // ---- Symbolic links ----
 
-    // The program follows links wherever they lead, as packages that share files between installations
-    // use them; a link that leaves the installation directory makes it depend on a file it does not
-    // hold. Links to directories are reported, not walked into.
+    // A link that leaves the installation directory makes it depend on a file it does not hold, and the
+    // program does not open an explanation page, a text or a picture whose real path leaves it. Links to
+    // directories are reported, not walked into.
     void checkLinks()
     {
         const QString root = QFileInfo(contentDir_).canonicalFilePath();
@@ -911,6 +943,7 @@ private:
     DirectoryPlatform platform_;
     Orv app_;
     std::vector<Finding> findings_;
+    QHash<QString, FileFindings> perFile_;
     QSet<int> loadedLanguages_;
     QStringList explanationTexts_;
     QHash<QString, NamedFile> missingTexts_;
@@ -1013,9 +1046,19 @@ int displayColumn(QStringView line, qsizetype position)
     return column;
 }
 
-std::vector<Finding> checkEncoding(const QString& file, const QByteArray& bytes)
+std::vector<Finding> checkEncoding(const QString& file, const QByteArray& bytes, int maxFindings)
 {
     std::vector<Finding> findings;
+    int leftOut = 0;
+    Severity worstLeftOut = Severity::Note;
+    const auto note = [&](Finding finding) {
+        if (static_cast<qsizetype>(findings.size()) >= maxFindings) {
+            ++leftOut;
+            worstLeftOut = std::max(worstLeftOut, finding.severity);
+            return;
+        }
+        findings.push_back(std::move(finding));
+    };
     int line = 1;
     int column = 1;
     bool lineReported = false;
@@ -1025,9 +1068,8 @@ std::vector<Finding> checkEncoding(const QString& file, const QByteArray& bytes)
     qsizetype start = 0;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         // Reading drops it, but other tools count it into the first field's columns.
-        findings.push_back(
-            {Severity::Warning, file, 1, 1,
-             QStringLiteral("the file begins with a UTF-8 byte-order mark; reading drops it")});
+        note({Severity::Warning, file, 1, 1,
+              QStringLiteral("the file begins with a UTF-8 byte-order mark; reading drops it")});
         start = 3;
     }
     for (qsizetype i = start; i < bytes.size();) {
@@ -1047,9 +1089,8 @@ std::vector<Finding> checkEncoding(const QString& file, const QByteArray& bytes)
                     firstCrlfColumn = column;
                 }
             } else {
-                findings.push_back(
-                    {Severity::Warning, file, line, column,
-                     QStringLiteral("a carriage return inside the line is removed on reading")});
+                note({Severity::Warning, file, line, column,
+                      QStringLiteral("a carriage return inside the line is removed on reading")});
             }
             ++i;
             continue;
@@ -1059,10 +1100,9 @@ std::vector<Finding> checkEncoding(const QString& file, const QByteArray& bytes)
             if (!lineReported) {
                 const QString hex =
                     QString::number(static_cast<unsigned char>(byte), 16).toUpper().rightJustified(2, u'0');
-                findings.push_back(
-                    {Severity::Error, file, line, column,
-                     QStringLiteral("invalid UTF-8 (byte 0x%1); reading shows U+FFFD in its place")
-                         .arg(hex)});
+                note({Severity::Error, file, line, column,
+                      QStringLiteral("invalid UTF-8 (byte 0x%1); reading shows U+FFFD in its place")
+                          .arg(hex)});
                 lineReported = true;
             }
             ++column;
@@ -1073,9 +1113,14 @@ std::vector<Finding> checkEncoding(const QString& file, const QByteArray& bytes)
         i += length;
     }
     if (crlfLines > 0) {
-        findings.push_back({Severity::Warning, file, firstCrlfLine, firstCrlfColumn,
-                            QStringLiteral("%1 with CR LF; reading removes the CRs")
-                                .arg(plural(crlfLines, "line ends", "lines end"))});
+        note({Severity::Warning, file, firstCrlfLine, firstCrlfColumn,
+              QStringLiteral("%1 with CR LF; reading removes the CRs")
+                  .arg(plural(crlfLines, "line ends", "lines end"))});
+    }
+    if (leftOut > 0) {
+        findings.push_back(
+            {worstLeftOut, file, 0, 0,
+             QStringLiteral("%1 more encoding findings of this file are not listed").arg(leftOut)});
     }
     return findings;
 }

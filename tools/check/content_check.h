@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <limits>
 #include <vector>
 
 namespace orv::check {
@@ -47,7 +48,9 @@ struct Summary {
 [[nodiscard]] int displayColumn(QStringView line, qsizetype position);
 
 // Invalid UTF-8 (one finding per line, at its first bad byte), carriage returns before line feeds (one
-// finding per file) and carriage returns anywhere else (one per line).
-[[nodiscard]] std::vector<Finding> checkEncoding(const QString& file, const QByteArray& bytes);
+// finding per file) and carriage returns anywhere else (one per line). Past maxFindings the rest are
+// counted, and a last finding says how many were left out.
+[[nodiscard]] std::vector<Finding> checkEncoding(const QString& file, const QByteArray& bytes,
+                                                 int maxFindings = std::numeric_limits<int>::max());
 
 }  // namespace orv::check
