@@ -351,25 +351,6 @@ protected:
     }
 };
 
-// A look at single queries while working on the search: ORV_PROBE="en:eye drops|ja:頭痛".
-TEST_F(FirstPage, Probe)
-{
-    const QString probes = qEnvironmentVariable("ORV_PROBE");
-    if (probes.isEmpty()) {
-        GTEST_SKIP() << "set ORV_PROBE to look at queries";
-    }
-    for (const QString& probe : probes.split(u'|')) {
-        const int language = probe.startsWith(u"ja:") ? 0 : 1;
-        const QStringList keys = firstKeys(language, probe.mid(3));
-        std::printf("%s -> %d hits, %s | %s | terms %s | read %s | not %s\n", probe.toStdString().c_str(),
-                    app_->PB_RESULT, keys.join(u',').toStdString().c_str(),
-                    app_->PB_SEARCH_NOTE.toStdString().c_str(),
-                    app_->PB_SEARCH_DATA.join(u'/').toStdString().c_str(),
-                    app_->ser_result.understood.join(u'/').toStdString().c_str(),
-                    app_->ser_result.notUnderstood.join(u'/').toStdString().c_str());
-    }
-}
-
 // The tuned table's rows, by their disease names, on the first page.
 TEST_F(FirstPage, TunedTableRate)
 {
