@@ -37,6 +37,12 @@ bool isSkipped(QStringView line)
     return line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#'));
 }
 
+bool isAsciiLetter(QChar c)
+{
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+           (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+}
+
 void report(std::vector<UrgencyTable::Problem>* problems, int line, QString message)
 {
     if (problems != nullptr) {
@@ -123,7 +129,7 @@ QString diseaseKeyOfImage(QStringView image)
 {
     const qsizetype dot = image.indexOf(QLatin1Char('.'));
     QStringView id = dot < 0 ? image : image.first(dot);
-    if (!id.isEmpty()) {
+    while (!id.isEmpty() && isAsciiLetter(id.back())) {
         id.chop(1);
     }
     return id.toString();

@@ -49,7 +49,8 @@ private:
 };
 
 // The disease key of a photo file name or image id ("d14a.jpg", "d14a" -> "d14"): the name up to its
-// first dot without its last character. An empty name gives an empty key.
+// first dot without the letters that end it, so that a further photo of a disease (d14ab) gives the
+// same key as its first (d14a). An empty name gives an empty key.
 [[nodiscard]] QString diseaseKeyOfImage(QStringView image);
 
 }  // namespace orv

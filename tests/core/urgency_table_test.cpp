@@ -134,14 +134,15 @@ TEST(UrgencyTableParse, WithoutAProblemListBadRowsAreStillLeftOut)
     EXPECT_EQ(table.rows().front().key, u("d02"));
 }
 
-TEST(DiseaseKeyOfImage, DropsTheExtensionAndTheLastLetter)
+TEST(DiseaseKeyOfImage, DropsTheExtensionAndTheLettersAfterTheNumber)
 {
     const struct {
         const char* image;
         const char* key;
     } cases[] = {
-        {"d14a.jpg", "d14"}, {"d14a", "d14"},     {"d08a.jpg", "d08"}, {"pd27b.jpg", "pd27"},
-        {"f08a", "f08"},     {"p02c.jpg", "p02"}, {"a", ""},           {"", ""},
+        {"d14a.jpg", "d14"},  {"d14a", "d14"},  {"d08a.jpg", "d08"},
+        {"d14ab.jpg", "d14"}, {"f01ab", "f01"}, {"f08a", "f08"},
+        {"p02c.jpg", "p02"},  {"a", ""},        {"", ""},
         {".jpg", ""},
     };
     for (const auto& c : cases) {
