@@ -415,6 +415,14 @@ const std::vector<BrokenCase>& brokenCases()
          Severity::Error, "ImageBackMain3a.jpg", 0, 0, "design picture ImageBackMain3a.jpg is missing", 1},
         {"DesignPictureNotAJpeg", [](Content& c) { c.files[QStringLiteral("Back1.jpg")] = "BM"; },
          Severity::Error, "Back1.jpg", 0, 0, "is not a JPEG file", 1},
+
+        // Look-alike table
+        {"LookAlikeOfAnUnknownDisease",
+         [](Content& c) {
+             c.files[QStringLiteral("data/look_alikes.txt")] =
+                 QStringLiteral("# pairs\nd01 d02\nja: あ。\nen: A.\n\nd03 d09\nja: い。\nen: B.\n").toUtf8();
+         },
+         Severity::Error, "data/look_alikes.txt", 6, 1, "no record shows the disease d09", 1},
     };
     return cases;
 }

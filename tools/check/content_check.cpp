@@ -1,4 +1,5 @@
 #include "content_check.h"
+#include "look_alikes_check.h"
 
 #include "app/orv.h"
 #include "app/screen_design.h"
@@ -8,6 +9,7 @@
 #include "platform/picture_header.h"
 #include "search/search_terms.h"
 #include "viewer/pinch_zoom.h"
+#include "viewer/urgency_table.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -45,6 +47,7 @@ constexpr CodeRange kWideRanges[] = {
 
 // Read whole at start, without a test for their presence.
 constexpr const char* kLayWordsFile = "data/lay_words.txt";
+constexpr const char* kLookAlikesFile = "data/look_alikes.txt";
 constexpr const char* kPlainTexts[] = {"ReadMe.txt", "ReadMe_e.txt", "warning_ja.txt", "warning_en.txt"};
 
 constexpr char16_t kJapaneseRuler[] = u"**    7         17                          45";
@@ -236,6 +239,7 @@ public:
         checkDesignPictures();
         checkLinks();
         checkLayWords();
+        checkLookAlikeTable();
         sortFindings();
         return std::move(findings_);
     }
@@ -360,6 +364,9 @@ private:
         }
         const QString photo = photoFileName(line);
         const bool explanation = isExplanationRecord(photo);
+        if (!explanation) {
+            diseaseKeys_.insert(diseaseKeyOfImage(photo));
+        }
         checkPageCode(record, explanation);
         // An explanation record opens its page; its text id is not used.
         const bool textIdValid = !explanation && checkTextId(record);
@@ -787,6 +794,23 @@ private:
         }
     }
 
+    // ---- Look-alikes ----
+
+    // The table is optional: without it the compare view is never offered.
+    void checkLookAlikeTable()
+    {
+        const QString file = QString::fromLatin1(kLookAlikesFile);
+        if (!platform_.installFileExists(file)) {
+            return;
+        }
+        if (const std::optional<QByteArray> bytes =
+                readContentFile(file, QStringLiteral("look-alike table"))) {
+            for (Finding& finding : checkLookAlikes(file, *bytes, diseaseKeys_)) {
+                findings_.push_back(std::move(finding));
+            }
+        }
+    }
+
     // ---- Symbolic links ----
 
     // The program follows links wherever they lead, as packages that share files between installations
@@ -857,6 +881,7 @@ private:
     QHash<QString, NamedFile> missingTexts_;
     QHash<QString, NamedFile> missingPages_;
     QStringList missingOrder_;
+    QSet<QString> diseaseKeys_;  // of every record that shows a photo
 };
 
 }  // namespace
