@@ -7,7 +7,9 @@
 #include "search/record_lines.h"
 #include "search/search_assist.h"
 #include "search/search_terms.h"
+#include "viewer/look_alikes.h"
 #include "viewer/pinch_zoom.h"
+#include "viewer/urgency_table.h"
 
 #include <QString>
 #include <QStringList>
@@ -100,6 +102,14 @@ public:
     bool ser_assist = true;
     // Everyday words and the keywords the records use for them (data/lay_words.txt).
     LayWords ser_lay_words;
+
+    // Viewer tables: how urgent each disease is (data/urgency.txt) and which diseases look alike
+    // (data/look_alikes.txt); a missing table is an empty one. The look-alike the compare view shows, among
+    // those of the entry on view.
+    UrgencyTable viewer_urgency;
+    LookAlikeTable viewer_look_alikes;
+    std::vector<LookAlikeShown> viewer_compared;  // of the entry on view, in the content language
+    int viewer_compare_index = 0;
 
     // ---- Panels and controls ----------------------------------------------------------------------
 #define ORV_DECLARE_PANEL(name) Control name;
@@ -259,6 +269,23 @@ public:
     void ButtonClear_clickHandler();
     void ImageMain_clickHandler();
     void ImageBig_clickHandler();
+
+    // ---- Urgency and the compare view ----------------------------------------------------------------
+    void loadViewerTables();
+    // The urgency row of the disease a photo shows; nullptr for an empty name, an explanation record or a
+    // disease the table does not know.
+    [[nodiscard]] const UrgencyRow* urgencyOfPhoto(const QString& photo) const;
+    // The look-alikes of the entry on view that the records show, in the order of the table.
+    [[nodiscard]] std::vector<const LookAlikePair*> lookAlikesOnView() const;
+    // Shows the compare button while the entry on view has a look-alike.
+    void showCompareButton();
+    // Lays the compare view out for the screen class and the content language.
+    void layoutCompareView();
+    void ButtonCompare_clickHandler();
+    void ButtonCompareClose_clickHandler();
+    void ButtonCompareNext_clickHandler();
+    // A pinch-in on a photo or the text of the compare view closes it.
+    void ImageCompare_pinchHandler(const PinchReport& report);
 
     // ---- Enlarged views and pinch zoom -------------------------------------------------------------
     void ImageMain_pinchHandler(const PinchReport& report);

@@ -1,6 +1,7 @@
 #include "app/orv.h"
 #include "model/look.h"
 #include "screens/web_links.h"
+#include "viewer/urgency_display.h"
 
 namespace orv {
 namespace {
@@ -79,11 +80,17 @@ void Orv::MainDataSet(int slot)
     const QString text = dataPath(PB_TEXT[slot]);
     if (platform().installFileExists(text)) {
         TextMainSet(text);
+        // How urgent the disease is opens its explanation.
+        if (const UrgencyRow* urgency = urgencyOfPhoto(PB_IMAGE[slot])) {
+            TextAreaMain.text = withConditionLine(
+                TextAreaMain.text, PB_LANGUAGE == 0 ? urgency->conditionJa : urgency->conditionEn);
+        }
     }
     PB_TAB[0] = true;
     PB_TAB_BIG[0] = PB_DISEASE[slot];
     PB_TAB_BIG2[0] = PB_IMAGE[slot];
     PB_TAB_BIG3[0] = PB_TEXT[slot];
+    showCompareButton();
 }
 
 void Orv::TextMainSet(const QString& path)
@@ -105,6 +112,7 @@ void Orv::ButtonClear_clickHandler()
     PB_TAB[0] = false;
     PB_TAB_BIG[0].clear();
     PB_TAB_BIG2[0].clear();
+    showCompareButton();
     if (PB_HARD_TYPE == 19) {
         relayoutProportionalOnClear();
     } else if (PB_HARD_TYPE <= 2) {

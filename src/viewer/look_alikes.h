@@ -42,6 +42,14 @@ struct LookAlikePair {
     [[nodiscard]] const QStringList& lines(int language) const { return language == 0 ? japanese : english; }
 };
 
+// A look-alike as the compare view shows it: the first photo the records give it, its name as the result
+// strip writes it, and the lines of the content language that tell it apart from the entry on view.
+struct LookAlikeShown {
+    QString photo;  // relative to data/
+    QString name;
+    QStringList lines;
+};
+
 class LookAlikeTable {
 public:
     struct Problem {

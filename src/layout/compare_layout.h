@@ -1,0 +1,62 @@
+#pragma once
+
+#include "layout/placement.h"
+
+#include <vector>
+
+namespace orv {
+
+// ---- The compare button on the main screen ----------------------------------------------------------------
+//
+// Every class's main screen is full: the compare button, shown while the entry on view has a look-alike,
+// takes the lower part of the Clear button's place, so that the two buttons that act on the entry on view
+// stand together. Clear keeps the upper part; a small gap lies between them.
+
+inline constexpr double kCompareButtonShare = 0.4;  // of the height of Clear's place
+inline constexpr double kClearCompareGapShare = 0.05;
+
+// Clear in its part of the place the layout gave it.
+[[nodiscard]] constexpr Placement clearPart(Placement cell)
+{
+    cell.height *= 1 - kCompareButtonShare - kClearCompareGapShare;
+    return cell;
+}
+
+// The compare button in the lower part of Clear's place, at Clear's font size.
+[[nodiscard]] constexpr Placement comparePart(Placement cell)
+{
+    cell.control = ControlId::ButtonCompare;
+    cell.y += cell.height * (1 - kCompareButtonShare);
+    cell.height *= kCompareButtonShare;
+    return cell;
+}
+
+// Replaces the last row of ButtonClear by its part and adds the compare button's row; rows without
+// Clear stay as they are.
+void shareClearPlace(std::vector<Placement>& rows);
+
+// ---- The compare view ------------------------------------------------------------------------------------
+//
+// The view lies over the main screen: the close button at the top left and the button to the next
+// look-alike at the top right; the two photos side by side at 470:326, as large as the room leaves, each
+// with the disease's name under it on two lines; the lines that tell them apart across the bottom, with
+// room for at least five lines of text. Laid out from the screen and the class's font sizes, so that every
+// class gets it alike.
+
+struct CompareInput {
+    double panelWidth = 0;  // the main screen's panel, which the view's panel and background take
+    double panelHeight = 0;
+    double width = 0;  // the part of it the screen shows, where the view's controls lie
+    double height = 0;
+    int captionFont = 0;  // the result strip's names
+    int textFont = 0;     // the explanation text at its normal size, in the content language
+    int buttonFont = 0;   // the Clear button's
+};
+
+// Lines of text the tell-apart area holds at least.
+inline constexpr int kCompareTextLines = 5;
+
+// Rows for GroupCompare and every control on it, at whole pixels.
+[[nodiscard]] std::vector<Placement> comparePlacement(const CompareInput& input);
+
+}  // namespace orv
