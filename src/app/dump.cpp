@@ -138,6 +138,9 @@ QJsonObject dumpControls(const Orv& o, const ShownFields& addShown)
         j["placeholder"] = optionalText(shown.placeholder);
         j["urgency"] = optionalText(shown.urgency);
         j["badge"] = shown.badge ? QJsonValue(shown.badge->text) : QJsonValue(QJsonValue::Null);
+        j["conditionLine"] =
+            shown.highlightLine ? QJsonValue(*shown.highlightLine) : QJsonValue(QJsonValue::Null);
+        j["conditionColor"] = optionalText(shown.highlightColour);
         if (addShown) {
             addShown(c->id, j);
         }
