@@ -1,5 +1,6 @@
 #include "content_check.h"
 #include "look_alikes_check.h"
+#include "urgency_check.h"
 
 #include "app/orv.h"
 #include "app/screen_design.h"
@@ -240,6 +241,7 @@ public:
         checkLinks();
         checkLayWords();
         checkLookAlikeTable();
+        checkUrgencyTable();
         sortFindings();
         return std::move(findings_);
     }
@@ -809,6 +811,75 @@ private:
                 findings_.push_back(std::move(finding));
             }
         }
+    }
+
+    // ---- Urgency table ----
+
+    // The table is optional: without it no disease shows how urgent it is. With it, every shown disease
+    // needs its row, and its texts and the doctor page must agree with it (urgency_check.h).
+    void checkUrgencyTable()
+    {
+        const QString file = QString::fromLatin1(kUrgencyFile);
+        if (!platform_.installFileExists(file)) {
+            return;
+        }
+        const std::optional<QByteArray> bytes = readContentFile(file, QStringLiteral("urgency table"));
+        if (!bytes) {
+            return;
+        }
+        UrgencyContent content;
+        content.table = QString::fromUtf8(*bytes);
+        content.records = urgencyRecords();
+        for (const UrgencyRecord& record : content.records) {
+            if (!record.textFile.isEmpty() && !content.texts.contains(record.textFile)) {
+                content.texts.insert(record.textFile, installedText(record.textFile));
+            }
+        }
+        for (int language = 0; language < 2; ++language) {
+            content.doctorPage[language] = installedText(QString::fromLatin1(kDoctorPageFiles[language]));
+        }
+        for (Finding& finding : checkUrgency(content)) {
+            findings_.push_back(std::move(finding));
+        }
+    }
+
+    // The shown photo records of both record files, with their disease keys and installed texts.
+    std::vector<UrgencyRecord> urgencyRecords()
+    {
+        std::vector<UrgencyRecord> records;
+        for (const RecordFormat& format : kRecordFormats) {
+            const QString file = QString::fromLatin1(format.file);
+            if (!platform_.installFileExists(file)) {
+                continue;
+            }
+            const RecordColumns& columns = recordColumns(format.language);
+            const QStringList lines = app_.fu_read_lines(file);
+            for (qsizetype i = columns.firstLine; i < lines.size(); ++i) {
+                const QString& line = lines.at(i);
+                if (!isSearchedLine(line) || line.size() <= columns.diseaseStart) {
+                    continue;
+                }
+                const QString photo = photoFileName(line);
+                if (isExplanationRecord(photo)) {
+                    continue;
+                }
+                QString text =
+                    QLatin1String("data/") + explanationTextFileName(line, columns, format.language);
+                if (!platform_.installFileExists(text)) {
+                    text.clear();
+                }
+                records.push_back(
+                    {diseaseKeyOfImage(photo), file, static_cast<int>(i) + 1, format.language, text});
+            }
+        }
+        return records;
+    }
+
+    // An installed text read whole, or an empty text when it is not installed.
+    QString installedText(const QString& file)
+    {
+        const std::optional<QByteArray> bytes = platform_.readInstallFile(file);
+        return bytes ? QString::fromUtf8(*bytes) : QString();
     }
 
     // ---- Symbolic links ----
