@@ -146,9 +146,9 @@ constexpr Placement kBasePlacement[] = {
     {ControlId::ButtonCompareNext, 1060, 20, 200, 44, 20},
     {ControlId::ImageCompare1, 20, 84, 610, 423, kNoFont},
     {ControlId::ImageCompare2, 650, 84, 610, 423, kNoFont},
-    {ControlId::LabelCompare1, 20, 517, 610, 40, 14},
-    {ControlId::LabelCompare2, 650, 517, 610, 40, 14},
-    {ControlId::TextAreaCompare, 20, 567, 1240, 213, 17},
+    {ControlId::LabelCompare1, 20, 517, 610, 48, 17},
+    {ControlId::LabelCompare2, 650, 517, 610, 48, 17},
+    {ControlId::TextAreaCompare, 20, 575, 1240, 205, 24},
 };
 
 }  // namespace

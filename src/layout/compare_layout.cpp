@@ -58,11 +58,18 @@ std::vector<Placement> comparePlacement(const CompareInput& in)
     const double buttonHeight = buttonHeightFor(in.buttonFont);
     const double closeWidth = std::ceil(in.buttonFont * 6.0);
     const double nextWidth = std::ceil(in.buttonFont * 10.0);
-    const double captionHeight = captionHeightFor(in.captionFont);
+    const int captionFont = std::max(in.captionFont, in.textFont);
+    const double captionHeight = captionHeightFor(captionFont);
 
     const double top = m + buttonHeight + m;
     const double columnWidth = std::floor((w - 3 * m) / 2);
-    const double roomBelow = gap + captionHeight + gap + leastTextHeightFor(in.textFont) + m;
+    const auto roomBelowFor = [&](int textFont) {
+        return gap + captionHeight + gap + leastTextHeightFor(textFont) + m;
+    };
+    const bool largeTextFits = in.largeTextFont > in.textFont &&
+                               top + pictureHeightFor(columnWidth) + roomBelowFor(in.largeTextFont) <= h;
+    const int textFont = largeTextFits ? in.largeTextFont : in.textFont;
+    const double roomBelow = roomBelowFor(textFont);
     const double pictureHeight =
         std::max(1.0, std::floor(std::min(pictureHeightFor(columnWidth), h - top - roomBelow)));
     const double pictureWidth = std::min(columnWidth, std::round(pictureWidthFor(pictureHeight)));
@@ -79,9 +86,9 @@ std::vector<Placement> comparePlacement(const CompareInput& in)
         {ControlId::ButtonCompareNext, w - m - nextWidth, m, nextWidth, buttonHeight, in.buttonFont},
         {ControlId::ImageCompare1, leftColumn + inset, top, pictureWidth, pictureHeight, kNoFont},
         {ControlId::ImageCompare2, rightColumn + inset, top, pictureWidth, pictureHeight, kNoFont},
-        {ControlId::LabelCompare1, leftColumn, captionY, columnWidth, captionHeight, in.captionFont},
-        {ControlId::LabelCompare2, rightColumn, captionY, columnWidth, captionHeight, in.captionFont},
-        {ControlId::TextAreaCompare, m, textY, w - 2 * m, h - m - textY, in.textFont},
+        {ControlId::LabelCompare1, leftColumn, captionY, columnWidth, captionHeight, captionFont},
+        {ControlId::LabelCompare2, rightColumn, captionY, columnWidth, captionHeight, captionFont},
+        {ControlId::TextAreaCompare, m, textY, w - 2 * m, h - m - textY, textFont},
     };
 }
 

@@ -40,17 +40,20 @@ void shareClearPlace(std::vector<Placement>& rows);
 // The view lies over the main screen: the close button at the top left and the button to the next
 // look-alike at the top right; the two photos side by side at 470:326, as large as the room leaves, each
 // with the disease's name under it on two lines; the lines that tell them apart across the bottom, with
-// room for at least five lines of text. Laid out from the screen and the class's font sizes, so that every
-// class gets it alike.
+// room for at least five lines of text. The names are as large as the explanation text, or as the result
+// strip's where those are larger; the text is the enlarged explanation's size where the room below the
+// photos holds five lines of it, else its normal size. Laid out from the screen and the class's font sizes,
+// so that every class gets it alike.
 
 struct CompareInput {
     double panelWidth = 0;  // the main screen's panel, which the view's panel and background take
     double panelHeight = 0;
     double width = 0;  // the part of it the screen shows, where the view's controls lie
     double height = 0;
-    int captionFont = 0;  // the result strip's names
-    int textFont = 0;     // the explanation text at its normal size, in the content language
-    int buttonFont = 0;   // the Clear button's
+    int captionFont = 0;    // the result strip's names
+    int textFont = 0;       // the explanation text at its normal size, in the content language
+    int largeTextFont = 0;  // and as the text zoom enlarges it: taken where it leaves the photos their size
+    int buttonFont = 0;     // the Clear button's
 };
 
 // Lines of text the tell-apart area holds at least.

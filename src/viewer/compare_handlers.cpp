@@ -41,13 +41,17 @@ std::optional<LookAlikeShown> firstRecordOf(const Orv& orv, const QString& key, 
     return std::nullopt;
 }
 
-// The explanation text's normal size in the class, for the content language.
-int explanationFont(const Orv& orv)
+// The explanation text's normal or enlarged size in the class, for the content language.
+int explanationFont(const Orv& orv, bool enlarged)
 {
     if (isProportionalClass(orv.PB_HARD_TYPE)) {
-        return orv.PB_FONT_SIZE[fontIndex(FontRole::ExplanationText)];
+        return orv
+            .PB_FONT_SIZE[fontIndex(enlarged ? FontRole::ExplanationEnlarged : FontRole::ExplanationText)];
     }
-    return orv.PB_LANGUAGE == 0 ? orv.PB_H0_JP_BASE : orv.PB_H0_EN_BASE;
+    if (orv.PB_LANGUAGE == 0) {
+        return enlarged ? orv.PB_H0_JP_BIG : orv.PB_H0_JP_BASE;
+    }
+    return enlarged ? orv.PB_H0_EN_BIG : orv.PB_H0_EN_BASE;
 }
 
 // The part of a panel the screen shows: a fixed class keeps its nominal size on a smaller screen.
@@ -114,7 +118,8 @@ void Orv::layoutCompareView()
                              shownExtent(GroupMain.width, PB_WIDTH),
                              shownExtent(GroupMain.height, PB_HEIGHT),
                              Disease1.fontSize.value_or(kNoFont),
-                             explanationFont(*this),
+                             explanationFont(*this, false),
+                             explanationFont(*this, true),
                              ButtonClear.fontSize.value_or(kNoFont)};
     applyPlacement(comparePlacement(input));
 }
