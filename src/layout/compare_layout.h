@@ -2,6 +2,7 @@
 
 #include "layout/placement.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace orv {
@@ -12,22 +13,33 @@ namespace orv {
 // takes the lower part of the Clear button's place, so that the two buttons that act on the entry on view
 // stand together. Clear keeps the upper part; a small gap lies between them.
 
-inline constexpr double kCompareButtonShare = 0.4;  // of the height of Clear's place
+inline constexpr double kCompareButtonShare = 0.4;  // of the height of Clear's place, at least
+inline constexpr double kCompareButtonMostShare = 0.5;
+inline constexpr double kCompareButtonFontLines = 1.6;  // the least height, in font sizes
 inline constexpr double kClearCompareGapShare = 0.05;
+
+// The compare button's height in Clear's place: its share, or more where its caption needs it.
+[[nodiscard]] constexpr double compareHeight(const Placement& cell)
+{
+    const double share = cell.height * kCompareButtonShare;
+    const double caption = cell.fontSize * kCompareButtonFontLines;
+    return std::min(cell.height * kCompareButtonMostShare, share > caption ? share : caption);
+}
 
 // Clear in its part of the place the layout gave it.
 [[nodiscard]] constexpr Placement clearPart(Placement cell)
 {
-    cell.height *= 1 - kCompareButtonShare - kClearCompareGapShare;
+    cell.height -= compareHeight(cell) + cell.height * kClearCompareGapShare;
     return cell;
 }
 
 // The compare button in the lower part of Clear's place, at Clear's font size.
 [[nodiscard]] constexpr Placement comparePart(Placement cell)
 {
+    const double height = compareHeight(cell);
     cell.control = ControlId::ButtonCompare;
-    cell.y += cell.height * (1 - kCompareButtonShare);
-    cell.height *= kCompareButtonShare;
+    cell.y += cell.height - height;
+    cell.height = height;
     return cell;
 }
 
