@@ -169,17 +169,14 @@ std::optional<ControlId> captionUnder(ControlId picture)
     return std::nullopt;
 }
 
-std::optional<DrawnBadge> drawnBadge(const Orv& orv, ControlId picture, const ShownState& shown, double scale)
+// The badge in the caption's font, at the size the caption is drawn: no smaller than what the reader
+// sees under the picture.
+DrawnBadge drawnBadge(const UrgencyBadge& badge, QFont font, int pixelSize)
 {
-    const std::optional<ControlId> caption = captionUnder(picture);
-    if (!shown.badge || !caption) {
-        return std::nullopt;
-    }
-    // The caption's own size, which its drawn text never exceeds.
-    QFont font = controlFont(orv.control(*caption), scale);
+    font.setPixelSize(std::max(1, pixelSize));
     font.setBold(true);
-    return DrawnBadge{shown.badge->text, colourOr(shown.badge->faceColour, Qt::red),
-                      colourOr(shown.badge->textColour, Qt::white), font};
+    return DrawnBadge{badge.text, colourOr(badge.faceColour, Qt::red), colourOr(badge.textColour, Qt::white),
+                      font};
 }
 
 void mirrorColouredLine(QPlainTextEdit& area, const ShownState& shown)
@@ -570,7 +567,7 @@ void FrontEnd::mirrorShownState(const Control& c, QWidget* w)
         auto* picture = static_cast<ImageWidget*>(w);
         picture->setMark(shown.mark ? std::optional(colourOr(shown.mark, Qt::black)) : std::nullopt);
         picture->setChosen(shown.selected);
-        picture->setBadge(drawnBadge(orv_, c.id, shown, scale_));
+        picture->setBadge(badgeOf(c.id, shown));
     }
     if (c.kind() == ControlKind::Button) {
         static_cast<ButtonWidget*>(w)->setChosen(shown.selected);
@@ -585,6 +582,21 @@ void FrontEnd::mirrorShownState(const Control& c, QWidget* w)
             input->setPlaceholderText(hint);
         }
     }
+}
+
+std::optional<DrawnBadge> FrontEnd::badgeOf(ControlId picture, const ShownState& shown) const
+{
+    const std::optional<ControlId> caption = captionUnder(picture);
+    if (!shown.badge || !caption) {
+        return std::nullopt;
+    }
+    const Control& label = orv_.control(*caption);
+    const QFont font = controlFont(label, scale_);
+    const QWidget* labelWidget = builtWidget(*caption);
+    // Fitted afresh: the caption may change in the same mirror, after the picture.
+    const int size =
+        labelWidget != nullptr ? labelCaption(label, labelWidget->size()).fontSize : font.pixelSize();
+    return drawnBadge(*shown.badge, font, size);
 }
 
 bool FrontEnd::isShown(const Control& c) const
