@@ -275,6 +275,9 @@ public:
     // The urgency row of the disease a photo shows; nullptr for an empty name, an explanation record or a
     // disease the table does not know.
     [[nodiscard]] const UrgencyRow* urgencyOfPhoto(const QString& photo) const;
+    // The explanation text of the photo's disease opened by its level's condition line, in the content
+    // language; unchanged for a disease without a level.
+    [[nodiscard]] QString withUrgencyLine(const QString& text, const QString& photo) const;
     // The look-alikes of the entry on view that the records show, in the order of the table.
     [[nodiscard]] std::vector<const LookAlikePair*> lookAlikesOnView() const;
     // Shows the compare button while the entry on view has a look-alike.

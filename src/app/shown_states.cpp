@@ -51,8 +51,9 @@ void addUrgency(const Orv& orv, const Control& picture, ShownState& state)
     }
 }
 
-// The condition line opens the explanation of an entry whose disease has a level.
-void addConditionLine(const Orv& orv, ShownState& state)
+// The condition line opens the explanation of an entry whose disease has a level, in the detail view and
+// the large view.
+void addConditionLine(const Orv& orv, const Control& text, ShownState& state)
 {
     if (!orv.PB_TAB[0]) {
         return;
@@ -62,7 +63,7 @@ void addConditionLine(const Orv& orv, ShownState& state)
         return;
     }
     const QString& condition = orv.PB_LANGUAGE == 0 ? row->conditionJa : row->conditionEn;
-    state.highlightLine = conditionLineIndex(orv.TextAreaMain.text, condition);
+    state.highlightLine = conditionLineIndex(text.text, condition);
     if (state.highlightLine) {
         state.highlightColour = QString::fromLatin1(urgencyLook(row->level).lineColour);
     }
@@ -89,8 +90,8 @@ ShownState shownState(const Orv& orv, ControlId id)
     }
     if (showsADisease(id)) {
         addUrgency(orv, c, state);
-    } else if (id == ControlId::TextAreaMain) {
-        addConditionLine(orv, state);
+    } else if (id == ControlId::TextAreaMain || id == ControlId::TextAreaBig) {
+        addConditionLine(orv, c, state);
     }
     const ControlSpec& spec = controlSpec(id);
     if (spec.pageKey == PageKey::Previous) {

@@ -3,6 +3,7 @@
 #include "layout/font_sizes.h"
 #include "layout/screen_classes.h"
 #include "search/search_terms.h"
+#include "viewer/urgency_display.h"
 
 #include <algorithm>
 
@@ -85,6 +86,13 @@ const UrgencyRow* Orv::urgencyOfPhoto(const QString& photo) const
         return nullptr;
     }
     return viewer_urgency.find(diseaseKeyOfImage(photo));
+}
+
+QString Orv::withUrgencyLine(const QString& text, const QString& photo) const
+{
+    const UrgencyRow* urgency = urgencyOfPhoto(photo);
+    return urgency ? withConditionLine(text, PB_LANGUAGE == 0 ? urgency->conditionJa : urgency->conditionEn)
+                   : text;
 }
 
 std::vector<const LookAlikePair*> Orv::lookAlikesOnView() const

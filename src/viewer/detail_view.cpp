@@ -1,7 +1,6 @@
 #include "app/orv.h"
 #include "model/look.h"
 #include "screens/web_links.h"
-#include "viewer/urgency_display.h"
 
 namespace orv {
 namespace {
@@ -81,10 +80,7 @@ void Orv::MainDataSet(int slot)
     if (platform().installFileExists(text)) {
         TextMainSet(text);
         // How urgent the disease is opens its explanation.
-        if (const UrgencyRow* urgency = urgencyOfPhoto(PB_IMAGE[slot])) {
-            TextAreaMain.text = withConditionLine(
-                TextAreaMain.text, PB_LANGUAGE == 0 ? urgency->conditionJa : urgency->conditionEn);
-        }
+        TextAreaMain.text = withUrgencyLine(TextAreaMain.text, PB_IMAGE[slot]);
     }
     PB_TAB[0] = true;
     PB_TAB_BIG[0] = PB_DISEASE[slot];

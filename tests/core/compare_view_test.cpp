@@ -583,3 +583,15 @@ TEST(CompareLayout, KeepsItsPartsApartOnTheScreenAtEverySize)
         }
     }
 }
+
+TEST(UrgencyLine, TheLargeViewsTextOpensWithItToo)
+{
+    CompareApp given;
+    Orv& app = given.view(QStringLiteral("d01a.jpg"));
+    ASSERT_EQ(app.PB_BIG_MODE, 0);
+    app.pinch(ControlId::ImageMain, {orv::PinchPhase::Update, 1.3, 1.3});
+    ASSERT_TRUE(app.GroupBig.visible);
+    EXPECT_EQ(app.TextAreaBig.text,
+              QStringLiteral("Atopic dermatitis\n\nSee a doctor if it itches\n\nText.\n"));
+    EXPECT_EQ(orv::shownState(app, ControlId::TextAreaBig).highlightLine, 2);
+}
