@@ -29,7 +29,12 @@ std::optional<LookAlikeShown> firstRecordOf(const Orv& orv, const QString& key, 
 {
     const RecordLines& lines = language == 0 ? orv.PB_DATA : orv.PB_DATA2;
     const RecordColumns& columns = recordColumns(language);
+    const QByteArray prefix = key.toUtf8();
     for (qsizetype i = columns.firstLine; i < lines.size(); ++i) {
+        // A line of another disease is passed over by its first bytes, undecoded: the image id leads it.
+        if (lines.storage() == RecordLines::Storage::Utf8 && !lines.lineBytes(i).startsWith(prefix)) {
+            continue;
+        }
         const QString line = lines.at(i);
         if (!isSearchedLine(line)) {
             continue;
