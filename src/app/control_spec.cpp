@@ -47,7 +47,8 @@ constexpr ControlSpec compareCaption(ControlId id)
             .look = {.textColor = kDarkText, .backgroundColor = kLabelPlate},
             .gothic = true,
             .alignment = Alignment::Centre,
-            .spoken = {NameFrom::Text, "病名", "Disease", "", ""}};
+            .spoken = {NameFrom::Text, "病名", "Disease", "上の写真の病気の名前です。",
+                       "The name of the disease in the photo above."}};
 }
 
 // The 24 keyword buttons differ only in their handler; each is named by the keyword it shows.

@@ -440,7 +440,8 @@ TEST(CompareView, EveryControlHasANameAndADescriptionInTheContentLanguage)
         Orv& app = given.view(QStringLiteral("d01a.jpg"));
         app.tap(ControlId::ButtonCompare);
         for (const ControlId id :
-             {ControlId::ButtonCompare, ControlId::ImageCompare1, ControlId::ImageCompare2,
+             {ControlId::ButtonCompare, ControlId::ImageCompareBack, ControlId::ImageCompare1,
+              ControlId::LabelCompare1, ControlId::ImageCompare2, ControlId::LabelCompare2,
               ControlId::TextAreaCompare, ControlId::ButtonCompareClose, ControlId::ButtonCompareNext}) {
             SCOPED_TRACE(std::string(language) + " " + name(id));
             const orv::AccessibleText spoken = orv::accessibleText(app, id);
