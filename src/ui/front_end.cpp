@@ -591,12 +591,9 @@ std::optional<DrawnBadge> FrontEnd::badgeOf(ControlId picture, const ShownState&
         return std::nullopt;
     }
     const Control& label = orv_.control(*caption);
-    const QFont font = controlFont(label, scale_);
-    const QWidget* labelWidget = builtWidget(*caption);
-    // Fitted afresh: the caption may change in the same mirror, after the picture.
-    const int size =
-        labelWidget != nullptr ? labelCaption(label, labelWidget->size()).fontSize : font.pixelSize();
-    return drawnBadge(*shown.badge, font, size);
+    // Fitted afresh where the model places the caption: it may change in the same mirror, after the picture.
+    const int size = labelCaption(label, placeOf(label).size()).fontSize;
+    return drawnBadge(*shown.badge, controlFont(label, scale_), size);
 }
 
 bool FrontEnd::isShown(const Control& c) const
