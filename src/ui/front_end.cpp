@@ -152,6 +152,11 @@ void setOpacity(QWidget* widget, double opacity)
     effect->setOpacity(opacity);
 }
 
+// A badge is drawn a quarter larger than the caption under its picture, where it then takes no more than
+// this share of the picture's width.
+constexpr double kBadgeToCaption = 1.25;
+constexpr double kBadgeWidthShare = 0.75;
+
 // The caption under a picture of a disease, whose size its badge takes.
 std::optional<ControlId> captionUnder(ControlId picture)
 {
@@ -592,8 +597,16 @@ std::optional<DrawnBadge> FrontEnd::badgeOf(ControlId picture, const ShownState&
     }
     const Control& label = orv_.control(*caption);
     // Fitted afresh where the model places the caption: it may change in the same mirror, after the picture.
-    const int size = labelCaption(label, placeOf(label).size()).fontSize;
-    return drawnBadge(*shown.badge, controlFont(label, scale_), size);
+    const int least = labelCaption(label, placeOf(label).size()).fontSize;
+    // A quarter larger than the caption where the picture has the room, never smaller than the caption.
+    const QRectF room(QPointF(0, 0), QSizeF(placeOf(orv_.control(picture)).size()));
+    const QFont font = controlFont(label, scale_);
+    int size = static_cast<int>(std::lround(least * kBadgeToCaption));
+    DrawnBadge badge = drawnBadge(*shown.badge, font, size);
+    while (size > least && badgeRect(room, badge).width() > room.width() * kBadgeWidthShare) {
+        badge = drawnBadge(*shown.badge, font, --size);
+    }
+    return badge;
 }
 
 bool FrontEnd::isShown(const Control& c) const
