@@ -3,6 +3,7 @@
 #include "app/control_spec.h"
 #include "app/orv.h"
 #include "search/search_terms.h"
+#include "viewer/urgency_display.h"
 
 namespace orv {
 
@@ -50,6 +51,18 @@ QString placeAmongHits(const Orv& orv, int slot, bool english, const QString& di
     return pattern.arg(QString::number(place), QString::number(orv.PB_RESULT), disease);
 }
 
+// The name followed by how urgent the disease of the photo is: "2 of 14: Measles, see a doctor today".
+QString withUrgency(const Orv& orv, const QString& name, const std::optional<QString>& image, bool english)
+{
+    const QString photo = image && image->startsWith(QLatin1String("data/")) ? image->mid(5) : QString();
+    const UrgencyRow* urgency = orv.urgencyOfPhoto(photo);
+    if (urgency == nullptr) {
+        return name;
+    }
+    return name + (english ? QStringLiteral(", ") : QStringLiteral("、")) +
+           spokenUrgency(urgency->level, english ? 1 : 0);
+}
+
 QString spokenName(const Orv& orv, ControlId id, const SpokenText& row, bool english)
 {
     const QString fallback = inLanguage(english, row.nameJa, row.nameEn);
@@ -74,7 +87,18 @@ QString spokenName(const Orv& orv, ControlId id, const SpokenText& row, bool eng
         if (disease.isEmpty()) {
             return fallback;
         }
-        return row.from == NameFrom::Slot ? disease : placeAmongHits(orv, slot, english, disease);
+        if (row.from == NameFrom::Slot) {
+            return disease;
+        }
+        return withUrgency(orv, placeAmongHits(orv, slot, english, disease), control.image, english);
+    }
+    case NameFrom::Compared: {
+        const Control& caption =
+            orv.control(id == ControlId::ImageCompare1 ? ControlId::LabelCompare1 : ControlId::LabelCompare2);
+        const QString disease = spoken(caption.text);
+        return disease.isEmpty() ? fallback
+                                 : withUrgency(orv, QStringLiteral("%1: %2").arg(fallback, disease),
+                                               control.image, english);
     }
     case NameFrom::Version:
         return english ? QStringLiteral("Version %1").arg(QStringLiteral(ORV_VERSION))

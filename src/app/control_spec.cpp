@@ -36,6 +36,21 @@ constexpr const char* kPinchEn = "Spread two fingers to enlarge, pinch to go bac
 constexpr const char* kKeywordGroupJa = "押すと、下のボタンがこの種類のキーワードに変わります。";
 constexpr const char* kKeywordGroupEn = "Tap to show keywords of this kind on the buttons below.";
 
+constexpr const char* kCompareCloseJa = "つまむと見比べを閉じます。";
+constexpr const char* kCompareCloseEn = "Pinch to close the comparison.";
+
+// The names under the two photos of the compare view are alike.
+constexpr ControlSpec compareCaption(ControlId id)
+{
+    return {.id = id,
+            .text = u"",
+            .look = {.textColor = kDarkText, .backgroundColor = kLabelPlate},
+            .gothic = true,
+            .alignment = Alignment::Centre,
+            .spoken = {NameFrom::Text, "病名", "Disease", "上の写真の病気の名前です。",
+                       "The name of the disease in the photo above."}};
+}
+
 // The 24 keyword buttons differ only in their handler; each is named by the keyword it shows.
 constexpr ControlSpec keywordButton(ControlId id, TapHandler tap)
 {
@@ -94,6 +109,9 @@ constexpr std::array<ControlSpec, kControlCount> kControlSpecs{{
     {.id = GroupHelp,
      .escape = EscapeAction{ButtonHelpClose, false},
      .spoken = {NameFrom::Table, "使い方", "How to use", "", ""}},
+    {.id = GroupCompare,
+     .escape = EscapeAction{ButtonCompareClose, false},
+     .spoken = {NameFrom::Table, "似た病気との見比べ", "Look-alikes side by side", "", ""}},
     {.id = ImageBackMain,
      .look = {.image = "ImageBackMain1.jpg"},
      .newLook = {.image = "ImageBackMain3a.jpg"},
@@ -499,6 +517,54 @@ constexpr std::array<ControlSpec, kControlCount> kControlSpecs{{
      .keepsLegible = true,  // the refusal is the one thing such a screen shows
      .spoken = {NameFrom::TextEn, "申し訳ありません。この端末ではこのアプリは使えません。", "Message", "",
                 ""}},
+    {.id = ButtonCompare,
+     .tap = &Orv::ButtonCompare_clickHandler,
+     .look = {.faceColor = kMainButtonFace, .textColor = kLightText},
+     .hidden = true,
+     .newLook = {.faceColor = kButtonGrey, .textColor = kBlack},
+     .caption = {u"見比べる", u"Compare"},
+     .gothic = true,
+     .spoken = {NameFrom::Table, "似た病気と見比べる", "Compare with a look-alike",
+                "この病気とよく間違えられる病気の写真を並べ、見分け方を表示します。",
+                "Shows this disease beside one it is often mistaken for, with how to tell them apart."}},
+    {.id = ImageCompareBack,
+     .look = {.image = "ImageBackBig1.jpg"},
+     .newLook = {.image = "ImageBackMain3.jpg"},
+     .spoken = {NameFrom::Table, "背景", "Background", kBackgroundJa, kBackgroundEn}},
+    {.id = ImageCompare1,
+     .pinch = &Orv::ImageCompare_pinchHandler,
+     .look = {.image = "Back2.jpg"},
+     .spoken = {NameFrom::Compared, "表示中の写真", "Photo on view", kCompareCloseJa, kCompareCloseEn}},
+    compareCaption(LabelCompare1),
+    {.id = ImageCompare2,
+     .pinch = &Orv::ImageCompare_pinchHandler,
+     .look = {.image = "Back2.jpg"},
+     .spoken = {NameFrom::Compared, "似た病気の写真", "Look-alike photo", kCompareCloseJa, kCompareCloseEn}},
+    compareCaption(LabelCompare2),
+    {.id = TextAreaCompare,
+     .pinch = &Orv::ImageCompare_pinchHandler,
+     .text = u"",
+     .look = {.textColor = kDarkText, .backgroundColor = kTextBackground},
+     .newLook = {.textColor = kBlack, .backgroundColor = kLightTextBackground},
+     .gothic = true,
+     .spoken = {NameFrom::Table, "見分け方", "How to tell them apart", "並べた二つの病気の見分け方です。",
+                "How to tell the two diseases shown apart."}},
+    {.id = ButtonCompareClose,
+     .tap = &Orv::ButtonCompareClose_clickHandler,
+     .look = {.faceColor = kPanelButtonFace, .textColor = kLightText},
+     .caption = {u"閉じる", u"Close"},
+     .gothic = true,
+     .spoken = {NameFrom::Text, "閉じる", "Close", "見比べをやめて、元の画面に戻ります。",
+                "Closes the comparison and goes back to the entry on view."}},
+    {.id = ButtonCompareNext,
+     .tap = &Orv::ButtonCompareNext_clickHandler,
+     .look = {.faceColor = kMainButtonFace, .textColor = kLightText},
+     .hidden = true,
+     .newLook = {.faceColor = kButtonGrey, .textColor = kBlack},
+     .caption = {u"次の似た病気", u"Next look-alike"},
+     .gothic = true,
+     .spoken = {NameFrom::Text, "次の似た病気", "Next look-alike", "よく似た別の病気と見比べます。",
+                "Compares with another disease that looks alike."}},
 
 }};
 

@@ -55,6 +55,7 @@ enum class NameFrom {
     Hits,       // the hit counter: "34 hits"
     Page,       // the page counter: "page 2"
     Version,    // "Version 1.2.0"
+    Compared,   // a photo of the compare view: the row's name, the disease under it and its urgency
 };
 
 // What a screen reader says for a control, in the content language: its name (what it is or shows) and

@@ -136,6 +136,11 @@ QJsonObject dumpControls(const Orv& o, const ShownFields& addShown)
         j["selected"] = shown.selected ? QJsonValue(*shown.selected) : QJsonValue(QJsonValue::Null);
         j["enabled"] = shown.enabled ? QJsonValue(*shown.enabled) : QJsonValue(QJsonValue::Null);
         j["placeholder"] = optionalText(shown.placeholder);
+        j["urgency"] = optionalText(shown.urgency);
+        j["badge"] = shown.badge ? QJsonValue(shown.badge->text) : QJsonValue(QJsonValue::Null);
+        j["conditionLine"] =
+            shown.highlightLine ? QJsonValue(*shown.highlightLine) : QJsonValue(QJsonValue::Null);
+        j["conditionColor"] = optionalText(shown.highlightColour);
         if (addShown) {
             addShown(c->id, j);
         }

@@ -10,7 +10,9 @@
 #include "search/search_engine.h"
 #include "search/search_result.h"
 #include "search/search_terms.h"
+#include "viewer/look_alikes.h"
 #include "viewer/pinch_zoom.h"
+#include "viewer/urgency_table.h"
 
 #include <QString>
 #include <QStringList>
@@ -108,6 +110,14 @@ public:
     FillerWords ser_fillers;
     // The hits of the last search, in the order the strip shows them.
     SearchResult ser_result;
+
+    // Viewer tables: how urgent each disease is (data/urgency.txt) and which diseases look alike
+    // (data/look_alikes.txt); a missing table is an empty one. The look-alike the compare view shows, among
+    // those of the entry on view.
+    UrgencyTable viewer_urgency;
+    LookAlikeTable viewer_look_alikes;
+    std::vector<LookAlikeShown> viewer_compared;  // of the entry on view, in the content language
+    int viewer_compare_index = 0;
 
     // ---- Panels and controls ----------------------------------------------------------------------
 #define ORV_DECLARE_PANEL(name) Control name;
@@ -278,6 +288,26 @@ public:
     void ButtonClear_clickHandler();
     void ImageMain_clickHandler();
     void ImageBig_clickHandler();
+
+    // ---- Urgency and the compare view ----------------------------------------------------------------
+    void loadViewerTables();
+    // The urgency row of the disease a photo shows; nullptr for an empty name, an explanation record or a
+    // disease the table does not know.
+    [[nodiscard]] const UrgencyRow* urgencyOfPhoto(const QString& photo) const;
+    // The explanation text of the photo's disease opened by its level's condition line, in the content
+    // language; unchanged for a disease without a level.
+    [[nodiscard]] QString withUrgencyLine(const QString& text, const QString& photo) const;
+    // The look-alikes of the entry on view that the records show, in the order of the table.
+    [[nodiscard]] std::vector<const LookAlikePair*> lookAlikesOnView() const;
+    // Shows the compare button while the entry on view has a look-alike.
+    void showCompareButton();
+    // Lays the compare view out for the screen class and the content language.
+    void layoutCompareView();
+    void ButtonCompare_clickHandler();
+    void ButtonCompareClose_clickHandler();
+    void ButtonCompareNext_clickHandler();
+    // A pinch-in on a photo or the text of the compare view closes it.
+    void ImageCompare_pinchHandler(const PinchReport& report);
 
     // ---- Enlarged views and pinch zoom -------------------------------------------------------------
     void ImageMain_pinchHandler(const PinchReport& report);

@@ -4,6 +4,7 @@
 #include "app/orv.h"
 #include "keywords/keywords.h"
 #include "model/look.h"
+#include "viewer/urgency_display.h"
 
 namespace orv {
 
@@ -24,6 +25,50 @@ bool keywordChosen(const Orv& orv, const Control& button)
     return !term.isEmpty() && orv.TextInputKeyword.text.split(QChar(u' '), Qt::SkipEmptyParts).contains(term);
 }
 
+// The photo a picture control shows, relative to data/; empty for a design picture.
+QString photoOf(const Control& picture)
+{
+    const QLatin1String data("data/");
+    return picture.image && picture.image->startsWith(data) ? picture.image->mid(data.size()) : QString();
+}
+
+bool showsADisease(ControlId id)
+{
+    return isThumbnail(id) || id == ControlId::ImageCompare1 || id == ControlId::ImageCompare2;
+}
+
+void addUrgency(const Orv& orv, const Control& picture, ShownState& state)
+{
+    const UrgencyRow* row = orv.urgencyOfPhoto(photoOf(picture));
+    if (row == nullptr) {
+        return;
+    }
+    state.urgency = QString::fromLatin1(urgencyName(row->level));
+    if (carriesBadge(row->level)) {
+        const UrgencyLook& look = urgencyLook(row->level);
+        state.badge = UrgencyBadge{badgeText(row->level, orv.PB_LANGUAGE),
+                                   QString::fromLatin1(look.badgeFace), QString::fromLatin1(look.badgeText)};
+    }
+}
+
+// The condition line opens the explanation of an entry whose disease has a level, in the detail view and
+// the large view.
+void addConditionLine(const Orv& orv, const Control& text, ShownState& state)
+{
+    if (!orv.PB_TAB[0]) {
+        return;
+    }
+    const UrgencyRow* row = orv.urgencyOfPhoto(orv.PB_TAB_BIG2[0]);
+    if (row == nullptr) {
+        return;
+    }
+    const QString& condition = orv.PB_LANGUAGE == 0 ? row->conditionJa : row->conditionEn;
+    state.highlightLine = conditionLineIndex(text.text, condition);
+    if (state.highlightLine) {
+        state.highlightColour = QString::fromLatin1(urgencyLook(row->level).lineColour);
+    }
+}
+
 }  // namespace
 
 ShownState shownState(const Orv& orv, ControlId id)
@@ -42,6 +87,11 @@ ShownState shownState(const Orv& orv, ControlId id)
         state.selected = c.faceColor == QLatin1String(palette::kShownTabFace);
     } else if (isKeywordButton(id)) {
         state.selected = keywordChosen(orv, c);
+    }
+    if (showsADisease(id)) {
+        addUrgency(orv, c, state);
+    } else if (id == ControlId::TextAreaMain || id == ControlId::TextAreaBig) {
+        addConditionLine(orv, c, state);
     }
     const ControlSpec& spec = controlSpec(id);
     if (spec.pageKey == PageKey::Previous) {

@@ -76,6 +76,7 @@ void Orv::startup()
     PB_DATA = fu_read_records(QStringLiteral("data/pm81.txt"));
     PB_DATA2 = fu_read_records(QStringLiteral("data/pm81e.txt"));
     loadSearchTables();
+    loadViewerTables();
 
     for (const auto& list : kKeywordListFiles) {
         this->*list.field = fu_read_lines(QString::fromLatin1(list.path));
@@ -104,6 +105,7 @@ void Orv::startup()
     Keyword1Set();
 
     chooseScreenClass();
+    layoutCompareView();
 
     platform_.setAutoOrientation(true);
     platform_.installOrientationFilter([this](Orientation next) { return onOrientationChanging(next); });

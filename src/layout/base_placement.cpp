@@ -1,5 +1,7 @@
 #include "layout/base_placement.h"
 
+#include "layout/compare_layout.h"
+
 namespace orv {
 
 namespace {
@@ -18,6 +20,7 @@ constexpr Placement kBasePlacement[] = {
     {ControlId::GroupCopyright, 0, 0, 1280, 800, kNoFont},
     {ControlId::GroupWarning, 0, 0, 1280, 800, kNoFont},
     {ControlId::GroupHelp, 0, 0, 1280, 800, kNoFont},
+    {ControlId::GroupCompare, 0, 0, 1280, 800, kNoFont},
 
     // main screen
     {ControlId::ImageBackMain, 0, 0, 1280, 800, kNoFont},
@@ -48,7 +51,9 @@ constexpr Placement kBasePlacement[] = {
     {ControlId::TextInputMain, 930, 212, 320, 46, 18},
     {ControlId::ButtonGoogle, 930, 268, 152, 64, 15},
     {ControlId::ButtonSearch, 1098, 268, 152, 64, 20},
-    {ControlId::ButtonClear, 765, 346, 150, 120, 20},
+    // Clear and the compare button share one place
+    clearPart({ControlId::ButtonClear, 765, 346, 150, 120, 20}),
+    comparePart({ControlId::ButtonClear, 765, 346, 150, 120, 20}),
     {ControlId::ButtonHelp, 930, 346, 152, 120, 15},
     {ControlId::ButtonCopyright, 1098, 346, 152, 120, 15},
     {ControlId::TextAreaMain, 765, 484, 484, 227, 17},
@@ -134,6 +139,16 @@ constexpr Placement kBasePlacement[] = {
     {ControlId::ButtonHelpClose, 8, 4, 80, 44, 22},
     {ControlId::TextAreaHelp, 0, 52, 1280, 748, 18},
     {ControlId::LabelErrorMes, 80, 340, 1120, 80, 32},
+
+    // compare view, as its layout gives it for this screen (start-up lays it out again for the class)
+    {ControlId::ImageCompareBack, 0, 0, 1280, 800, kNoFont},
+    {ControlId::ButtonCompareClose, 20, 20, 120, 44, 20},
+    {ControlId::ButtonCompareNext, 1060, 20, 200, 44, 20},
+    {ControlId::ImageCompare1, 20, 84, 610, 423, kNoFont},
+    {ControlId::ImageCompare2, 650, 84, 610, 423, kNoFont},
+    {ControlId::LabelCompare1, 20, 517, 610, 48, 17},
+    {ControlId::LabelCompare2, 650, 517, 610, 48, 17},
+    {ControlId::TextAreaCompare, 20, 575, 1240, 205, 24},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "layout/fixed_layouts.h"
 
 #include "layout/base_placement.h"
+#include "layout/compare_layout.h"
 #include "layout/strip_labels.h"
 #include "model/control.h"
 
@@ -742,6 +743,7 @@ std::vector<Placement> fixedPlacement(const FixedLayout& layout, int contentLang
             row = helpTextOnScreen(row, screen);
         }
     }
+    shareClearPlace(rows);
     return rows;
 }
 

@@ -1,5 +1,6 @@
 #include "layout/proportional.h"
 
+#include "layout/compare_layout.h"
 #include "layout/proportional_design.h"
 #include "layout/strip_labels.h"
 
@@ -30,6 +31,7 @@ public:
             place(row);
         }
         giveStripLabelsTheirRoom(out_.placements, [](int font) { return naturalLabelHeight(font, 2); });
+        shareClearPlace(out_.placements);
         return std::move(out_);
     }
 

@@ -11,7 +11,8 @@
     X(GroupNoImage)                                                                                          \
     X(GroupCopyright)                                                                                        \
     X(GroupWarning)                                                                                          \
-    X(GroupHelp)
+    X(GroupHelp)                                                                                             \
+    X(GroupCompare)
 
 #define ORV_CONTROLS(X)                                                                                      \
     X(ImageBackMain, Image, GroupMain)                                                                       \
@@ -110,4 +111,13 @@
     X(ImageBackHelp, Image, GroupHelp)                                                                       \
     X(TextAreaHelp, TextArea, GroupHelp)                                                                     \
     X(ButtonHelpClose, Button, GroupHelp)                                                                    \
-    X(LabelErrorMes, Label, GroupHelp)
+    X(LabelErrorMes, Label, GroupHelp)                                                                       \
+    X(ButtonCompare, Button, GroupMain)                                                                      \
+    X(ImageCompareBack, Image, GroupCompare)                                                                 \
+    X(ImageCompare1, Image, GroupCompare)                                                                    \
+    X(LabelCompare1, Label, GroupCompare)                                                                    \
+    X(ImageCompare2, Image, GroupCompare)                                                                    \
+    X(LabelCompare2, Label, GroupCompare)                                                                    \
+    X(TextAreaCompare, TextArea, GroupCompare)                                                               \
+    X(ButtonCompareClose, Button, GroupCompare)                                                              \
+    X(ButtonCompareNext, Button, GroupCompare)

@@ -34,6 +34,8 @@ namespace {
 
 constexpr const char* kControlProperty = "orvControl";
 constexpr const char* kMirroredTextProperty = "orvMirroredText";
+// The condition line coloured in a text area, as "line colour", since its text was last set.
+constexpr const char* kColouredLineProperty = "orvColouredLine";
 
 // Each widget made for a control, and a text area's viewport, carry the control's identifier.
 void markControl(QObject* object, ControlId id)
@@ -148,6 +150,52 @@ void setOpacity(QWidget* widget, double opacity)
         widget->setGraphicsEffect(effect);
     }
     effect->setOpacity(opacity);
+}
+
+// A badge is drawn a quarter larger than the caption under its picture, where it then takes no more than
+// this share of the picture's width.
+constexpr double kBadgeToCaption = 1.25;
+constexpr double kBadgeWidthShare = 0.75;
+
+// The caption under a picture of a disease, whose size its badge takes.
+std::optional<ControlId> captionUnder(ControlId picture)
+{
+    for (int i = 0; i < kResultSlots; ++i) {
+        if (picture == kThumbnailIds[static_cast<std::size_t>(i)]) {
+            return kDiseaseLabelIds[static_cast<std::size_t>(i)];
+        }
+    }
+    if (picture == ControlId::ImageCompare1) {
+        return ControlId::LabelCompare1;
+    }
+    if (picture == ControlId::ImageCompare2) {
+        return ControlId::LabelCompare2;
+    }
+    return std::nullopt;
+}
+
+// The badge in the caption's font, at the size the caption is drawn: no smaller than what the reader
+// sees under the picture.
+DrawnBadge drawnBadge(const UrgencyBadge& badge, QFont font, int pixelSize)
+{
+    font.setPixelSize(std::max(1, pixelSize));
+    font.setBold(true);
+    return DrawnBadge{badge.text, colourOr(badge.faceColour, Qt::red), colourOr(badge.textColour, Qt::white),
+                      font};
+}
+
+void mirrorColouredLine(QPlainTextEdit& area, const ShownState& shown)
+{
+    const QString wanted = shown.highlightLine && shown.highlightColour
+                               ? QStringLiteral("%1 %2").arg(*shown.highlightLine).arg(*shown.highlightColour)
+                               : QString();
+    if (area.property(kColouredLineProperty).toString() == wanted) {
+        return;
+    }
+    area.setProperty(kColouredLineProperty, wanted);
+    if (!wanted.isEmpty()) {
+        colourLine(area, *shown.highlightLine, colourOr(shown.highlightColour, Qt::black));
+    }
 }
 
 }  // namespace
@@ -524,9 +572,13 @@ void FrontEnd::mirrorShownState(const Control& c, QWidget* w)
         auto* picture = static_cast<ImageWidget*>(w);
         picture->setMark(shown.mark ? std::optional(colourOr(shown.mark, Qt::black)) : std::nullopt);
         picture->setChosen(shown.selected);
+        picture->setBadge(badgeOf(c.id, shown));
     }
     if (c.kind() == ControlKind::Button) {
         static_cast<ButtonWidget*>(w)->setChosen(shown.selected);
+    }
+    if (c.kind() == ControlKind::TextArea) {
+        mirrorColouredLine(*static_cast<QPlainTextEdit*>(w), shown);
     }
     if (c.kind() == ControlKind::TextInput) {
         auto* input = static_cast<QLineEdit*>(w);
@@ -535,6 +587,26 @@ void FrontEnd::mirrorShownState(const Control& c, QWidget* w)
             input->setPlaceholderText(hint);
         }
     }
+}
+
+std::optional<DrawnBadge> FrontEnd::badgeOf(ControlId picture, const ShownState& shown) const
+{
+    const std::optional<ControlId> caption = captionUnder(picture);
+    if (!shown.badge || !caption) {
+        return std::nullopt;
+    }
+    const Control& label = orv_.control(*caption);
+    // Fitted afresh where the model places the caption: it may change in the same mirror, after the picture.
+    const int least = labelCaption(label, placeOf(label).size()).fontSize;
+    // A quarter larger than the caption where the picture has the room, never smaller than the caption.
+    const QRectF room(QPointF(0, 0), QSizeF(placeOf(orv_.control(picture)).size()));
+    const QFont font = controlFont(label, scale_);
+    int size = static_cast<int>(std::lround(least * kBadgeToCaption));
+    DrawnBadge badge = drawnBadge(*shown.badge, font, size);
+    while (size > least && badgeRect(room, badge).width() > room.width() * kBadgeWidthShare) {
+        badge = drawnBadge(*shown.badge, font, --size);
+    }
+    return badge;
 }
 
 bool FrontEnd::isShown(const Control& c) const
@@ -593,6 +665,18 @@ std::optional<FittedCaption> FrontEnd::drawnCaption(ControlId id) const
 
 void FrontEnd::addDrawnFields(ControlId id, QJsonObject& entry) const
 {
+    if (const auto* picture = qobject_cast<const ImageWidget*>(builtWidget(id));
+        picture && picture->badge()) {
+        // The badge as drawn, in device pixels: its font size and its place in the picture.
+        const DrawnBadge& badge = *picture->badge();
+        const QRectF box = badgeRect(QRectF(picture->rect()), badge);
+        entry[QStringLiteral("badgeFontSize")] =
+            static_cast<int>(std::lround(badge.font.pixelSize() / scale_));
+        entry[QStringLiteral("badgeBox")] = QJsonObject{{QStringLiteral("x"), box.x() / scale_},
+                                                        {QStringLiteral("y"), box.y() / scale_},
+                                                        {QStringLiteral("width"), box.width() / scale_},
+                                                        {QStringLiteral("height"), box.height() / scale_}};
+    }
     const std::optional<FittedCaption> caption = drawnCaption(id);
     if (!caption) {
         return;
@@ -656,6 +740,7 @@ void FrontEnd::mirrorControl(const Control& c, QWidget* w)
         auto* area = static_cast<QPlainTextEdit*>(w);
         if (area->property(kMirroredTextProperty).toString() != c.text) {
             area->setProperty(kMirroredTextProperty, c.text);
+            area->setProperty(kColouredLineProperty, QString());
             showPlainText(*area, c.text);
         }
         const QFont font = controlFont(c, scale_);

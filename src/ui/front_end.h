@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/orv.h"
+#include "app/shown_states.h"
 #include "ui/widgets.h"
 
 #include <QHash>
@@ -95,6 +96,8 @@ private:
     [[nodiscard]] bool isShown(const Control& control) const;
     // The caption a label of that control draws at that size.
     [[nodiscard]] FittedCaption labelCaption(const Control& control, const QSize& size) const;
+    // The badge a picture of an urgent disease carries, at the size its caption is drawn.
+    [[nodiscard]] std::optional<DrawnBadge> badgeOf(ControlId picture, const ShownState& shown) const;
     // After a search made from its box (typed and sent, or the search button pressed while the box or the
     // button had the focus) the focus goes to the first result, where Left and Right turn pages and a
     // screen reader says how many were found; it stays where it is when the search found nothing.

@@ -755,6 +755,14 @@ void ImageWidget::setMark(const std::optional<QColor>& colour)
     }
 }
 
+void ImageWidget::setBadge(const std::optional<DrawnBadge>& badge)
+{
+    if (badge_ != badge) {
+        badge_ = badge;
+        update();
+    }
+}
+
 void ImageWidget::setChosen(std::optional<bool> chosen)
 {
     if (chosen_ == chosen) {
@@ -790,6 +798,10 @@ void ImageWidget::paintEvent(QPaintEvent*)
         painter.setPen(QPen(*mark_, width));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2));
+    }
+    if (badge_) {
+        QPainter painter(this);
+        paintBadge(painter, QRectF(rect()), *badge_);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "model/control.h"
 #include "ui/caption_fit.h"
 #include "ui/thread_handoff.h"
+#include "ui/urgency_marks.h"
 
 #include <QAbstractButton>
 #include <QCache>
@@ -186,6 +187,9 @@ public:
     // A frame of that colour marks the picture; none without.
     void setMark(const std::optional<QColor>& colour);
     [[nodiscard]] const std::optional<QColor>& mark() const { return mark_; }
+    // The badge of an urgent disease in the picture's corner; none without.
+    void setBadge(const std::optional<DrawnBadge>& badge);
+    [[nodiscard]] const std::optional<DrawnBadge>& badge() const { return badge_; }
     // A picture a tap acts on is a button to a screen reader, with a press action that taps it.
     void setPressable(bool pressable) { pressable_ = pressable; }
     [[nodiscard]] bool pressable() const { return pressable_; }
@@ -231,6 +235,7 @@ private:
     std::optional<Pending> pending_;  // the decode under way on a worker thread
     quint64 request_ = 0;             // the decode that may still set pixmap_
     std::optional<QColor> mark_;
+    std::optional<DrawnBadge> badge_;
     bool pressable_ = false;
     std::optional<bool> chosen_;
 };

@@ -98,11 +98,14 @@ void Orv::MainDataSet(int slot)
     const QString text = dataPath(PB_TEXT[slot]);
     if (platform().installFileExists(text)) {
         TextMainSet(text);
+        // How urgent the disease is opens its explanation.
+        TextAreaMain.text = withUrgencyLine(TextAreaMain.text, PB_IMAGE[slot]);
     }
     PB_TAB[0] = true;
     PB_TAB_BIG[0] = PB_DISEASE[slot];
     PB_TAB_BIG2[0] = PB_IMAGE[slot];
     PB_TAB_BIG3[0] = PB_TEXT[slot];
+    showCompareButton();
 }
 
 void Orv::TextMainSet(const QString& path)
@@ -124,6 +127,7 @@ void Orv::ButtonClear_clickHandler()
     PB_TAB[0] = false;
     PB_TAB_BIG[0].clear();
     PB_TAB_BIG2[0].clear();
+    showCompareButton();
     if (PB_HARD_TYPE == 19) {
         relayoutProportionalOnClear();
     } else if (PB_HARD_TYPE <= 2) {

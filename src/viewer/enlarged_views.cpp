@@ -57,6 +57,7 @@ void Orv::ImageMain_pinchHandler(const PinchReport& report)
         const QString text = dataPath(PB_TAB_BIG3[0]);
         if (!PB_TAB_BIG3[0].isEmpty() && platform().installFileExists(text)) {
             TextBigSet(text);
+            TextAreaBig.text = withUrgencyLine(TextAreaBig.text, PB_TAB_BIG2[0]);
         } else {
             TextAreaBig.text.clear();
         }

@@ -222,6 +222,21 @@ TEST(ContentCheck, LayWordTableLeadingToRecordsIsAccepted)
     EXPECT_TRUE(findings.empty()) << listing(findings);
 }
 
+// An urgency table with a row for each of the three diseases of the small installation.
+const char* const kUrgencyRows =
+    "# key\tlevel\tja\ten\n"
+    "d01\tself-care\t家で様子を見てよいことが多いです。広がるときは受診\tUsually fine to care for at home\n"
+    "d02\tsee-doctor\t受診の目安：治らないとき\tSee a doctor if it does not heal\n"
+    "d03\tsame-day\t今日中に受診：広がるとき\tSee a doctor today if it spreads\n";
+
+TEST(ContentCheck, UrgencyTableWithARowForEachDiseaseIsAccepted)
+{
+    Content content;
+    content.files[QStringLiteral("data/urgency.txt")] = QByteArray(kUrgencyRows);
+    const std::vector<Finding> findings = content.check();
+    EXPECT_TRUE(findings.empty()) << listing(findings);
+}
+
 TEST(ContentCheck, TrailingCommaAndEmptyOneCharacterLinesAreAccepted)
 {
     Content content;
@@ -296,6 +311,19 @@ const std::vector<BrokenCase>& brokenCases()
          "data/lay_words.txt", 2, 1, "the keyword \"no-such-word\" for \"tummy\" finds no record", 0},
         {"LayWordNotUtf8", [](Content& c) { setLayWords(c, "belly\tdisease-a01\n\xFF\tx\n"); },
          Severity::Error, "data/lay_words.txt", 2, 1, "", 1},
+        // Urgency table
+        {"UrgencyRowWithUnknownLevel",
+         [](Content& c) {
+             c.files[QStringLiteral("data/urgency.txt")] =
+                 QByteArray(kUrgencyRows).replace("\tsame-day\t", "\turgent\t");
+         },
+         Severity::Error, "data/urgency.txt", 4, 1, "unknown level \"urgent\"", 2},
+        {"UrgencyTableWithoutADisease",
+         [](Content& c) {
+             c.files[QStringLiteral("data/urgency.txt")] =
+                 QByteArray(kUrgencyRows).left(QByteArray(kUrgencyRows).indexOf("d02\t"));
+         },
+         Severity::Error, "data/pm81.txt", 3, 1, "the disease d02 has no row", 2},
         // Japanese record file
         {"JapaneseKeywordsBeforePosition31",
          [](Content& c) {
@@ -446,6 +474,14 @@ const std::vector<BrokenCase>& brokenCases()
          Severity::Error, "ImageBackMain3a.jpg", 0, 0, "design picture ImageBackMain3a.jpg is missing", 1},
         {"DesignPictureNotAJpeg", [](Content& c) { c.files[QStringLiteral("Back1.jpg")] = "BM"; },
          Severity::Error, "Back1.jpg", 0, 0, "is not a JPEG file", 1},
+
+        // Look-alike table
+        {"LookAlikeOfAnUnknownDisease",
+         [](Content& c) {
+             c.files[QStringLiteral("data/look_alikes.txt")] =
+                 QStringLiteral("# pairs\nd01 d02\nja: あ。\nen: A.\n\nd03 d09\nja: い。\nen: B.\n").toUtf8();
+         },
+         Severity::Error, "data/look_alikes.txt", 6, 1, "no record shows the disease d09", 1},
     };
     return cases;
 }

@@ -1,4 +1,5 @@
 #include "app/orv.h"
+#include "layout/compare_layout.h"
 #include "layout/font_sizes.h"
 #include "layout/proportional.h"
 #include "layout/screen_classes.h"
@@ -186,7 +187,7 @@ constexpr ControlId kCarriers[] = {
     ControlId::ImageBackMain,    ControlId::ImageBackKeyword, ControlId::ImageBigBack,
     ControlId::ImageExBigBack,   ControlId::ImageBackHelp,    ControlId::ImageBackCopyright,
     ControlId::ImageBackNoImage, ControlId::ImageBackWarning, ControlId::ImageCopyright,
-    ControlId::ImageNoImage,     ControlId::ImageWarning,
+    ControlId::ImageNoImage,     ControlId::ImageWarning,     ControlId::ImageCompareBack,
 };
 
 // Two sets of controls never shown at the same time, which may therefore share a place.
@@ -325,6 +326,24 @@ int bigModeOf(const ScreenSample& s, const orv::ScreenClassRow& row)
     return row.bigMode.value_or(orv::acceptScreen(s.width, s.height, s.dpi).bigMode);
 }
 
+// The final placements with the compare view as the program lays it out over them, from the class's fonts.
+std::map<ControlId, Placement> withCompareView(const ProportionalLayout& layout, const ScreenSample& s)
+{
+    std::map<ControlId, Placement> placed = finalPlacements(layout);
+    const orv::CompareInput input{static_cast<double>(s.width),
+                                  static_cast<double>(s.height),
+                                  static_cast<double>(s.width),
+                                  static_cast<double>(s.height),
+                                  placed.at(ControlId::Disease1).fontSize,
+                                  layout.fonts[orv::fontIndex(orv::FontRole::ExplanationText)],
+                                  layout.fonts[orv::fontIndex(orv::FontRole::ExplanationEnlarged)],
+                                  placed.at(ControlId::ButtonClear).fontSize};
+    for (const Placement& p : orv::comparePlacement(input)) {
+        placed.insert_or_assign(p.control, p);
+    }
+    return placed;
+}
+
 TEST(ProportionalLayout, NothingOverlapsAndEverythingLiesOnEveryAcceptedScreen)
 {
     int laidOut = 0;
@@ -334,7 +353,7 @@ TEST(ProportionalLayout, NothingOverlapsAndEverythingLiesOnEveryAcceptedScreen)
             continue;
         }
         for (int language : {0, 1}) {
-            const auto placed = finalPlacements(layOut(row->hardType, s.width, s.height, language));
+            const auto placed = withCompareView(layOut(row->hardType, s.width, s.height, language), s);
             ++laidOut;
             const std::string where = std::to_string(s.width) + " x " + std::to_string(s.height) + " @ " +
                                       std::to_string(s.dpi) + ", class " + std::to_string(row->hardType) +

@@ -192,6 +192,31 @@ void runAction(FuzzInput& input, Orv& app, orv::testing::FakePlatform& platform)
     }
 }
 
+// Urgency and look-alike tables over the diseases the records name, made from the records and not from the
+// input, so that the corpus keeps its meaning: the levels in turn, each disease paired with the next.
+void addViewerTables(orv::testing::FakePlatform& platform, const QByteArray& records)
+{
+    static constexpr const char* kLevels[] = {"emergency", "same-day", "see-doctor", "self-care"};
+    QByteArray urgency;
+    QByteArray lookAlikes;
+    QByteArray previous;
+    int row = 0;
+    for (const QByteArray& line : records.split('\n')) {
+        const QByteArray key = line.left(3);
+        if (key.size() < 3 || key == previous) {
+            continue;
+        }
+        urgency += key + '\t' + kLevels[row % 4] + "\tja\ten\n";
+        if (!previous.isEmpty()) {
+            lookAlikes += previous + ' ' + key + "\nja: a\nen: b\n\n";
+        }
+        previous = key;
+        ++row;
+    }
+    platform.addFile(QStringLiteral("data/urgency.txt"), urgency);
+    platform.addFile(QStringLiteral("data/look_alikes.txt"), lookAlikes);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -206,7 +231,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            : orv::ScreenMetrics{double(input.below(250) * 16), double(input.below(250) * 16),
                                                 double(input.below(250) * 2)};
     platform.addFile(QStringLiteral("data/pm81.txt"), recordFile(input));
-    platform.addFile(QStringLiteral("data/pm81e.txt"), recordFile(input));
+    const QByteArray englishRecords = recordFile(input);
+    platform.addFile(QStringLiteral("data/pm81e.txt"), englishRecords);
+    addViewerTables(platform, englishRecords);
     if (input.below(2) == 0) {
         QString list;
         for (int i = input.below(30); i > 0; --i) {
@@ -225,6 +252,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < kMaxActions && !input.atEnd(); ++i) {
         runAction(input, *app, platform);
     }
+    // The compare view shows the entry on view, which nothing changes while the view covers the main screen.
+    ORV_FUZZ_CHECK(
+        !app->GroupCompare.visible ||
+        (app->PB_TAB[0] && app->ImageCompare1.image == QStringLiteral("data/") + app->PB_TAB_BIG2[0]));
     ORV_FUZZ_CHECK(!orv::dumpModel(*app, platform.opened).isEmpty());
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "shipped_front_end.h"
 #include "started_front_end.h"
 #include "utf8.h"
+#include "viewer/urgency_display.h"
 
 #include <QAccessible>
 #include <QWidget>
@@ -209,9 +210,13 @@ TEST(Accessibility, ThumbnailsAndThePhotoArePressableButtonsWithDistinctNames)
             ASSERT_NE(a, nullptr);
             EXPECT_EQ(a->role(), QAccessible::Button);
             const QString disease = s.app->control(orv::kDiseaseLabelIds[slot]).text;
-            const QString expected = english
-                                         ? QStringLiteral("%1 of %2: %3").arg(slot + 1).arg(hits).arg(disease)
-                                         : u("%2件中%1件目: %3").arg(slot + 1).arg(hits).arg(disease);
+            // The level of the disease follows its name: every shipped disease has one.
+            const orv::UrgencyRow* urgency = s.app->urgencyOfPhoto(s.app->PB_IMAGE[slot]);
+            ASSERT_NE(urgency, nullptr) << s.app->PB_IMAGE[slot].toStdString();
+            const QString level = orv::spokenUrgency(urgency->level, english ? 1 : 0);
+            const QString expected =
+                english ? QStringLiteral("%1 of %2: %3, %4").arg(slot + 1).arg(hits).arg(disease, level)
+                        : u("%2件中%1件目: %3、%4").arg(slot + 1).arg(hits).arg(disease, level);
             EXPECT_EQ(a->text(QAccessible::Name), expected);
             EXPECT_TRUE(a->state().checkable);
             EXPECT_FALSE(a->state().checked);

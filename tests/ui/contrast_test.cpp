@@ -126,6 +126,12 @@ const Screen kScreens[] = {
     {"help", [](orv::Orv& orv) { orv.ButtonHelp_clickHandler(); }},
     {"copyright", [](orv::Orv& orv) { orv.ButtonCopyright_clickHandler(); }},
     {"no result", [](orv::Orv& orv) { searchFor(orv, "zzzz"); }},
+    {"compare view",
+     [](orv::Orv& orv) {
+         searchFor(orv, orv.PB_LANGUAGE == 0 ? "湿疹" : "eczema");
+         orv.ImageS1_clickHandler();
+         orv.ButtonCompare_clickHandler();
+     }},
 };
 
 void expectReadable(Started& s, const std::string& where)

@@ -1,4 +1,6 @@
 #include "content_check.h"
+#include "look_alikes_check.h"
+#include "urgency_check.h"
 
 #include "content_reading.h"
 
@@ -14,6 +16,7 @@
 #include "search/search_terms.h"
 #include "search/text_folding.h"
 #include "viewer/pinch_zoom.h"
+#include "viewer/urgency_table.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -51,6 +54,7 @@ constexpr CodeRange kWideRanges[] = {
 // Read whole at start, without a test for their presence.
 constexpr const char* kLayWordsFile = "data/lay_words.txt";
 constexpr const char* kFillerWordsFile = "data/filler_words.txt";
+constexpr const char* kLookAlikesFile = "data/look_alikes.txt";
 constexpr const char* kPlainTexts[] = {"ReadMe.txt", "ReadMe_e.txt", "warning_ja.txt", "warning_en.txt"};
 
 constexpr char16_t kJapaneseRuler[] = u"**    7         17                          45";
@@ -234,6 +238,8 @@ public:
         checkLayWords();
         checkFillerWords();
         reportLeftOut();
+        checkLookAlikeTable();
+        checkUrgencyTable();
         sortFindings();
         return std::move(findings_);
     }
@@ -391,6 +397,9 @@ private:
         }
         const QString photo = photoFileName(line);
         const bool explanation = isExplanationRecord(photo);
+        if (!explanation) {
+            diseaseKeys_.insert(diseaseKeyOfImage(photo));
+        }
         checkPageCode(record, explanation);
         // An explanation record opens its page; its text id is not used.
         const bool textIdValid = !explanation && checkTextId(record);
@@ -878,6 +887,92 @@ private:
         return out;
     }
 
+    // ---- Look-alikes ----
+
+    // The table is optional: without it the compare view is never offered.
+    void checkLookAlikeTable()
+    {
+        const QString file = QString::fromLatin1(kLookAlikesFile);
+        if (!platform_.installFileExists(file)) {
+            return;
+        }
+        if (const std::optional<QByteArray> bytes =
+                readContentFile(file, QStringLiteral("look-alike table"), FileKind::LookAlikes)) {
+            for (Finding& finding : checkLookAlikes(file, *bytes, diseaseKeys_)) {
+                findings_.push_back(std::move(finding));
+            }
+        }
+    }
+
+    // ---- Urgency table ----
+
+    // The table is optional: without it no disease shows how urgent it is. With it, every shown disease
+    // needs its row, and its texts and the doctor page must agree with it (urgency_check.h).
+    void checkUrgencyTable()
+    {
+        const QString file = QString::fromLatin1(kUrgencyFile);
+        if (!platform_.installFileExists(file)) {
+            return;
+        }
+        const std::optional<QByteArray> bytes = readContentFile(file, QStringLiteral("urgency table"), FileKind::Urgency);
+        if (!bytes) {
+            return;
+        }
+        UrgencyContent content;
+        content.table = QString::fromUtf8(*bytes);
+        content.records = urgencyRecords();
+        for (const UrgencyRecord& record : content.records) {
+            if (!record.textFile.isEmpty() && !content.texts.contains(record.textFile)) {
+                content.texts.insert(record.textFile, installedText(record.textFile));
+            }
+        }
+        for (int language = 0; language < 2; ++language) {
+            content.doctorPage[language] = installedText(QString::fromLatin1(kDoctorPageFiles[language]));
+        }
+        for (Finding& finding : checkUrgency(content)) {
+            findings_.push_back(std::move(finding));
+        }
+    }
+
+    // The shown photo records of both record files, with their disease keys and installed texts.
+    std::vector<UrgencyRecord> urgencyRecords()
+    {
+        std::vector<UrgencyRecord> records;
+        for (const RecordFormat& format : kRecordFormats) {
+            const QString file = QString::fromLatin1(format.file);
+            if (!platform_.installFileExists(file)) {
+                continue;
+            }
+            const RecordColumns& columns = recordColumns(format.language);
+            const QStringList lines = app_.fu_read_lines(file);
+            for (qsizetype i = columns.firstLine; i < lines.size(); ++i) {
+                const QString& line = lines.at(i);
+                if (!isSearchedLine(line) || line.size() <= columns.diseaseStart) {
+                    continue;
+                }
+                const QString photo = photoFileName(line);
+                if (isExplanationRecord(photo)) {
+                    continue;
+                }
+                QString text =
+                    QLatin1String("data/") + explanationTextFileName(line, columns, format.language);
+                if (!platform_.installFileExists(text)) {
+                    text.clear();
+                }
+                records.push_back(
+                    {diseaseKeyOfImage(photo), file, static_cast<int>(i) + 1, format.language, text});
+            }
+        }
+        return records;
+    }
+
+    // An installed text read whole, or an empty text when it is not installed.
+    QString installedText(const QString& file)
+    {
+        const std::optional<QByteArray> bytes = platform_.readInstallFile(file);
+        return bytes ? QString::fromUtf8(*bytes) : QString();
+    }
+
     // ---- Symbolic links ----
 
     // A link that leaves the installation directory makes it depend on a file it does not hold, and the
@@ -949,6 +1044,7 @@ private:
     QHash<QString, NamedFile> missingTexts_;
     QHash<QString, NamedFile> missingPages_;
     QStringList missingOrder_;
+    QSet<QString> diseaseKeys_;  // of every record that shows a photo
 };
 
 }  // namespace
