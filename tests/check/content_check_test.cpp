@@ -228,6 +228,16 @@ TEST(ContentCheck, UrgencyTableWithARowForEachDiseaseIsAccepted)
     EXPECT_TRUE(findings.empty()) << listing(findings);
 }
 
+TEST(ContentCheck, DisplayNamesOfDiseasesAndExplanationPagesAreAccepted)
+{
+    Content content;
+    content.files[QStringLiteral("data/display_names.txt")] =
+        QStringLiteral("d01\t\tEczema (Atopic)\nd02\t水虫（足白癬）\tAthlete's foot\nexp01\t\tGuide\n")
+            .toUtf8();
+    const std::vector<Finding> findings = content.check();
+    EXPECT_TRUE(findings.empty()) << listing(findings);
+}
+
 TEST(ContentCheck, TrailingCommaAndEmptyOneCharacterLinesAreAccepted)
 {
     Content content;
@@ -293,6 +303,18 @@ const std::vector<BrokenCase>& brokenCases()
                  QByteArray(kUrgencyRows).left(QByteArray(kUrgencyRows).indexOf("d02\t"));
          },
          Severity::Error, "data/pm81.txt", 3, 1, "the disease d02 has no row", 2},
+        // Display-name table
+        {"DisplayNameOfNoRecord",
+         [](Content& c) {
+             c.files[QStringLiteral("data/display_names.txt")] =
+                 QStringLiteral("# key\tja\ten\nd01\t\tEczema (Atopic)\nd09\t乾癬\tPsoriasis\n").toUtf8();
+         },
+         Severity::Error, "data/display_names.txt", 3, 1, "the key d09 names no shown record", 1},
+        {"DisplayNameRowWithoutTheEnglishColumn",
+         [](Content& c) {
+             c.files[QStringLiteral("data/display_names.txt")] = QStringLiteral("d01\t湿疹\n").toUtf8();
+         },
+         Severity::Error, "data/display_names.txt", 1, 1, "2 fields", 1},
         // Japanese record file
         {"JapaneseKeywordsBeforePosition31",
          [](Content& c) {
