@@ -69,6 +69,7 @@ struct UrgencyCase {
     int line;
     const char* message;
     int findings;
+    orv::check::Severity severity = orv::check::Severity::Error;
 };
 
 std::vector<UrgencyCase> urgencyCases()
@@ -106,7 +107,7 @@ std::vector<UrgencyCase> urgencyCases()
          [](UrgencyContent& c) {
              c.table += u("d09\tself-care\t家で様子を見てよいことが多いです。\tUsually fine\n");
          },
-         "data/urgency.txt", 4, "d09 names no shown photo record", 1},
+         "data/urgency.txt", 4, "d09 names no shown photo record", 1, orv::check::Severity::Warning},
         {"EmergencyRowWithoutTheNumber",
          [](UrgencyContent& c) {
              c.table = u("d01\temergency\tすぐ救急へ\tGo to the hospital now\n") + u(kSeeDoctor);
@@ -209,8 +210,8 @@ TEST_P(UrgencyCheck, ReportsWhereTheTableAndTheTextsDisagree)
         return;
     }
     const bool found = std::any_of(findings.begin(), findings.end(), [&](const Finding& f) {
-        return f.severity == orv::check::Severity::Error && f.file == QLatin1String(c.file) &&
-               f.line == c.line && f.message.contains(u(c.message));
+        return f.severity == c.severity && f.file == QLatin1String(c.file) && f.line == c.line &&
+               f.message.contains(u(c.message));
     });
     EXPECT_TRUE(found) << "expected " << c.file << ":" << c.line << ": ..." << c.message << "\ngot:\n"
                        << listing(findings);

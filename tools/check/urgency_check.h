@@ -48,7 +48,8 @@ struct DoctorSign {
 
 // The findings, in file and line order of their sources:
 // - a row that is not a row (field count, empty field, unknown level, repeated key), by line;
-// - a disease of the record files without a row, at its first record; a row whose key has no record;
+// - a disease of the record files without a row, at its first record; a row whose key has no record
+//   (a warning: no record looks it up);
 // - an emergency row whose condition texts do not name the emergency number (119; 911 and "your local
 //   emergency number"), or whose disease's texts never call an ambulance;
 // - below emergency: a condition text that opens with the emergency call, a page sentence that calls an
