@@ -35,6 +35,8 @@ constexpr DoctorSign kDoctorSignTable[] = {
     {"b09", Urgency::SameDay, u"マダニ", "tick bite"},
     {"d15", Urgency::SameDay, u"新しい薬", "new medicine"},
     {"v03", Urgency::SameDay, u"水ぼうそうの人にふれた", "near someone with chickenpox"},
+    {"v04", Urgency::SameDay, u"発熱とともに全身の発疹", "a fever and a rash over the body"},
+    {"v10", Urgency::SameDay, u"生後3か月未満", "younger than 3 months"},
 };
 
 // The doctor page's headings, most urgent first.
