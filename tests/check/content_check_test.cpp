@@ -216,7 +216,7 @@ TEST(ContentCheck, LayWordTableLeadingToRecordsIsAccepted)
 // An urgency table with a row for each of the three diseases of the small installation.
 const char* const kUrgencyRows =
     "# key\tlevel\tja\ten\n"
-    "d01\tself-care\t家で様子を見てよいことが多いです。広がるときは受診\tUsually fine to care for at home\n"
+    "d01\tself-care\t家で様子を見てよいことが多いです。広がるときは受診\tUsually fine to care for at home;\n"
     "d02\tsee-doctor\t受診の目安：治らないとき\tSee a doctor if it does not heal\n"
     "d03\tsame-day\t今日中に受診：広がるとき\tSee a doctor today if it spreads\n";
 

@@ -105,7 +105,8 @@ std::vector<UrgencyCase> urgencyCases()
          "d02 has no row", 1},
         {"KeyWithoutRecords",
          [](UrgencyContent& c) {
-             c.table += u("d09\tself-care\t家で様子を見てよいことが多いです。\tUsually fine\n");
+             c.table +=
+                 u("d09\tself-care\t家で様子を見てよいことが多いです。\tUsually fine to care for at home;\n");
          },
          "data/urgency.txt", 4, "d09 names no shown photo record", 1, orv::check::Severity::Warning},
         {"EmergencyRowWithoutTheNumber",
@@ -114,7 +115,7 @@ std::vector<UrgencyCase> urgencyCases()
              c.texts[QStringLiteral("data/pd01.txt")] = u("湿疹\n\nすぐに救急車を呼びます。\n");
              c.texts[QStringLiteral("data/pd01e.txt")] = u("Eczema\n\nCall an ambulance now.\n");
          },
-         "data/urgency.txt", 1, "must name 119", 2},
+         "data/urgency.txt", 1, "must name 119", 3},
         {"EmergencyWhoseTextsNeverCall",
          [](UrgencyContent& c) {
              c.table = u("d01\temergency\t次のときはすぐ119番：息苦しい\tCall 911 or your local emergency "
@@ -128,7 +129,13 @@ std::vector<UrgencyCase> urgencyCases()
                          "number now if breathing is hard\n") +
                        u(kSeeDoctor);
          },
-         "data/urgency.txt", 1, "opens with the emergency call", 1},
+         "data/urgency.txt", 1, "opens with the emergency call", 2},
+        {"RowOpeningWithOtherWordsThanItsLevel",
+         [](UrgencyContent& c) {
+             c.table = u(kSelfCare) +
+                       u("d02\tsee-doctor\t受診の目安：治らないとき\tAsk a pharmacist if it does not heal\n");
+         },
+         "data/urgency.txt", 2, "a see-doctor row opens with", 1, orv::check::Severity::Warning},
         {"EnglishConditionWithOnly911",
          [](UrgencyContent& c) {
              c.table = u("d01\tself-care\t家で様子を見てよいことが多いです。息苦しいときは119番\t"

@@ -51,6 +51,20 @@ constexpr DoctorSection kDoctorSections[] = {
     {"visit", Urgency::SeeDoctor},
 };
 
+// The words that open the condition texts of each level, so that a reader meets the level first.
+struct LevelLead {
+    Urgency level;
+    const char16_t* ja;
+    const char* en;
+};
+
+constexpr LevelLead kLevelLeads[] = {
+    {Urgency::Emergency, u"次のときはすぐ119番：", "Call 911 or your local emergency number now if"},
+    {Urgency::SameDay, u"今日中に受診：", "See a doctor today"},
+    {Urgency::SeeDoctor, u"受診の目安：", "See a doctor"},
+    {Urgency::SelfCare, u"家で様子を見てよいことが多いです。", "Usually fine to care for at home;"},
+};
+
 // The words that open a condition text of the emergency level.
 constexpr const char16_t* kEmergencyLeadJa = u"次のときはすぐ119番";
 constexpr const char* kEmergencyLeadEn = "Call 911";
@@ -145,6 +159,15 @@ private:
                 QStringLiteral("a %1 row opens with the emergency call; open with its own level and name the "
                                "call as a condition")
                     .arg(levelName(row.level)));
+        }
+        for (const LevelLead& lead : kLevelLeads) {
+            if (lead.level == row.level && !(row.conditionJa.startsWith(QStringView(lead.ja)) &&
+                                             row.conditionEn.startsWith(QLatin1String(lead.en)))) {
+                add(kTableFile, row.line,
+                    QStringLiteral("a %1 row opens with 「%2」 and \"%3\"")
+                        .arg(levelName(row.level), QString::fromUtf16(lead.ja), QLatin1String(lead.en)),
+                    Severity::Warning);
+            }
         }
         if (namesNumber(row.conditionEn, 1) && !row.conditionEn.contains(QLatin1String(kLocalNumber))) {
             add(kTableFile, row.line,

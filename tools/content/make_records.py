@@ -1286,6 +1286,10 @@ def check_urgent_routes(ja_lines, en_lines):
 # ---------------------------------------------------------------------------
 URGENCY = os.path.join(DATA, "urgency.txt")
 LEVELS = ("emergency", "same-day", "see-doctor", "self-care")
+# The words that open the condition texts of each level.
+LEVEL_LEADS = {"emergency": ("次のときはすぐ119番：", "Call 911 or your local emergency number now if"),
+               "same-day": ("今日中に受診：", "See a doctor today"), "see-doctor": ("受診の目安：", "See a doctor"),
+               "self-care": ("家で様子を見てよいことが多いです。", "Usually fine to care for at home;")}
 LOCAL_NUMBER = "local emergency number"
 JA_CALL = re.compile(r"救急車|(?<![#0-9])119(?![0-9])")
 EN_CALL = re.compile(r"ambulance|(?<![#0-9])911(?![0-9])", re.I)
@@ -1338,6 +1342,9 @@ def check_urgency_table():
     counts = {level: 0 for level in LEVELS}
     for key, (_k, level, ja, en) in rows.items():
         counts[level] = counts.get(level, 0) + 1
+        lead = LEVEL_LEADS.get(level, ("", ""))
+        check(ja.startswith(lead[0]) and en.startswith(lead[1]),
+              f"urgency.txt: the {level} row of {key} opens with {lead[0]!r} and {lead[1]!r}")
         if key not in keys:
             continue
         texts = [read_raw(p).decode("utf-8") for p in disease_texts(keys[key]) if os.path.exists(p)]
