@@ -284,3 +284,43 @@ TEST(LayQueryTable, DiseaseKeyIsTheImageIdWithoutItsLetter)
 }
 
 }  // namespace
+
+// The words a worried reader uses for the signs of the urgent pages, typed as they are or through the
+// lay-word table, show the urgent page among the thumbnails of the first page.
+TEST_F(ShippedContent, UrgentSignsShowTheirPageOnTheFirstPage)
+{
+    const struct {
+        int language;
+        const char* query;
+        const char* disease;  // disease key
+    } routes[] = {
+        {0, "赤ちゃん 黄色", "d43"},
+        {0, "便が白い", "d43"},
+        {0, "うんちが白い", "d43"},
+        {1, "yellow baby", "d43"},
+        {1, "pale poop baby", "d43"},
+        {1, "white poop", "d43"},
+        {0, "口唇ヘルペス 赤ちゃん", "v11"},
+        {1, "cold sore on eczema", "v11"},
+        {0, "のどが苦しい", "d55"},
+        {0, "喉が苦しい", "d55"},
+        {0, "声がかすれる", "d56"},
+        {1, "throat closing", "d55"},
+        {1, "cant breathe", "d55"},
+        {1, "throat swelling", "d56"},
+        {0, "首が硬い", "d53"},
+        {0, "首がかたい", "d53"},
+        {1, "stiff neck", "d53"},
+        {1, "fever stiff neck", "d53"},
+    };
+    for (const auto& route : routes) {
+        const QString query = QString::fromUtf8(route.query);
+        const Shown first = shown(route.language, query, 1);
+        QStringList keys;
+        for (const QString& image : first.images) {
+            keys.append(diseaseKey(image));
+        }
+        EXPECT_TRUE(keys.contains(QLatin1String(route.disease)))
+            << route.query << ": the first page shows " << keys.join(u' ').toStdString();
+    }
+}
