@@ -129,7 +129,7 @@ std::vector<UrgencyCase> urgencyCases()
                          "number now if breathing is hard\n") +
                        u(kSeeDoctor);
          },
-         "data/urgency.txt", 1, "opens with the emergency call", 2},
+         "data/urgency.txt", 1, "opens with the emergency call", 3},
         {"RowOpeningWithOtherWordsThanItsLevel",
          [](UrgencyContent& c) {
              c.table = u(kSelfCare) +
@@ -142,7 +142,7 @@ std::vector<UrgencyCase> urgencyCases()
                          "Usually fine to care for at home; call 911 if breathing is hard\n") +
                        u(kSeeDoctor);
          },
-         "data/urgency.txt", 1, "names 911 without", 1},
+         "data/urgency.txt", 1, "names 911 without", 2},
 
         // The texts against the table
         {"UnconditionalCallBelowEmergency",
@@ -172,6 +172,9 @@ std::vector<UrgencyCase> urgencyCases()
                  u("Eczema\n\nIf breathing is hard, call an ambulance (119 in Japan, 911 in the US).\n");
          },
          "data/pd01e.txt", 3, "names only 911", 1},
+        {"TableNamesACallTheTextsNeverMake",
+         [](UrgencyContent& c) { c.table = u(kCallWhen) + u(kSeeDoctor); }, "data/urgency.txt", 1,
+         "its texts never call an ambulance", 1, orv::check::Severity::Warning},
         {"AdviceLinesAreNotCalls",
          [](UrgencyContent& c) {
              c.texts[QStringLiteral("data/pd02.txt")] = u("水虫\n\n迷うときは #7119 に電話できます。\n");

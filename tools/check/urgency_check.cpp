@@ -222,6 +222,16 @@ private:
             add(kTableFile, row.line,
                 QStringLiteral("%1 is an emergency, but its texts never call an ambulance").arg(row.key));
         }
+        const bool tableCalls =
+            row.conditionJa.contains(QStringView(u"119")) || namesNumber(row.conditionEn, 1);
+        if (row.level != Urgency::Emergency && tableCalls && !anyCall && !textFilesOf(row.key).isEmpty()) {
+            add(kTableFile, row.line,
+                QStringLiteral(
+                    "the condition texts of %1 name the emergency number, but its texts never call "
+                    "an ambulance")
+                    .arg(row.key),
+                Severity::Warning);
+        }
         if (row.level != Urgency::Emergency && anyCall &&
             !(row.conditionJa.contains(QStringView(u"119")) && namesNumber(row.conditionEn, 1))) {
             add(kTableFile, row.line,

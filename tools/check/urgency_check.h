@@ -56,6 +56,8 @@ struct DoctorSign {
 // - below emergency: a condition text that opens with the emergency call, a page sentence that calls an
 //   ambulance without saying when ("if", "when"; 「とき」「たら」「場合」), and a page that calls an
 //   ambulance for a sign the condition texts do not name with the number;
+// - below emergency, condition texts that name the number for a disease whose texts never call an
+//   ambulance (a warning);
 // - an English text that names 911 in a sentence without "your local emergency number";
 // - a sign of doctorSigns() that the doctor page leaves out or lists under a less urgent heading than
 //   the disease page gives it.

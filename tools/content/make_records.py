@@ -1357,6 +1357,9 @@ def check_urgency_table():
         else:
             check(not calls or names_call,
                   f"urgency.txt: the texts of {key} call an ambulance; its condition texts must say when")
+            if ("119" in ja or EN_911.search(en)) and not calls:
+                print(f"warning: urgency.txt: the condition texts of {key} name the emergency number, "
+                      "but its texts never call an ambulance")
             check(not ja.startswith("次のときはすぐ119番") and not en.startswith("Call 911"),
                   f"urgency.txt: {key} is {level}, but its row opens with the emergency call")
         check(not EN_911.search(en) or LOCAL_NUMBER in en, f"urgency.txt: {key}: names only 911")
