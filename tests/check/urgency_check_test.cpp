@@ -246,6 +246,7 @@ TEST(UrgencyWords, CallsConditionsAndSentences)
         {"息苦しいときは119番に電話します。", 0, true, true},
         {"迷ったら#7119に相談できます。", 0, false, true},
         {"こどもは#8000へ。", 0, false, false},
+        {"24時間以内に救急車を呼びます。", 0, true, false},
         {"Call an ambulance at once.", 1, true, false},
         {"If it spreads, call 911 or your local emergency number.", 1, true, true},
         {"Phone #7119 when you are unsure.", 1, false, true},

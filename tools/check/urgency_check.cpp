@@ -336,7 +336,7 @@ bool callsAmbulance(QStringView sentence, int language)
 bool isConditional(QStringView sentence, int language)
 {
     if (language == 0) {
-        static constexpr const char16_t* kMarks[] = {u"とき", u"たら", u"場合", u"なら", u"れば", u"時"};
+        static constexpr const char16_t* kMarks[] = {u"とき", u"たら", u"場合", u"なら", u"れば"};
         return std::any_of(std::begin(kMarks), std::end(kMarks),
                            [&](const char16_t* mark) { return sentence.contains(QStringView(mark)); });
     }
