@@ -1366,6 +1366,27 @@ def check_urgency_table():
     print("urgency levels: " + ", ".join(f"{level} {counts[level]}" for level in LEVELS))
 
 
+DISPLAY_NAMES = os.path.join(DATA, "display_names.txt")
+
+
+def check_display_names():
+    """Each row of the display-name table: a key, a Japanese and an English cell (one may be empty),
+    the key of a disease or an explanation record."""
+    keys = {disease_key(d["recs"][0][0]) for d in DISEASES} | {e[0] for e in EXPLANATIONS}
+    seen = set()
+    for n, line in enumerate(read_lines(DISPLAY_NAMES), start=1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        cells = line.split("\t")
+        if not check(len(cells) == 3 and cells[0] and (cells[1].strip() or cells[2].strip()),
+                     f"display_names.txt line {n}: not a row"):
+            continue
+        check(cells[0] not in seen, f"display_names.txt line {n}: {cells[0]} has a row already")
+        seen.add(cells[0])
+        if cells[0] not in keys:
+            print(f"warning: display_names.txt line {n}: {cells[0]} names no disease")
+
+
 def check_buttons(ja_lines, en_lines):
     """A button finds the same records in both languages; a disease button
     finds its disease, a head every disease of its group; every word of a
@@ -1487,6 +1508,7 @@ def verify():
     check_texts(ja_recs, en_recs)
     check_emergency_numbers()
     check_urgency_table()
+    check_display_names()
     # the query 'benign-tumor' reaches every benign tumour, and only through the pair
     check(",benign,tumor" in "".join(en_lines), "no benign,tumor pair")
 
