@@ -200,7 +200,7 @@ DISEASES = [
       [R("d01a", "乳児 小児 顔 ほお"), R("d01b", "小児 ひじ ひざ"),
        R("d01c", "大人 首 顔"), R("d01d", "大人 胴体 背中 うで")], head="ecz"),
     D("ecz", "d66", "乳児湿疹（赤ちゃんの湿疹）", "Baby eczema (infant rashes)",
-      "乳児湿疹=baby-eczema 乳児 新生児=newborn 湿疹 発疹 皮膚炎 赤い ぶつぶつ かさかさ かゆい 乾燥 肌荒れ= 顔 ほお うつらない",
+      "乳児湿疹=baby-eczema 赤ちゃんの発疹=baby-rashes 乳児 新生児=newborn 湿疹 発疹 皮膚炎 赤い ぶつぶつ かさかさ かゆい 乾燥 肌荒れ= 顔 ほお うつらない",
       [R("d66a", "にきび=pimples 新生児ざ瘡=baby-pimples 稗粒腫=milia 白い 鼻"),
        R("d66b", "頭 まゆ毛=eyebrows 黄色 乳児脂漏性皮膚炎=cradle-cap 脂漏性皮膚炎=dandruff-rash"),
        R("d66c", "口 よだれかぶれ=drool-rash じくじく かさぶた")], head="ecz"),
@@ -270,7 +270,7 @@ DISEASES = [
       [R("d18a", "顔 大人"), R("d18ab", "背中 盛り上がり"), R("d18b", "足の裏 足"),
        R("d18c", "小児 あざ うで")], head="tum"),
     D("tum", "d19", "脂漏性角化症（老人性いぼ）", "Age wart (seborrheic keratosis)",
-      "茶色 黒い 盛り上がり かゆい いぼ 老人性いぼ=age-wart 良性腫瘍 高齢者 うつらない",
+      "茶色 黒い 盛り上がり かゆい いぼ 老人性いぼ=age-wart 脂漏性角化症=seborrheic-keratosis 良性のできもの=harmless-growth 良性腫瘍 高齢者 うつらない",
       [R("d19a", "顔"), R("d19b", "胴体 背中")], head="tum"),
     D("tum", "d45", "老人性色素斑（しみ）", "Age spots (solar lentigo)",
       "しみ 茶色 日光 紫外線 顔 手 高齢者 大人 日光黒子=solar-lentigo 老人性しみ=liver-spots そばかす=freckles うつらない",
@@ -314,7 +314,7 @@ DISEASES = [
       "赤い 盛り上がり いちご状=strawberry-mark 赤あざ=red-birthmark あざ 良性腫瘍 乳児 小児 うつらない",
       [R("d24a", "うで"), R("d24b", "顔")], head="tum"),
     D("tum", "d51", "蒙古斑（青あざ）", "Mongolian spot (blue birthmark)",
-      "あざ 青あざ 乳児 小児 おしり 背中 生まれつき=present-at-birth うつらない",
+      "あざ 青あざ 青いあざ=slate-gray-birthmark 蒙古斑=dermal-melanocytosis 乳児 小児 おしり 背中 生まれつき=present-at-birth うつらない",
       [R("d51a")], head="col"),
     # ---------------- hair, pigment, acne and others ----------------
     D("oth", "d25", "円形脱毛症", "Patchy hair loss (alopecia areata)",
@@ -360,7 +360,7 @@ DISEASES = [
       "かゆい 赤い はれ ぶつぶつ 水ぶくれ 虫 虫さされ=bug-bites チャドクガ=caterpillar 毛虫=caterpillar-hairs うつらない",
       [R("d35a", "蚊=mosquito ハチ 小児 うで 脚"), R("d35b", "ダニ マダニ ノミ 大人 おなか")], head="rash"),
     D("phy", "d30", "老人性紫斑（内出血）", "Easy bruising (senile purpura)",
-      "紫斑 紫色 青あざ うで 手 高齢者 うつらない",
+      "紫斑 紫色 青あざ 日光紫斑=actinic-purpura うで 手 高齢者 うつらない",
       [R("d30a")], head="col"),
     # ---------------- skin signs of internal disease ----------------
     # the safest advice first: spots that do not fade are an emergency
