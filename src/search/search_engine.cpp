@@ -46,7 +46,9 @@ constexpr Xapian::doccount kMostRanked = 1000;
 
 // Words shorter than this are never corrected: too many words of the records lie one slip away.
 constexpr qsizetype kShortestCorrectedEnglish = 4;
-constexpr qsizetype kShortestCorrectedJapanese = 2;
+constexpr qsizetype kShortestCorrectedJapanese = 3;
+// Words shorter than this are read with one slip at most, longer ones with two.
+constexpr qsizetype kLongestOneSlipWord = 8;
 // At most this many equally near words are weighed against each other.
 constexpr int kMostCandidates = 4;
 // The longest word of the records looked for inside an unspaced piece, in characters.
@@ -378,7 +380,10 @@ struct SearchIndex::Impl {
         const bool typedKana = !segment && std::all_of(word.begin(), word.end(), [](QChar c) {
             return isKana(c.unicode()) || c == u'ー';
         });
-        const bool pairsHeld = !typedKana && grams > 0 && 2 * heldStrongly >= grams + (grams > 2 ? 1 : 0);
+        const bool allKana =
+            std::all_of(word.begin(), word.end(), [](QChar c) { return isKana(c.unicode()) || c == u'ー'; });
+        const bool pairsHeld =
+            !typedKana && !allKana && grams > 0 && 2 * heldStrongly >= grams + (grams > 2 ? 1 : 0);
         if (wholeHeld || pairsHeld || stemHeld ||
             (kanaWord && word.size() > 2 && (has(Field::Name, stem) || has(Field::Keyword, stem)))) {
             strength = Strength::Strong;
@@ -506,7 +511,9 @@ struct SearchIndex::Impl {
               std::any_of(word.begin(), word.end(), [](QChar c) { return isKana(c.unicode()); })))) {
             return {};
         }
-        const unsigned reach = japanese || word.size() <= 5 ? 1 : 2;
+        // Two slips only in a long word: a shorter one lies two letters from too many other words
+        // ("earache", "headache").
+        const unsigned reach = japanese || word.size() < kLongestOneSlipWord ? 1 : 2;
         const std::string typed = utf8(word);
         std::string first = db.get_spelling_suggestion(typed, reach);
         if (first.empty()) {
@@ -631,9 +638,10 @@ struct SearchIndex::Impl {
                 continue;
             }
             const bool first = leading && out.isEmpty();
-            if (kind(word.front()) == 1 && !first) {
-                const std::string stem = utf8(word.first(std::min<qsizetype>(2, word.size())));
-                if (word.size() < 2 || !(has(Field::Name, stem) || has(Field::Keyword, stem))) {
+            // A lone kana left after a particle is no ending either (ぼ of 首のぼ): kept, to be named.
+            if (kind(word.front()) == 1 && !first && word.size() > 1) {
+                const std::string stem = utf8(word.first(2));
+                if (!(has(Field::Name, stem) || has(Field::Keyword, stem))) {
                     continue;
                 }
             }

@@ -225,7 +225,7 @@ TEST(ContentCheck, LayWordTableLeadingToRecordsIsAccepted)
 // An urgency table with a row for each of the three diseases of the small installation.
 const char* const kUrgencyRows =
     "# key\tlevel\tja\ten\n"
-    "d01\tself-care\t家で様子を見てよいことが多いです。広がるときは受診\tUsually fine to care for at home\n"
+    "d01\tself-care\t家で様子を見てよいことが多いです。広がるときは受診\tUsually fine to care for at home;\n"
     "d02\tsee-doctor\t受診の目安：治らないとき\tSee a doctor if it does not heal\n"
     "d03\tsame-day\t今日中に受診：広がるとき\tSee a doctor today if it spreads\n";
 
@@ -233,6 +233,16 @@ TEST(ContentCheck, UrgencyTableWithARowForEachDiseaseIsAccepted)
 {
     Content content;
     content.files[QStringLiteral("data/urgency.txt")] = QByteArray(kUrgencyRows);
+    const std::vector<Finding> findings = content.check();
+    EXPECT_TRUE(findings.empty()) << listing(findings);
+}
+
+TEST(ContentCheck, DisplayNamesOfDiseasesAndExplanationPagesAreAccepted)
+{
+    Content content;
+    content.files[QStringLiteral("data/display_names.txt")] =
+        QStringLiteral("d01\t\tEczema (Atopic)\nd02\t水虫（足白癬）\tAthlete's foot\nexp01\t\tGuide\n")
+            .toUtf8();
     const std::vector<Finding> findings = content.check();
     EXPECT_TRUE(findings.empty()) << listing(findings);
 }
@@ -324,6 +334,18 @@ const std::vector<BrokenCase>& brokenCases()
                  QByteArray(kUrgencyRows).left(QByteArray(kUrgencyRows).indexOf("d02\t"));
          },
          Severity::Error, "data/pm81.txt", 3, 1, "the disease d02 has no row", 2},
+        // Display-name table
+        {"DisplayNameOfNoRecord",
+         [](Content& c) {
+             c.files[QStringLiteral("data/display_names.txt")] =
+                 QStringLiteral("# key\tja\ten\nd01\t\tEczema (Atopic)\nd09\t乾癬\tPsoriasis\n").toUtf8();
+         },
+         Severity::Error, "data/display_names.txt", 3, 1, "the key d09 names no shown record", 1},
+        {"DisplayNameRowWithoutTheEnglishColumn",
+         [](Content& c) {
+             c.files[QStringLiteral("data/display_names.txt")] = QStringLiteral("d01\t湿疹\n").toUtf8();
+         },
+         Severity::Error, "data/display_names.txt", 1, 1, "2 fields", 1},
         // Japanese record file
         {"JapaneseKeywordsBeforePosition31",
          [](Content& c) {

@@ -69,6 +69,7 @@ struct UrgencyCase {
     int line;
     const char* message;
     int findings;
+    orv::check::Severity severity = orv::check::Severity::Error;
 };
 
 std::vector<UrgencyCase> urgencyCases()
@@ -104,16 +105,17 @@ std::vector<UrgencyCase> urgencyCases()
          "d02 has no row", 1},
         {"KeyWithoutRecords",
          [](UrgencyContent& c) {
-             c.table += u("d09\tself-care\t家で様子を見てよいことが多いです。\tUsually fine\n");
+             c.table +=
+                 u("d09\tself-care\t家で様子を見てよいことが多いです。\tUsually fine to care for at home;\n");
          },
-         "data/urgency.txt", 4, "d09 names no shown photo record", 1},
+         "data/urgency.txt", 4, "d09 names no shown photo record", 1, orv::check::Severity::Warning},
         {"EmergencyRowWithoutTheNumber",
          [](UrgencyContent& c) {
              c.table = u("d01\temergency\tすぐ救急へ\tGo to the hospital now\n") + u(kSeeDoctor);
              c.texts[QStringLiteral("data/pd01.txt")] = u("湿疹\n\nすぐに救急車を呼びます。\n");
              c.texts[QStringLiteral("data/pd01e.txt")] = u("Eczema\n\nCall an ambulance now.\n");
          },
-         "data/urgency.txt", 1, "must name 119", 2},
+         "data/urgency.txt", 1, "must name 119", 3},
         {"EmergencyWhoseTextsNeverCall",
          [](UrgencyContent& c) {
              c.table = u("d01\temergency\t次のときはすぐ119番：息苦しい\tCall 911 or your local emergency "
@@ -127,14 +129,20 @@ std::vector<UrgencyCase> urgencyCases()
                          "number now if breathing is hard\n") +
                        u(kSeeDoctor);
          },
-         "data/urgency.txt", 1, "opens with the emergency call", 1},
+         "data/urgency.txt", 1, "opens with the emergency call", 3},
+        {"RowOpeningWithOtherWordsThanItsLevel",
+         [](UrgencyContent& c) {
+             c.table = u(kSelfCare) +
+                       u("d02\tsee-doctor\t受診の目安：治らないとき\tAsk a pharmacist if it does not heal\n");
+         },
+         "data/urgency.txt", 2, "a see-doctor row opens with", 1, orv::check::Severity::Warning},
         {"EnglishConditionWithOnly911",
          [](UrgencyContent& c) {
              c.table = u("d01\tself-care\t家で様子を見てよいことが多いです。息苦しいときは119番\t"
                          "Usually fine to care for at home; call 911 if breathing is hard\n") +
                        u(kSeeDoctor);
          },
-         "data/urgency.txt", 1, "names 911 without", 1},
+         "data/urgency.txt", 1, "names 911 without", 2},
 
         // The texts against the table
         {"UnconditionalCallBelowEmergency",
@@ -164,6 +172,9 @@ std::vector<UrgencyCase> urgencyCases()
                  u("Eczema\n\nIf breathing is hard, call an ambulance (119 in Japan, 911 in the US).\n");
          },
          "data/pd01e.txt", 3, "names only 911", 1},
+        {"TableNamesACallTheTextsNeverMake",
+         [](UrgencyContent& c) { c.table = u(kCallWhen) + u(kSeeDoctor); }, "data/urgency.txt", 1,
+         "its texts never call an ambulance", 1, orv::check::Severity::Warning},
         {"AdviceLinesAreNotCalls",
          [](UrgencyContent& c) {
              c.texts[QStringLiteral("data/pd02.txt")] = u("水虫\n\n迷うときは #7119 に電話できます。\n");
@@ -209,8 +220,8 @@ TEST_P(UrgencyCheck, ReportsWhereTheTableAndTheTextsDisagree)
         return;
     }
     const bool found = std::any_of(findings.begin(), findings.end(), [&](const Finding& f) {
-        return f.severity == orv::check::Severity::Error && f.file == QLatin1String(c.file) &&
-               f.line == c.line && f.message.contains(u(c.message));
+        return f.severity == c.severity && f.file == QLatin1String(c.file) && f.line == c.line &&
+               f.message.contains(u(c.message));
     });
     EXPECT_TRUE(found) << "expected " << c.file << ":" << c.line << ": ..." << c.message << "\ngot:\n"
                        << listing(findings);
@@ -235,6 +246,7 @@ TEST(UrgencyWords, CallsConditionsAndSentences)
         {"息苦しいときは119番に電話します。", 0, true, true},
         {"迷ったら#7119に相談できます。", 0, false, true},
         {"こどもは#8000へ。", 0, false, false},
+        {"24時間以内に救急車を呼びます。", 0, true, false},
         {"Call an ambulance at once.", 1, true, false},
         {"If it spreads, call 911 or your local emergency number.", 1, true, true},
         {"Phone #7119 when you are unsure.", 1, false, true},

@@ -569,13 +569,22 @@ TEST_F(FirstPage, SlipsOfSpellingAreNotSteeredElsewhere)
     }
 }
 
-// Slips of the kanji of a word for another of the same reading, as an input method gives them.
+// Slips of the kanji of a word for another of the same reading, as an input method gives them: read
+// through the lay-word table's list of such slips of the names, since no rule can tell 湿診 (a slip of
+// 湿疹) from 鼻水 (a word of its own, one kanji from 鼻血).
 TEST_F(FirstPage, SameReadingKanjiSlipsFindTheirDisease)
 {
     const std::pair<const char16_t*, const char*> slips[] = {
-        {u"湿診", "d01,d04,d07,d66"}, {u"伝線性紅斑", "v08"}, {u"肝班", "d39"}, {u"帯状放疹", "v01"},
-        {u"蕁麻診", "d14"},           {u"乾鮮", "d09"},       {u"白鮮", "f02"}, {u"水棟", "v03"},
-        {u"蜂窩織円", "b04"},         {u"紫班", "d34"},
+        {u"湿診", "d01,d04,d07,d66"},
+        {u"伝線性紅斑", "v08"},
+        {u"肝班", "d39"},
+        {u"帯状放疹", "v01"},
+        {u"蕁麻診", "d14"},
+        {u"乾鮮", "d09"},
+        {u"白鮮", "f01,f02,f03,f04,f05"},
+        {u"水棟", "v03"},
+        {u"蜂窩織円", "b04"},
+        {u"紫班", "d34"},
     };
     int right = 0;
     for (const auto& [query, disease] : slips) {
@@ -589,9 +598,7 @@ TEST_F(FirstPage, SameReadingKanjiSlipsFindTheirDisease)
         }
     }
     std::printf("[ rates    ] same-reading kanji slips found: %d of %zu\n", right, std::size(slips));
-    // Without a table of readings, a slip that lies as near to another word (乾鮮: 乾癬 or 乾燥) is
-    // left unread rather than guessed.
-    EXPECT_GE(right, 4);
+    EXPECT_EQ(right, static_cast<int>(std::size(slips)));
 }
 
 // The reader of both tables, on a table of its own.
@@ -625,3 +632,43 @@ TEST(LayQueryTable, DiseaseKeyIsTheImageIdWithoutItsLetter)
 }
 
 }  // namespace
+
+// The words a worried reader uses for the signs of the urgent pages, typed as they are or through the
+// lay-word table, show the urgent page among the thumbnails of the first page.
+TEST_F(ShippedContent, UrgentSignsShowTheirPageOnTheFirstPage)
+{
+    const struct {
+        int language;
+        const char* query;
+        const char* disease;  // disease key
+    } routes[] = {
+        {0, "赤ちゃん 黄色", "d43"},
+        {0, "便が白い", "d43"},
+        {0, "うんちが白い", "d43"},
+        {1, "yellow baby", "d43"},
+        {1, "pale poop baby", "d43"},
+        {1, "white poop", "d43"},
+        {0, "口唇ヘルペス 赤ちゃん", "v11"},
+        {1, "cold sore on eczema", "v11"},
+        {0, "のどが苦しい", "d55"},
+        {0, "喉が苦しい", "d55"},
+        {0, "声がかすれる", "d56"},
+        {1, "throat closing", "d55"},
+        {1, "cant breathe", "d55"},
+        {1, "throat swelling", "d56"},
+        {0, "首が硬い", "d53"},
+        {0, "首がかたい", "d53"},
+        {1, "stiff neck", "d53"},
+        {1, "fever stiff neck", "d53"},
+    };
+    for (const auto& route : routes) {
+        const QString query = QString::fromUtf8(route.query);
+        const Shown first = shown(route.language, query, 1);
+        QStringList keys;
+        for (const QString& image : first.images) {
+            keys.append(diseaseKey(image));
+        }
+        EXPECT_TRUE(keys.contains(QLatin1String(route.disease)))
+            << route.query << ": the first page shows " << keys.join(u' ').toStdString();
+    }
+}

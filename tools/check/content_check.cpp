@@ -1,5 +1,6 @@
 #include "content_check.h"
 #include "look_alikes_check.h"
+#include "display_name_check.h"
 #include "urgency_check.h"
 
 #include "content_reading.h"
@@ -240,6 +241,7 @@ public:
         reportLeftOut();
         checkLookAlikeTable();
         checkUrgencyTable();
+        checkDisplayNameTable();
         sortFindings();
         return std::move(findings_);
     }
@@ -914,7 +916,8 @@ private:
         if (!platform_.installFileExists(file)) {
             return;
         }
-        const std::optional<QByteArray> bytes = readContentFile(file, QStringLiteral("urgency table"), FileKind::Urgency);
+        const std::optional<QByteArray> bytes =
+            readContentFile(file, QStringLiteral("urgency table"), FileKind::Urgency);
         if (!bytes) {
             return;
         }
@@ -964,6 +967,39 @@ private:
             }
         }
         return records;
+    }
+
+    // ---- Display-name table ----
+
+    // Optional as the urgency table is; with it, each row is well formed and names a shown record.
+    void checkDisplayNameTable()
+    {
+        const QString file = QString::fromLatin1(kDisplayNamesFile);
+        if (!platform_.installFileExists(file)) {
+            return;
+        }
+        const std::optional<QByteArray> bytes =
+            readContentFile(file, QStringLiteral("display-name table"), FileKind::DisplayNames);
+        if (!bytes) {
+            return;
+        }
+        QSet<QString> keys;
+        for (const RecordFormat& format : kRecordFormats) {
+            const QString records = QString::fromLatin1(format.file);
+            if (!platform_.installFileExists(records)) {
+                continue;
+            }
+            const RecordColumns& columns = recordColumns(format.language);
+            const QStringList lines = app_.fu_read_lines(records);
+            for (qsizetype i = columns.firstLine; i < lines.size(); ++i) {
+                if (isSearchedLine(lines.at(i)) && lines.at(i).size() > columns.diseaseStart) {
+                    keys.insert(diseaseKeyOfImage(photoFileName(lines.at(i))));
+                }
+            }
+        }
+        for (Finding& finding : checkDisplayNames(QString::fromUtf8(*bytes), keys)) {
+            findings_.push_back(std::move(finding));
+        }
     }
 
     // An installed text read whole, or an empty text when it is not installed.

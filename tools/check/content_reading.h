@@ -11,7 +11,17 @@ namespace orv::check {
 
 // The kinds of file the checker reads, each up to a size of its own: a larger file is reported, not
 // read, so that the check never needs more than a few hundred megabytes whatever the installation holds.
-enum class FileKind { RecordFile, KeywordList, LayWords, FillerWords, LookAlikes, Urgency, Text, Picture };
+enum class FileKind {
+    RecordFile,
+    KeywordList,
+    LayWords,
+    FillerWords,
+    LookAlikes,
+    Urgency,
+    DisplayNames,
+    Text,
+    Picture
+};
 
 struct KindLimit {
     FileKind kind;
@@ -31,7 +41,9 @@ inline constexpr KindLimit kKindLimits[] = {
     {FileKind::Text, "text file", 16 * kMebibyte},
     {FileKind::Picture, "picture", 64 * kMebibyte},
     {FileKind::FillerWords, "filler-word table", kMebibyte},
-    {FileKind::LookAlikes, "look-alike table", kMebibyte},  {FileKind::Urgency, "urgency table", kMebibyte},
+    {FileKind::LookAlikes, "look-alike table", kMebibyte},
+    {FileKind::Urgency, "urgency table", kMebibyte},
+    {FileKind::DisplayNames, "display-name table", kMebibyte},
 };
 
 [[nodiscard]] const KindLimit& limitOf(FileKind kind);

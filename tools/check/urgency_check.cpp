@@ -34,6 +34,9 @@ constexpr DoctorSign kDoctorSignTable[] = {
     {"d31", Urgency::SameDay, u"糖尿病", "diabetes"},
     {"b09", Urgency::SameDay, u"マダニ", "tick bite"},
     {"d15", Urgency::SameDay, u"新しい薬", "new medicine"},
+    {"v03", Urgency::SameDay, u"水ぼうそうの人にふれた", "near someone with chickenpox"},
+    {"v04", Urgency::SameDay, u"発熱とともに全身の発疹", "a fever and a rash over the body"},
+    {"v10", Urgency::SameDay, u"生後3か月未満", "younger than 3 months"},
 };
 
 // The doctor page's headings, most urgent first.
@@ -46,6 +49,20 @@ constexpr DoctorSection kDoctorSections[] = {
     {"urgent", Urgency::Emergency},
     {"soon", Urgency::SameDay},
     {"visit", Urgency::SeeDoctor},
+};
+
+// The words that open the condition texts of each level, so that a reader meets the level first.
+struct LevelLead {
+    Urgency level;
+    const char16_t* ja;
+    const char* en;
+};
+
+constexpr LevelLead kLevelLeads[] = {
+    {Urgency::Emergency, u"次のときはすぐ119番：", "Call 911 or your local emergency number now if"},
+    {Urgency::SameDay, u"今日中に受診：", "See a doctor today"},
+    {Urgency::SeeDoctor, u"受診の目安：", "See a doctor"},
+    {Urgency::SelfCare, u"家で様子を見てよいことが多いです。", "Usually fine to care for at home;"},
 };
 
 // The words that open a condition text of the emergency level.
@@ -99,9 +116,9 @@ public:
     }
 
 private:
-    void add(const QString& file, int line, const QString& message)
+    void add(const QString& file, int line, const QString& message, Severity severity = Severity::Error)
     {
-        findings_.push_back({Severity::Error, file, line, line > 0 ? 1 : 0, message});
+        findings_.push_back({severity, file, line, line > 0 ? 1 : 0, message});
     }
 
     void checkKeys()
@@ -120,8 +137,9 @@ private:
         }
         for (const UrgencyRow& row : table_.rows()) {
             if (!keys.contains(row.key)) {
+                // No record looks the row up, so it misleads no one: a row written before its disease.
                 add(kTableFile, row.line,
-                    QStringLiteral("the key %1 names no shown photo record").arg(row.key));
+                    QStringLiteral("the key %1 names no shown photo record").arg(row.key), Severity::Warning);
             }
         }
     }
@@ -141,6 +159,15 @@ private:
                 QStringLiteral("a %1 row opens with the emergency call; open with its own level and name the "
                                "call as a condition")
                     .arg(levelName(row.level)));
+        }
+        for (const LevelLead& lead : kLevelLeads) {
+            if (lead.level == row.level && !(row.conditionJa.startsWith(QStringView(lead.ja)) &&
+                                             row.conditionEn.startsWith(QLatin1String(lead.en)))) {
+                add(kTableFile, row.line,
+                    QStringLiteral("a %1 row opens with 「%2」 and \"%3\"")
+                        .arg(levelName(row.level), QString::fromUtf16(lead.ja), QLatin1String(lead.en)),
+                    Severity::Warning);
+            }
         }
         if (namesNumber(row.conditionEn, 1) && !row.conditionEn.contains(QLatin1String(kLocalNumber))) {
             add(kTableFile, row.line,
@@ -194,6 +221,16 @@ private:
         if (row.level == Urgency::Emergency && !anyCall && !textFilesOf(row.key).isEmpty()) {
             add(kTableFile, row.line,
                 QStringLiteral("%1 is an emergency, but its texts never call an ambulance").arg(row.key));
+        }
+        const bool tableCalls =
+            row.conditionJa.contains(QStringView(u"119")) || namesNumber(row.conditionEn, 1);
+        if (row.level != Urgency::Emergency && tableCalls && !anyCall && !textFilesOf(row.key).isEmpty()) {
+            add(kTableFile, row.line,
+                QStringLiteral(
+                    "the condition texts of %1 name the emergency number, but its texts never call "
+                    "an ambulance")
+                    .arg(row.key),
+                Severity::Warning);
         }
         if (row.level != Urgency::Emergency && anyCall &&
             !(row.conditionJa.contains(QStringView(u"119")) && namesNumber(row.conditionEn, 1))) {
@@ -299,7 +336,7 @@ bool callsAmbulance(QStringView sentence, int language)
 bool isConditional(QStringView sentence, int language)
 {
     if (language == 0) {
-        static constexpr const char16_t* kMarks[] = {u"とき", u"たら", u"場合", u"なら", u"れば", u"時"};
+        static constexpr const char16_t* kMarks[] = {u"とき", u"たら", u"場合", u"なら", u"れば"};
         return std::any_of(std::begin(kMarks), std::end(kMarks),
                            [&](const char16_t* mark) { return sentence.contains(QStringView(mark)); });
     }

@@ -48,12 +48,16 @@ struct DoctorSign {
 
 // The findings, in file and line order of their sources:
 // - a row that is not a row (field count, empty field, unknown level, repeated key), by line;
-// - a disease of the record files without a row, at its first record; a row whose key has no record;
+// - a disease of the record files without a row, at its first record; a row whose key has no record
+//   (a warning: no record looks it up);
+// - a row whose condition texts do not open with the words of its level (a warning);
 // - an emergency row whose condition texts do not name the emergency number (119; 911 and "your local
 //   emergency number"), or whose disease's texts never call an ambulance;
 // - below emergency: a condition text that opens with the emergency call, a page sentence that calls an
 //   ambulance without saying when ("if", "when"; 「とき」「たら」「場合」), and a page that calls an
 //   ambulance for a sign the condition texts do not name with the number;
+// - below emergency, condition texts that name the number for a disease whose texts never call an
+//   ambulance (a warning);
 // - an English text that names 911 in a sentence without "your local emergency number";
 // - a sign of doctorSigns() that the doctor page leaves out or lists under a less urgent heading than
 //   the disease page gives it.

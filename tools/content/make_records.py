@@ -200,7 +200,7 @@ DISEASES = [
       [R("d01a", "乳児 小児 顔 ほお"), R("d01b", "小児 ひじ ひざ"),
        R("d01c", "大人 首 顔"), R("d01d", "大人 胴体 背中 うで")], head="ecz"),
     D("ecz", "d66", "乳児湿疹（赤ちゃんの湿疹）", "Baby eczema (infant rashes)",
-      "乳児湿疹=baby-eczema 乳児 新生児=newborn 湿疹 発疹 皮膚炎 赤い ぶつぶつ かさかさ かゆい 乾燥 肌荒れ= 顔 ほお うつらない",
+      "乳児湿疹=baby-eczema 赤ちゃんの発疹=baby-rashes 乳児 新生児=newborn 湿疹 発疹 皮膚炎 赤い ぶつぶつ かさかさ かゆい 乾燥 肌荒れ= 顔 ほお うつらない",
       [R("d66a", "にきび=pimples 新生児ざ瘡=baby-pimples 稗粒腫=milia 白い 鼻"),
        R("d66b", "頭 まゆ毛=eyebrows 黄色 乳児脂漏性皮膚炎=cradle-cap 脂漏性皮膚炎=dandruff-rash"),
        R("d66c", "口 よだれかぶれ=drool-rash じくじく かさぶた")], head="ecz"),
@@ -219,7 +219,7 @@ DISEASES = [
       [R("d05a", "大人 手のひら"), R("d05b", "いたい 指 大人")], head="ecz"),
     D("ecz", "d48", "汗疱（手足の水ぶくれ）", "Dyshidrotic eczema (pompholyx)",
       "かゆい 水ぶくれ ぶつぶつ 湿疹 異汗性湿疹=dyshidrotic-eczema 夏 汗 大人 うつらない",
-      [R("d48a", "手 指 手のひら"), R("d48b", "足 足の裏")], head="ecz"),
+      [R("d48a", "手 指 手のひら"), R("d48b", "足 足の裏 手")], head="ecz"),
     D("ecz", "d06", "汗疹（あせも）", "Heat rash (miliaria)",
       "かゆい 赤い ぶつぶつ あせも=heat-rash 汗 夏 うつらない",
       [R("d06a", "小児 首"), R("d06b", "乳児 小児 背中")], head="ecz"),
@@ -270,10 +270,10 @@ DISEASES = [
       [R("d18a", "顔 大人"), R("d18ab", "背中 盛り上がり"), R("d18b", "足の裏 足"),
        R("d18c", "小児 あざ うで")], head="tum"),
     D("tum", "d19", "脂漏性角化症（老人性いぼ）", "Age wart (seborrheic keratosis)",
-      "茶色 黒い 盛り上がり かゆい いぼ 老人性いぼ=age-wart 良性腫瘍 高齢者 うつらない",
+      "茶色 黒い 盛り上がり かゆい いぼ 老人性いぼ=age-wart 脂漏性角化症=seborrheic-keratosis 良性のできもの=harmless-growth 良性腫瘍 高齢者 うつらない",
       [R("d19a", "顔"), R("d19b", "胴体 背中")], head="tum"),
     D("tum", "d45", "老人性色素斑（しみ）", "Age spots (solar lentigo)",
-      "しみ 茶色 日光 紫外線 顔 手 高齢者 大人 日光黒子=solar-lentigo 老人性しみ=liver-spots うつらない",
+      "しみ 茶色 日光 紫外線 顔 手 高齢者 大人 日光黒子=solar-lentigo 老人性しみ=liver-spots そばかす=freckles うつらない",
       [R("d45a", "顔 ほお"), R("d45b", "手")], head="col"),
     D("tum", "d46", "軟性線維腫（首のいぼ）", "Skin tags",
       "首のいぼ 肌色 茶色 盛り上がり 良性腫瘍 いぼ アクロコルドン=acrochordon 大人 うつらない",
@@ -314,7 +314,7 @@ DISEASES = [
       "赤い 盛り上がり いちご状=strawberry-mark 赤あざ=red-birthmark あざ 良性腫瘍 乳児 小児 うつらない",
       [R("d24a", "うで"), R("d24b", "顔")], head="tum"),
     D("tum", "d51", "蒙古斑（青あざ）", "Mongolian spot (blue birthmark)",
-      "あざ 青あざ 乳児 小児 おしり 背中 生まれつき=present-at-birth うつらない",
+      "あざ 青あざ 青いあざ=slate-gray-birthmark 蒙古斑=dermal-melanocytosis 乳児 小児 おしり 背中 生まれつき=present-at-birth うつらない",
       [R("d51a")], head="col"),
     # ---------------- hair, pigment, acne and others ----------------
     D("oth", "d25", "円形脱毛症", "Patchy hair loss (alopecia areata)",
@@ -360,15 +360,15 @@ DISEASES = [
       "かゆい 赤い はれ ぶつぶつ 水ぶくれ 虫 虫さされ=bug-bites チャドクガ=caterpillar 毛虫=caterpillar-hairs うつらない",
       [R("d35a", "蚊=mosquito ハチ 小児 うで 脚"), R("d35b", "ダニ マダニ ノミ 大人 おなか")], head="rash"),
     D("phy", "d30", "老人性紫斑（内出血）", "Easy bruising (senile purpura)",
-      "紫斑 紫色 青あざ うで 手 高齢者 うつらない",
+      "紫斑 紫色 青あざ 日光紫斑=actinic-purpura うで 手 高齢者 うつらない",
       [R("d30a")], head="col"),
     # ---------------- skin signs of internal disease ----------------
     # the safest advice first: spots that do not fade are an emergency
     D("int", "d53", "発熱と押しても消えない斑点", "Fever with spots that do not fade",
-      "発熱 発熱と発疹=rash-with-fever 発熱と発疹=fever-and-rash 紫斑 点状出血=petechiae 押しても消えない発疹=does-not-fade 押しても消えない赤い点=non-blanching-rash 赤い点=red-dots コップで押す=glass-test 赤い 紫色 ぶつぶつ 発疹 青あざ 髄膜炎=meningitis 髄膜炎菌=meningococcal 血小板=low-platelets 血小板減少性紫斑病=itp 敗血症=sepsis 鼻血=nosebleed ぐったり=drowsy 全身 小児 大人 内臓疾患 救急=emergency",
+      "発熱 発熱と発疹=rash-with-fever 発熱と発疹=fever-and-rash 紫斑 点状出血=petechiae 押しても消えない発疹=does-not-fade 押しても消えない赤い点=non-blanching-rash 赤い点=red-dots コップで押す=glass-test 赤い 紫色 ぶつぶつ 発疹 青あざ 髄膜炎=meningitis 髄膜炎菌=meningococcal 血小板=low-platelets 血小板減少性紫斑病=itp 敗血症=sepsis 鼻血=nosebleed ぐったり=drowsy 首が硬い=stiff-neck 首が痛い=neck-pain 全身 小児 大人 内臓疾患 救急=emergency",
       [R("d53a", "脚 胴体")], head="rash"),
     D("int", "d31", "糖尿病性足潰瘍", "Diabetic foot ulcer",
-      "潰瘍 足 足の裏 指=toe 糖尿病 内臓疾患 大人 うつらない",
+      "潰瘍 足 足の裏 指=toe 糖尿病 しびれ=numbness 感覚がない= 内臓疾患 大人 うつらない",
       [R("d31a")], head="oth"),
     D("int", "d32", "皮膚瘙痒症（かゆみ）", "Itchy skin (generalized pruritus)",
       "かゆい かさかさ 乾燥 全身 腎臓=renal 肝臓=liver 内臓疾患 高齢者 うつらない",
@@ -383,7 +383,7 @@ DISEASES = [
       "赤い 顔 ほお 鼻 蝶形紅斑=butterfly-rash 発熱 日光 膠原病=connective-tissue-disease 内臓疾患 女性 うつらない",
       [R("d41a")], head="rash"),
     D("int", "d43", "黄疸", "Jaundice",
-      "黄色 かゆい 全身 白目=whites-of-the-eyes 目 肝臓=liver 内臓疾患 大人",
+      "黄色 かゆい 全身 白目=whites-of-the-eyes 目 肝臓=liver 内臓疾患 大人 乳児 新生児=newborn 新生児黄疸=newborn-jaundice 黄色い赤ちゃん=yellow-baby 黄色い肌=yellow-skin 便=stool 便が白い=pale-poop 白い便=pale-stools 灰色の便=gray-stools 胆道閉鎖症=biliary-atresia 尿が濃い=dark-urine",
       [R("d43a")], head="col"),
     # ---------------- fungal infections ----------------
     D("fun", "f01", "足白癬（みずむし）", "Athlete's foot (tinea pedis)",
@@ -445,7 +445,7 @@ DISEASES = [
       "発熱と発疹=rash-with-fever 発熱と発疹=fever-and-rash ウイルス はしか=measles 赤い ぶつぶつ 発疹 発熱 せき=cough 全身 顔 小児 感染症 うつる",
       [R("v04a")], head="vir"),
     D("vir", "v09", "風疹（三日ばしか）", "German measles (rubella)",
-      "発熱と発疹=rash-with-fever 発熱と発疹=fever-and-rash ウイルス 三日ばしか=german-measles 赤い ぶつぶつ 発疹 発熱 首のリンパ節=swollen-glands 全身 顔 小児 大人 妊娠=pregnancy 感染症 うつる",
+      "発熱と発疹=rash-with-fever 発熱と発疹=fever-and-rash ウイルス 三日ばしか=german-measles 三日はしか= 赤い ぶつぶつ 発疹 発熱 首のリンパ節=swollen-glands 全身 顔 小児 大人 妊娠=pregnancy 感染症 うつる",
       [R("v09a")], head="vir"),
     D("vir", "v10", "突発性発疹", "Roseola",
       "発熱と発疹=rash-with-fever 発熱と発疹=fever-and-rash ウイルス 赤い ぶつぶつ 発疹 発熱 高熱=high-fever 胴体 乳児 小児 感染症 うつる",
@@ -477,13 +477,13 @@ DISEASES = [
       "発熱と発疹=rash-with-fever 発熱と発疹=fever-and-rash 薬=medicine かぜ薬=cold-medicine 抗生物質=antibiotics 重症薬疹=severe-drug-rash スティーブンス・ジョンソン症候群=stevens-johnson-syndrome スティーブンスジョンソン= sjs=sjs 中毒性表皮壊死症=toxic-epidermal-necrolysis 水ぶくれ 皮がむける=skin-peeling 発熱 赤い 目 目の充血=red-eyes 口唇 口 全身 アレルギー 紅斑 救急=emergency うつらない",
       [R("d54a", "顔 胴体 大人")], head="rash"),
     D("ery", "d55", "アナフィラキシー", "Anaphylaxis (severe allergy)",
-      "アナフィラキシー=anaphylaxis アナフィラキシーショック=anaphylactic-shock アレルギー 重いアレルギー=severe-allergic-reaction 蕁麻疹= じんましん=hives 息苦しい=difficulty-breathing ゼーゼー=wheezing はれ 口唇 まぶた 全身 赤い 食物アレルギー=food-allergy 卵アレルギー=egg-allergy 牛乳アレルギー=milk-allergy 小麦アレルギー=wheat-allergy ピーナッツ=peanuts ナッツ=nuts 薬=medicine ハチ エピペン=epipen アドレナリン=adrenaline 救急=emergency 小児 大人 うつらない",
+      "アナフィラキシー=anaphylaxis アナフィラキシーショック=anaphylactic-shock アレルギー 重いアレルギー=severe-allergic-reaction 蕁麻疹= じんましん=hives 息苦しい=difficulty-breathing 息ができない=cant-breathe ゼーゼー=wheezing のどが苦しい=throat-closing のどの腫れ=throat-swelling のどがしめつけられる=tight-throat 声がかすれる=hoarse-voice はれ 口唇 まぶた 全身 赤い 食物アレルギー=food-allergy 卵アレルギー=egg-allergy 牛乳アレルギー=milk-allergy 小麦アレルギー=wheat-allergy ピーナッツ=peanuts ナッツ=nuts 薬=medicine ハチ エピペン=epipen アドレナリン=adrenaline アドレナリン=epinephrine 点鼻薬=nasal-spray 救急=emergency 小児 大人 うつらない",
       [R("d55a", "顔 胴体")], head="rash"),
     D("ery", "d56", "血管性浮腫（唇や目の腫れ）", "Swollen lips and eyelids (angioedema)",
-      "血管性浮腫=angioedema クインケ浮腫=quincke's-edema はれ 唇の腫れ=swollen-lips まぶたの腫れ=swollen-eyelids 口唇 まぶた 顔 舌=tongue むくみ=puffy 息苦しい=difficulty-breathing アレルギー 薬=medicine 大人 うつらない",
+      "血管性浮腫=angioedema クインケ浮腫=quincke's-edema はれ 唇の腫れ=swollen-lips まぶたの腫れ=swollen-eyelids 口唇 まぶた 顔 舌=tongue 舌の腫れ=swollen-tongue むくみ=puffy 息苦しい=difficulty-breathing 息ができない=cant-breathe のどが苦しい=throat-closing のどの腫れ=throat-swelling 声がかすれる=hoarse-voice 飲み込みにくい=trouble-swallowing アレルギー 薬=medicine 大人 うつらない",
       [R("d56a")], head="rash"),
     D("bac", "b07", "壊死性筋膜炎", "Flesh-eating infection (necrotizing fasciitis)",
-      "壊死性筋膜炎=necrotizing-fasciitis 人食いバクテリア=flesh-eating-bacteria 人喰いバクテリア= 劇症型溶連菌=strep 溶連菌=streptococcus 細菌 赤い はれ いたい 激痛=severe-pain 紫色 黒い 水ぶくれ 発熱 脚 足 糖尿病 高齢者 大人 感染症 救急=emergency",
+      "壊死性筋膜炎=necrotizing-fasciitis 人食いバクテリア=flesh-eating-bacteria 人喰いバクテリア= 劇症型溶連菌=strep 溶連菌=streptococcus 細菌 赤い はれ いたい 激痛=severe-pain しびれ=numbness 紫色 黒い 水ぶくれ 発熱 脚 足 糖尿病 高齢者 大人 感染症 救急=emergency",
       [R("b07a", "すね")], head="bac"),
     # toxic shock beside the other bacterial emergencies
     D("bac", "b12", "トキシックショック症候群", "Toxic shock syndrome",
@@ -500,7 +500,7 @@ DISEASES = [
       "発熱と発疹=rash-with-fever 発熱と発疹=fever-and-rash マダニ ダニ マダニにかまれた=tick-bite ツツガムシ=chigger つつが虫病=scrub-typhus 日本紅斑熱=japanese-spotted-fever sfts=sfts 重症熱性血小板減少症候群=severe-fever-with-thrombocytopenia 発熱 高熱=high-fever 発疹 赤い かさぶた 黒い 刺し口=eschar 細菌 ウイルス=viruses 感染症 野山=outdoors 畑=farm-work 大人 高齢者",
       [R("b09a", "うで 胴体")], head="bac"),
     D("vir", "v11", "カポジ水痘様発疹症", "Eczema herpeticum",
-      "発熱と発疹=rash-with-fever 発熱と発疹=fever-and-rash カポジ水痘様発疹症=eczema-herpeticum カポジ=kaposi ヘルペス 単純ヘルペス=herpes-simplex アトピー性皮膚炎=atopic-eczema アトピー=atopic-dermatitis 湿疹 発疹 水ぶくれ いたい 発熱 顔 首 乳児 小児 ウイルス 感染症 うつる",
+      "発熱と発疹=rash-with-fever 発熱と発疹=fever-and-rash カポジ水痘様発疹症=eczema-herpeticum カポジ=kaposi 水痘様=chickenpox-like ヘルペス 単純ヘルペス=herpes-simplex 口唇ヘルペス=cold-sore 熱の花=fever-blister アトピー性皮膚炎=atopic-eczema アトピー=atopic-dermatitis 湿疹 発疹 水ぶくれ いたい 発熱 顔 首 乳児 小児 ウイルス 感染症 うつる",
       [R("v11a")], head="vir"),
     D("bac", "b10", "熱傷様皮膚症候群（SSSS）", "Staphylococcal scalded skin syndrome",
       "発熱と発疹=rash-with-fever 発熱と発疹=fever-and-rash ブドウ球菌=staph 熱傷様皮膚症候群=scalded-skin-syndrome ssss=ssss 皮がむける=skin-peeling 赤い 水ぶくれ 発疹 いたい 発熱 全身 顔 口 乳児 小児 細菌 感染症 うつる",
@@ -612,7 +612,7 @@ DISEASES = [
     D("vir", "v13", "デング熱", "Dengue fever",
       "デング熱=dengue-fever デング= 発熱と発疹=rash-with-fever 発熱と発疹=fever-and-rash 発熱 高熱=high-fever 発疹 赤い "
       "全身 蚊=mosquito 海外旅行=travel 旅行のあと=after-a-trip 熱帯=tropics 東南アジア=southeast-asia "
-      "=headache 目の奥の痛み=pain-behind-the-eyes 関節痛=joint-pain 筋肉痛=muscle-aches "
+      "目の奥の痛み=pain-behind-the-eyes 関節痛=joint-pain 筋肉痛=muscle-aches "
       "鼻血=nosebleed 歯ぐきの出血=bleeding-gums 大人 小児 ウイルス 感染症",
       [R("v13a", "胴体 うで 脚")], head="vir"),
     D("vir", "v14", "エムポックス（サル痘）", "Mpox (monkeypox)",
@@ -717,7 +717,8 @@ EN_FORMS = {
 # diseases, in both languages, so that a button and each word printed on it
 # find the same records in both languages.
 # Japanese labels: the medical term, then its reading or everyday name in
-# parentheses.  English labels: the everyday word, then the medical term.
+# parentheses (measles leads with はしか, because 麻疹 lies inside 蕁麻疹; the eyes
+# with 目もと, because 目 lies inside 受診の目安 and 眼 inside 鶏眼).  English labels: the everyday word, then the medical term.
 # ---------------------------------------------------------------------------
 KEY1 = [  # non-infectious diseases; heads at 1, 9, 14, 18, 24
     ("湿疹（しっしん・皮膚炎）", "Eczema (dermatitis)", "@ecz"),
@@ -754,7 +755,7 @@ KEY2 = [  # infectious diseases; heads at 1, 10, 15, 23
     ("伝染性軟属腫（みずいぼ）", "Molluscum (molluscum contagiosum)", "伝染性軟属腫（みずいぼ）"),
     ("伝染性紅斑（りんご病）", "Fifth disease (slapped cheek)", "伝染性紅斑（りんご病）"),
     ("手足口病（てあしくちびょう）", "Hand foot and mouth (HFMD)", "手足口病"),
-    ("麻疹（はしか）", "Measles", "麻疹（はしか）"),
+    ("はしか（麻疹）", "Measles", "麻疹（はしか）"),
     ("細菌（ばい菌の感染）", "Bacteria (bacterial infections)", "@bac"),
     ("伝染性膿痂疹（とびひ）", "Impetigo (crusty sores)", "伝染性膿痂疹（とびひ）"),
     ("せつ（おでき）", "Boils (furuncles)", "せつ（おでき）"),
@@ -776,7 +777,7 @@ KEY2 = [  # infectious diseases; heads at 1, 10, 15, 23
 KEY3 = [  # body sites
     ("頭（あたま・髪）", "Scalp (head, hair)", "頭 髪"),
     ("顔（かお・ほお・鼻）", "Face (cheeks, nose)", "顔"),
-    ("目（まぶた）", "Eyes (eyelids)", "目 まぶた"),
+    ("目もと（目・まぶた）", "Eyes (eyelids)", "目 まぶた"),
     ("口（くちびる）", "Mouth (lips)", "口 口唇"),
     ("首（くび）", "Neck", "首"),
     ("胴体（胸・おなか・背中）", "Trunk (chest, tummy, back)", "胴体 胸 おなか 背中"),
@@ -802,12 +803,7 @@ HEADS = {"kvt_rb1": [1, 9, 14, 18, 24], "kvt_rb2": [1, 10, 15, 23]}
 # Where a button's term sits inside a longer word that no spelling avoids,
 # the two languages may differ by these records only.
 UNAVOIDABLE = {
-    ("kvt_rb2", 9): {"d14a", "d14ab", "d14b", "d14c", "d55a",  # 麻疹 inside 蕁麻疹
-                     "v09a"},  # measles inside german-measles (rubella)
-    ("kvt_rb2", 3): {"v11a"},  # 水痘 inside カポジ水痘様発疹症
-    ("kvt_rb4", 8): {"d41a"},  # pus inside systemic-lupus-erythematosus
-    ("kvt_rb3", 3): {"exp02", "exp03"},  # 目 inside 受診の目安
-    ("kvt_rb3", 8): {"d48b"},  # 手 inside 汗疱（手足の水ぶくれ）, a photo of the foot
+    ("kvt_rb4", 8): {"d41a"},  # pus inside lupus, the English name of systemic lupus erythematosus
 }
 
 # ---------------------------------------------------------------------------
@@ -1369,6 +1365,136 @@ def check_cancer_signs(ja_lines, en_lines):
               f"{lang} {query!r}: no record of {tid} among the first five hits {shown}")
 
 
+# The words a worried reader uses for the signs of four urgent pages, and the disease each must show
+# among the first five thumbnails: the newborn's jaundice and pale stools, a cold sore on eczema, a
+# closing throat, and a stiff neck with fever.
+URGENT_ROUTES = [
+    ("ja", "赤ちゃん 黄色", "d43"), ("ja", "黄疸 赤ちゃん", "d43"), ("ja", "便が白い", "d43"),
+    ("ja", "白い便", "d43"), ("en", "yellow baby", "d43"), ("en", "pale poop baby", "d43"),
+    ("en", "newborn jaundice", "d43"), ("en", "baby stool", "d43"),
+    ("ja", "口唇ヘルペス 赤ちゃん", "v11"), ("ja", "口唇ヘルペス 湿疹", "v11"), ("en", "cold sore on eczema", "v11"),
+    ("en", "cold sore eczema", "v11"),
+    ("ja", "のどが苦しい", "d55"), ("ja", "声がかすれる", "d55"), ("ja", "息ができない", "d55"),
+    ("ja", "のどの腫れ", "d56"), ("en", "throat closing", "d55"), ("en", "cant breathe", "d55"),
+    ("en", "hoarse voice", "d55"), ("en", "throat swelling", "d56"),
+    ("ja", "首が硬い", "d53"), ("ja", "発熱 首が硬い", "d53"), ("en", "stiff neck", "d53"),
+    ("en", "fever stiff neck", "d53"),
+]
+
+
+def check_urgent_routes(ja_lines, en_lines):
+    for lang, query, tid in URGENT_ROUTES:
+        shown = first_five_ids(ja_lines, en_lines, lang, query)
+        check(any(img.startswith(tid) for img in shown),
+              f"{lang} {query!r}: no record of {tid} among the first five hits {shown}")
+
+
+# ---------------------------------------------------------------------------
+# The urgency table and the emergency numbers of the texts
+# ---------------------------------------------------------------------------
+URGENCY = os.path.join(DATA, "urgency.txt")
+LEVELS = ("emergency", "same-day", "see-doctor", "self-care")
+# The words that open the condition texts of each level.
+LEVEL_LEADS = {"emergency": ("次のときはすぐ119番：", "Call 911 or your local emergency number now if"),
+               "same-day": ("今日中に受診：", "See a doctor today"), "see-doctor": ("受診の目安：", "See a doctor"),
+               "self-care": ("家で様子を見てよいことが多いです。", "Usually fine to care for at home;")}
+LOCAL_NUMBER = "local emergency number"
+JA_CALL = re.compile(r"救急車|(?<![#0-9])119(?![0-9])")
+EN_CALL = re.compile(r"ambulance|(?<![#0-9])911(?![0-9])", re.I)
+EN_911 = re.compile(r"(?<![#0-9])911(?![0-9])")
+
+
+def disease_key(img):
+    """The key of a disease in the urgency table: the image id without its last letters."""
+    return re.sub(r"[a-z]+$", "", img)
+
+
+def english_sentences(text):
+    return [s for line in text.split("\n") for s in re.split(r"(?<=[.!?])\s+", line) if s.strip()]
+
+
+def check_emergency_numbers():
+    """No English text names 911 without the reader's local emergency number."""
+    names = sorted(n for n in os.listdir(DATA) if n.endswith("e.txt") or n.endswith("e.htm"))
+    for name in names + ["../warning_en.txt"]:
+        text = read_raw(os.path.join(DATA, name)).decode("utf-8")
+        for sentence in english_sentences(text):
+            check(not EN_911.search(sentence) or LOCAL_NUMBER in sentence,
+                  f"{name}: names only 911 as the emergency number: {sentence[:70]!r}")
+
+
+def disease_texts(d):
+    base = d["recs"][0][0] if d["tid"] == "000" else "p" + d["tid"]
+    return [os.path.join(DATA, base + suffix) for suffix in (".txt", "e.txt")]
+
+
+def check_urgency_table():
+    """One row for each disease, of a known level; an emergency's texts call an ambulance, and a
+    milder disease whose texts call one for some signs names that call in its condition texts."""
+    rows = {}
+    for n, line in enumerate(read_lines(URGENCY), start=1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        cells = line.split("\t")
+        if not check(len(cells) == 4 and all(c.strip() for c in cells), f"urgency.txt line {n}: not a row"):
+            continue
+        check(cells[1] in LEVELS, f"urgency.txt line {n}: unknown level {cells[1]!r}")
+        check(cells[0] not in rows, f"urgency.txt line {n}: {cells[0]} has a row already")
+        rows.setdefault(cells[0], cells)
+    keys = {}
+    for d in DISEASES:
+        keys.setdefault(disease_key(d["recs"][0][0]), d)
+    if set(rows) - set(keys):  # rows written before their diseases: no record looks them up
+        print(f"warning: urgency.txt: keys without a disease: {sorted(set(rows) - set(keys))}")
+    check(not set(keys) - set(rows), f"urgency.txt: diseases without a row: {sorted(set(keys) - set(rows))}")
+    counts = {level: 0 for level in LEVELS}
+    for key, (_k, level, ja, en) in rows.items():
+        counts[level] = counts.get(level, 0) + 1
+        lead = LEVEL_LEADS.get(level, ("", ""))
+        check(ja.startswith(lead[0]) and en.startswith(lead[1]),
+              f"urgency.txt: the {level} row of {key} opens with {lead[0]!r} and {lead[1]!r}")
+        if key not in keys:
+            continue
+        texts = [read_raw(p).decode("utf-8") for p in disease_texts(keys[key]) if os.path.exists(p)]
+        calls = any(JA_CALL.search(t) for t in texts[:1]) or any(EN_CALL.search(t) for t in texts[1:])
+        names_call = "119" in ja and bool(EN_911.search(en))
+        if level == "emergency":
+            check(calls, f"urgency.txt: {key} is an emergency, but its texts never call an ambulance")
+            check(ja.startswith("次のときはすぐ119番") and en.startswith("Call 911 or your " + LOCAL_NUMBER),
+                  f"urgency.txt: {key}: an emergency row opens with the call to 119 / 911")
+        else:
+            check(not calls or names_call,
+                  f"urgency.txt: the texts of {key} call an ambulance; its condition texts must say when")
+            if ("119" in ja or EN_911.search(en)) and not calls:
+                print(f"warning: urgency.txt: the condition texts of {key} name the emergency number, "
+                      "but its texts never call an ambulance")
+            check(not ja.startswith("次のときはすぐ119番") and not en.startswith("Call 911"),
+                  f"urgency.txt: {key} is {level}, but its row opens with the emergency call")
+        check(not EN_911.search(en) or LOCAL_NUMBER in en, f"urgency.txt: {key}: names only 911")
+    print("urgency levels: " + ", ".join(f"{level} {counts[level]}" for level in LEVELS))
+
+
+DISPLAY_NAMES = os.path.join(DATA, "display_names.txt")
+
+
+def check_display_names():
+    """Each row of the display-name table: a key, a Japanese and an English cell (one may be empty),
+    the key of a disease or an explanation record."""
+    keys = {disease_key(d["recs"][0][0]) for d in DISEASES} | {e[0] for e in EXPLANATIONS}
+    seen = set()
+    for n, line in enumerate(read_lines(DISPLAY_NAMES), start=1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        cells = line.split("\t")
+        if not check(len(cells) == 3 and cells[0] and (cells[1].strip() or cells[2].strip()),
+                     f"display_names.txt line {n}: not a row"):
+            continue
+        check(cells[0] not in seen, f"display_names.txt line {n}: {cells[0]} has a row already")
+        seen.add(cells[0])
+        if cells[0] not in keys:
+            print(f"warning: display_names.txt line {n}: {cells[0]} names no disease")
+
+
 def check_buttons(ja_lines, en_lines):
     """A button finds the same records in both languages; a disease button
     finds its disease, a head every disease of its group; every word of a
@@ -1486,7 +1612,11 @@ def verify():
     check_buttons(ja_lines, en_lines)
     check_fever_rash(ja_lines, en_lines)
     check_cancer_signs(ja_lines, en_lines)
+    check_urgent_routes(ja_lines, en_lines)
     check_texts(ja_recs, en_recs)
+    check_emergency_numbers()
+    check_urgency_table()
+    check_display_names()
     # the query 'benign-tumor' reaches every benign tumour, and only through the pair
     check(",benign,tumor" in "".join(en_lines), "no benign,tumor pair")
 
