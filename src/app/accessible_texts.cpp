@@ -105,7 +105,8 @@ QString spokenName(const Orv& orv, ControlId id, const SpokenText& row, bool eng
                        : QStringLiteral("バージョン %1").arg(QStringLiteral(ORV_VERSION));
     case NameFrom::OnView:
         return orv.PB_TAB[0] && !orv.PB_TAB_BIG[0].isEmpty()
-                   ? QStringLiteral("%1: %2").arg(fallback, spoken(fu_cuthi(orv.PB_TAB_BIG[0])))
+                   ? QStringLiteral("%1: %2").arg(
+                         fallback, spoken(orv.displayName(orv.PB_TAB_BIG2[0], orv.PB_TAB_BIG[0])))
                    : fallback;
     case NameFrom::Hits:
     case NameFrom::Page: return countName(english, row.from, spoken(control.text));

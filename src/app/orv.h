@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "search/record_lines.h"
 #include "search/filler_words.h"
+#include "viewer/display_names.h"
 #include "search/lay_words.h"
 #include "search/search_engine.h"
 #include "search/search_result.h"
@@ -116,6 +117,8 @@ public:
     // those of the entry on view.
     UrgencyTable viewer_urgency;
     LookAlikeTable viewer_look_alikes;
+    // The names shown for diseases whose record name column cannot carry them (data/display_names.txt).
+    DisplayNames viewer_display_names;
     std::vector<LookAlikeShown> viewer_compared;  // of the entry on view, in the content language
     int viewer_compare_index = 0;
 
@@ -294,6 +297,9 @@ public:
     // The urgency row of the disease a photo shows; nullptr for an empty name, an explanation record or a
     // disease the table does not know.
     [[nodiscard]] const UrgencyRow* urgencyOfPhoto(const QString& photo) const;
+    // The name a caption shows for the record of a photo ("d62a.jpg") whose name column holds the name:
+    // the display-name table's, else the name column's display form (fu_cuthi).
+    [[nodiscard]] QString displayName(const QString& photo, const QString& recordName) const;
     // The explanation text of the photo's disease opened by its level's condition line, in the content
     // language; unchanged for a disease without a level.
     [[nodiscard]] QString withUrgencyLine(const QString& text, const QString& photo) const;

@@ -36,7 +36,7 @@ void Orv::SearchMain(int page)
         return;
     }
     for (std::size_t slot = 0; slot < kThumbnailIds.size(); ++slot) {
-        control(kDiseaseLabelIds[slot]).text = fu_cuthi(PB_DISEASE[slot]);
+        control(kDiseaseLabelIds[slot]).text = displayName(PB_IMAGE[slot], PB_DISEASE[slot]);
         control(kThumbnailIds[slot]).image =
             PB_IMAGE[slot].isEmpty() ? emptyPicture : QStringLiteral("data/") + PB_IMAGE[slot];
     }

@@ -869,23 +869,13 @@ SearchIndex::Answer SearchIndex::search(const QStringList& words)
         }
         answer.someWordsOnly = first.empty() && !rest.empty();
         first.insert(first.end(), rest.begin(), rest.end());
-        // The first page shows at most two photos of one disease while other diseases match.
-        std::vector<Xapian::docid> page;
-        std::vector<Xapian::docid> later;
-        std::unordered_map<std::string, int> shown;
+        QHash<qsizetype, QString> diseases;
         for (const Xapian::docid id : first) {
-            int& times = shown[utf8(d.diseaseOfDocument[id - 1])];
-            if (static_cast<qsizetype>(page.size()) < kSlotsPerPage && times < 2) {
-                ++times;
-                page.push_back(id);
-            } else {
-                later.push_back(id);
-            }
-        }
-        page.insert(page.end(), later.begin(), later.end());
-        for (const Xapian::docid id : page) {
             answer.lines.push_back(d.lineOfDocument[id - 1]);
+            diseases.insert(d.lineOfDocument[id - 1], d.diseaseOfDocument[id - 1]);
         }
+        answer.lines = fewPhotosOfADiseaseFirst(std::move(answer.lines),
+                                                [&](qsizetype line) { return diseases.value(line); });
     } catch (const Xapian::Error&) {
         answer = Answer{};
         answer.tooWeak = true;
@@ -931,6 +921,28 @@ QStringList contentWords(const QString& normalizedQuery, const FillerWords& fill
         ++at;
     }
     return kept;
+}
+
+std::vector<qsizetype> fewPhotosOfADiseaseFirst(std::vector<qsizetype> hits,
+                                                const std::function<QString(qsizetype)>& diseaseOf)
+{
+    // Only the hits up to the fifth one taken are looked at: the rest keep their order after them.
+    std::vector<qsizetype> page;
+    std::vector<qsizetype> waiting;
+    QHash<QString, int> shown;
+    std::size_t next = 0;
+    for (; next < hits.size() && static_cast<qsizetype>(page.size()) < kSlotsPerPage; ++next) {
+        int& times = shown[diseaseOf(hits[next])];
+        if (times < kMostPhotosOfADiseaseFirst) {
+            ++times;
+            page.push_back(hits[next]);
+        } else {
+            waiting.push_back(hits[next]);
+        }
+    }
+    page.insert(page.end(), waiting.begin(), waiting.end());
+    page.insert(page.end(), hits.begin() + static_cast<std::ptrdiff_t>(next), hits.end());
+    return page;
 }
 
 QString diseaseKeyOfLine(QStringView line)

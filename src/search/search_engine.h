@@ -47,6 +47,14 @@ inline constexpr qsizetype kLongestQuery = 256;
                                                         const QStringList& terms, int termCount,
                                                         const RecordColumns& columns);
 
+// How many photos of one disease the first page shows while other diseases match.
+inline constexpr int kMostPhotosOfADiseaseFirst = 2;
+
+// The hits reordered so that the first page holds at most kMostPhotosOfADiseaseFirst photos of a disease
+// (diseaseOf(hit) is the disease of a hit); the photos that wait follow the first page in their order.
+[[nodiscard]] std::vector<qsizetype> fewPhotosOfADiseaseFirst(
+    std::vector<qsizetype> hits, const std::function<QString(qsizetype)>& diseaseOf);
+
 // The disease a record line shows: its image id without the last letter ("d14" for "d14a").
 [[nodiscard]] QString diseaseKeyOfLine(QStringView line);
 

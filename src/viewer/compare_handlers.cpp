@@ -41,7 +41,7 @@ std::optional<LookAlikeShown> firstRecordOf(const Orv& orv, const QString& key, 
         }
         const QString photo = photoFileName(line);
         if (!isExplanationRecord(photo) && diseaseKeyOfImage(photo) == key) {
-            return LookAlikeShown{photo, fu_cuthi(diseaseName(line, columns)), {}};
+            return LookAlikeShown{photo, orv.displayName(photo, diseaseName(line, columns)), {}};
         }
     }
     return std::nullopt;
@@ -70,7 +70,7 @@ void showPair(Orv& orv)
 {
     const LookAlikeShown& other = orv.viewer_compared[static_cast<std::size_t>(orv.viewer_compare_index)];
     orv.ImageCompare1.image = dataPath(orv.PB_TAB_BIG2[0]);
-    orv.LabelCompare1.text = fu_cuthi(orv.PB_TAB_BIG[0]);
+    orv.LabelCompare1.text = orv.displayName(orv.PB_TAB_BIG2[0], orv.PB_TAB_BIG[0]);
     orv.ImageCompare2.image = dataPath(other.photo);
     orv.LabelCompare2.text = other.name;
     orv.TextAreaCompare.text = other.lines.join(QChar(u'\n'));
@@ -83,6 +83,18 @@ void Orv::loadViewerTables()
 {
     viewer_urgency = readTable<UrgencyTable>(platform_, "data/urgency.txt");
     viewer_look_alikes = readTable<LookAlikeTable>(platform_, "data/look_alikes.txt");
+    viewer_display_names = readTable<DisplayNames>(platform_, "data/display_names.txt");
+}
+
+QString Orv::displayName(const QString& photo, const QString& recordName) const
+{
+    const QString shown = fu_cuthi(recordName);
+    if (photo.isEmpty()) {
+        return shown;
+    }
+    // An explanation record is named by its image id, a photo by its disease.
+    const QString key = isExplanationRecord(photo) ? photo.section(u'.', 0, 0) : diseaseKeyOfImage(photo);
+    return viewer_display_names.nameFor(key, PB_LANGUAGE, shown);
 }
 
 const UrgencyRow* Orv::urgencyOfPhoto(const QString& photo) const
