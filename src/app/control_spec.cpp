@@ -499,6 +499,27 @@ constexpr std::array<ControlSpec, kControlCount> kControlSpecs{{
      .keepsLegible = true,  // the refusal is the one thing such a screen shows
      .spoken = {NameFrom::TextEn, "申し訳ありません。この端末ではこのアプリは使えません。", "Message", "",
                 ""}},
+    {.id = ButtonBigClose,
+     .tap = &Orv::ButtonBigClose_clickHandler,
+     .text = u"×",
+     .look = {.faceColor = kPanelButtonFace, .textColor = kLightText},
+     .spoken = {NameFrom::Table, "閉じる", "Close", "拡大表示を閉じて、もとの画面に戻ります。",
+                "Closes the large view and goes back to the main screen."}},
+    {.id = ButtonExBigClose,
+     .tap = &Orv::ButtonExBigClose_clickHandler,
+     .text = u"×",
+     .look = {.faceColor = kPanelButtonFace, .textColor = kLightText},
+     .spoken = {NameFrom::Table, "閉じる", "Close", "全画面表示を閉じて、ひとつ前の画面に戻ります。",
+                "Closes the full-screen view and goes back one step."}},
+    {.id = ButtonTextZoomClose,
+     .tap = &Orv::ButtonTextZoomClose_clickHandler,
+     .text = u"×",
+     .look = {.faceColor = kPanelButtonFace, .textColor = kLightText},
+     .hidden = true,
+     .raised = true,  // above the enlarged text it belongs to
+     .spoken = {NameFrom::Table, "説明をもとの大きさに戻す", "Explanation back to normal size",
+                "大きくした説明を、もとの大きさに戻します。",
+                "Puts the enlarged explanation back to its normal size."}},
 
 }};
 

@@ -268,6 +268,18 @@ public:
     // Whether the text zoom has enlarged the explanation text (its place is the enlarged one).
     [[nodiscard]] bool textZoomEnlarged() const;
     void TextAreaHelp_pinchHandler(const PinchReport& report);
+    // The visible ways back: each goes back one stage, as a pinch-in on its view would.
+    void ButtonBigClose_clickHandler();
+    void ButtonExBigClose_clickHandler();
+    void ButtonTextZoomClose_clickHandler();
+    // The close controls of the two enlarged views beside their pictures, once the screen is laid out.
+    void placeCloseControls();
+    // The text zoom's close control shows while the explanation text is enlarged, in its corner.
+    void followTextZoom();
+    // The desktop program (no --device, a desktop's windows): a click on the photo opens the next
+    // enlarged stage and a plain mouse wheel over it zooms, as a pinch would. On a tablet a tap on the
+    // photo does nothing.
+    bool clickEnlarges = false;
 
     // ---- Keyword screen and designs ----------------------------------------------------------------
     void Keyword1Set();

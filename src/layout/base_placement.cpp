@@ -134,6 +134,12 @@ constexpr Placement kBasePlacement[] = {
     {ControlId::ButtonHelpClose, 8, 4, 80, 44, 22},
     {ControlId::TextAreaHelp, 0, 52, 1280, 748, 18},
     {ControlId::LabelErrorMes, 80, 340, 1120, 80, 32},
+
+    // the ways back from the enlarged views (see close_controls.h): beside the large and the full-screen
+    // picture, and in the corner of the enlarged explanation text
+    {ControlId::ButtonBigClose, 1214, 9, 57, 57, 29},
+    {ControlId::ButtonExBigClose, 1221, 4, 55, 55, 28},
+    {ControlId::ButtonTextZoomClose, 579, 398, 57, 57, 29},
 };
 
 }  // namespace

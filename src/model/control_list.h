@@ -110,4 +110,7 @@
     X(ImageBackHelp, Image, GroupHelp)                                                                       \
     X(TextAreaHelp, TextArea, GroupHelp)                                                                     \
     X(ButtonHelpClose, Button, GroupHelp)                                                                    \
-    X(LabelErrorMes, Label, GroupHelp)
+    X(LabelErrorMes, Label, GroupHelp)                                                                       \
+    X(ButtonBigClose, Button, GroupBig)                                                                      \
+    X(ButtonExBigClose, Button, GroupExBig)                                                                  \
+    X(ButtonTextZoomClose, Button, GroupMain)

@@ -3,6 +3,7 @@
 #include "app/control_spec.h"
 #include "app/accessible_texts.h"
 #include "app/shown_states.h"
+#include "layout/close_controls.h"
 #include "ui/accessible_widgets.h"
 #include "ui/keyboard.h"
 #include "ui/text_display.h"
@@ -149,6 +150,19 @@ void setOpacity(QWidget* widget, double opacity)
     }
     effect->setOpacity(opacity);
 }
+
+// A text area that can keep a band at its top free of text: the enlarged explanation's, which holds its
+// close control there.
+class TextAreaWidget : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    void setTopBand(int height)
+    {
+        if (viewportMargins().top() != height) {
+            setViewportMargins(0, height, 0, 0);
+        }
+    }
+};
 
 }  // namespace
 
@@ -384,7 +398,7 @@ QWidget* FrontEnd::createWidget(Control& c, QWidget* parent)
         return input;
     }
     case ControlKind::TextArea: {
-        auto* area = new QPlainTextEdit(parent);
+        auto* area = new TextAreaWidget(parent);
         area->setReadOnly(true);
         area->setFrameShape(QFrame::NoFrame);
         area->viewport()->installEventFilter(this);
@@ -397,8 +411,10 @@ QWidget* FrontEnd::createWidget(Control& c, QWidget* parent)
     }
     case ControlKind::Image: {
         auto* image = new ImageWidget(pictures_, parent);
-        image->setFocusPolicy(Qt::TabFocus);
-        image->setPressable(orv_.hasTapHandler(id));
+        // A picture only a background is neither focused nor pressed; a photo's press enlarges it where
+        // a click does.
+        image->setFocusPolicy(orv_.hasTapHandler(id) ? Qt::TabFocus : Qt::NoFocus);
+        image->setPressable(orv_.hasTapHandler(id) && (!orv_.hasPinchHandler(id) || orv_.clickEnlarges));
         connect(image, &ImageWidget::tapped, this, [this, id] { tap(id); });
         if (orv_.hasPinchHandler(c.id)) {
             image->grabGesture(Qt::PinchGesture);
@@ -661,6 +677,11 @@ void FrontEnd::mirrorControl(const Control& c, QWidget* w)
         const QFont font = controlFont(c, scale_);
         setFontIfChanged(area, font);
         setStyleIfChanged(area, colourStyle(c, "QPlainTextEdit"));
+        if (c.id == ControlId::TextAreaMain) {
+            const bool band = orv_.ButtonTextZoomClose.visible;
+            static_cast<TextAreaWidget*>(area)->setTopBand(
+                band ? static_cast<int>(std::lround(closeBandHeight(orv_.PB_HEIGHT) * scale_)) : 0);
+        }
         if (controlSpec(c.id).letterMargin) {
             const qreal margin = font.pixelSize();
             if (area->document()->documentMargin() != margin) {
@@ -818,10 +839,12 @@ bool FrontEnd::handleNativeGesture(ControlId id, QNativeGestureEvent* event)
     }
 }
 
-// Ctrl + wheel: each whole notch away from the user is one pinch-out, toward the user one pinch-in.
+// Ctrl + wheel: each whole notch away from the user is one pinch-out, toward the user one pinch-in. In
+// the desktop program a plain wheel over a photo does the same (it has nothing to scroll).
 bool FrontEnd::handleWheel(ControlId id, QWheelEvent* event)
 {
-    if (!(event->modifiers() & Qt::ControlModifier)) {
+    const bool photo = orv_.clickEnlarges && orv_.control(id).kind() == ControlKind::Image;
+    if (!(event->modifiers() & Qt::ControlModifier) && !photo) {
         return false;
     }
     const int angle = event->angleDelta().y();

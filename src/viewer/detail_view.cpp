@@ -112,8 +112,20 @@ void Orv::ButtonClear_clickHandler()
     }
 }
 
-void Orv::ImageMain_clickHandler() {}
+// On a tablet a tap on the photo does nothing; in the desktop program a click opens the next stage, as a
+// pinch-out would.
+void Orv::ImageMain_clickHandler()
+{
+    if (clickEnlarges) {
+        ImageMain_pinchHandler(PinchReport{PinchPhase::Update, 2.0, 2.0});
+    }
+}
 
-void Orv::ImageBig_clickHandler() {}
+void Orv::ImageBig_clickHandler()
+{
+    if (clickEnlarges) {
+        ImageBig_pinchHandler(PinchReport{PinchPhase::Update, 2.0, 2.0});
+    }
+}
 
 }  // namespace orv

@@ -557,7 +557,10 @@ TEST(FixedLayout, NothingOverlapsAndEverythingIsOnTheNominalScreen)
             SCOPED_TRACE(std::to_string(app.PB_HARD_TYPE) + " " + language);
             std::vector<const Control*> placed;
             for (const Control* c : app.controls()) {
-                const bool hiddenForTheRun = c->id == ControlId::TextAreaBig && !c->visible;
+                // the text zoom's close control shows only over the enlarged text (a test of its own)
+                const bool hiddenForTheRun =
+                    (c->id == ControlId::TextAreaBig || c->id == ControlId::ButtonTextZoomClose) &&
+                    !c->visible;
                 const bool unreachable = c->panelId() == ControlId::GroupBig && largeViewNeverOpens(app);
                 if (c->kind() == orv::ControlKind::Panel || isBackground(app, *c) || hiddenForTheRun ||
                     unreachable || c->id == ControlId::LabelErrorMes || hiddenByTheSystemLanguage(app, *c)) {

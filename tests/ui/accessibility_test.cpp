@@ -191,7 +191,7 @@ TEST(Accessibility, ThumbnailsAndThePhotoArePressableButtonsWithDistinctNames)
 {
     for (const bool english : {false, true}) {
         SCOPED_TRACE(english ? "en" : "ja");
-        Shipped s({1280, 800, 160}, english ? "en" : "ja");
+        Shipped s({1280, 800, 160}, english ? "en" : "ja", /*desktop=*/true);
         s.app->ButtonWarningAgree_clickHandler();
         s.app->ButtonDesign1_clickHandler();
         s.app->typeText(orv::ControlId::TextInputMain, english ? QStringLiteral("itchy") : u("かゆい"));
@@ -235,11 +235,40 @@ TEST(Accessibility, ThumbnailsAndThePhotoArePressableButtonsWithDistinctNames)
                          ->actionNames()
                          .contains(QAccessibleActionInterface::pressAction()));
 
+        press(s, "ImageMain");
+        EXPECT_TRUE(s.app->GroupBig.visible) << "the photo's press opens the large view";
+        press(s, "ButtonBigClose");
+        EXPECT_TRUE(s.app->GroupMain.visible) << "its close control goes back";
+
         press(s, "ButtonRight");
         EXPECT_EQ(accessibleOf(s, "ImageS1")->text(QAccessible::Name).left(english ? 7 : 3),
                   english ? QStringLiteral("6 of %1").arg(hits).left(7)
                           : QStringLiteral("%1件中").arg(hits).left(3))
             << "the second page counts on";
+    }
+}
+
+// On a tablet a tap on the photo does nothing, so a screen reader is not offered a press that does
+// nothing: the photo is a picture there (it is pinched), and background pictures are never focused.
+TEST(Accessibility, OnATabletThePhotoIsAPictureAndBackgroundsTakeNoFocus)
+{
+    Shipped s({1280, 800, 160}, "en");
+    s.app->ButtonWarningAgree_clickHandler();
+    s.app->ButtonDesign1_clickHandler();
+    s.app->typeText(orv::ControlId::TextInputMain, QStringLiteral("itchy"));
+    s.app->ButtonSearch_clickHandler();
+    s.app->ImageS1_clickHandler();
+    s.frontEnd->mirror();
+    QAccessibleInterface* photo = accessibleOf(s, "ImageMain");
+    EXPECT_EQ(photo->role(), QAccessible::Graphic);
+    EXPECT_FALSE(photo->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    for (const orv::Control* c : s.app->controls()) {
+        if (c->kind() == orv::ControlKind::Image && !s.app->hasTapHandler(c->id)) {
+            EXPECT_EQ(s.frontEnd->widget(c->id)->focusPolicy(), Qt::NoFocus)
+                << orv::nameOf(c->id).toStdString();
+            EXPECT_FALSE(accessibleOf(*s.frontEnd, c->id)->state().focusable)
+                << orv::nameOf(c->id).toStdString();
+        }
     }
 }
 
