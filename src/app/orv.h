@@ -280,6 +280,10 @@ public:
     // enlarged stage and a plain mouse wheel over it zooms, as a pinch would. On a tablet a tap on the
     // photo does nothing.
     bool clickEnlarges = false;
+    // A tap on another thumbnail while an entry is shown was ignored: the note line says why and Clear is
+    // pointed out, until the front end's moment is over or Clear is tapped.
+    bool clearPointedOut = false;
+    void showClearHint();
 
     // ---- Keyword screen and designs ----------------------------------------------------------------
     void Keyword1Set();

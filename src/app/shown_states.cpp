@@ -43,6 +43,7 @@ ShownState shownState(const Orv& orv, ControlId id)
     } else if (isKeywordButton(id)) {
         state.selected = keywordChosen(orv, c);
     }
+    state.pointedOut = id == ControlId::ButtonClear && orv.clearPointedOut;
     const ControlSpec& spec = controlSpec(id);
     if (spec.pageKey == PageKey::Previous) {
         state.enabled = orv.hasPreviousPage();

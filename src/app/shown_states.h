@@ -21,6 +21,7 @@ struct ShownState {
     std::optional<bool> enabled;         // page arrows: a tap turns a page
     std::optional<QString> placeholder;  // search boxes: shown while the box is empty
     std::optional<QString> mark;         // the colour of the frame around a selected thumbnail
+    bool pointedOut = false;             // Clear, after a tap it turned away
     bool operator==(const ShownState&) const = default;
 };
 

@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QThreadPool>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -231,6 +232,14 @@ FrontEnd::FrontEnd(Orv& orv, const QString& installDir)
     captions_.resize(orv_.controls().size());
     captionPending_.assign(orv_.controls().size(), false);
     createPanels();
+    // Clear is pointed out for a moment after a tap it turned away.
+    pointOutTimer_ = new QTimer(window_);
+    pointOutTimer_->setSingleShot(true);
+    pointOutTimer_->setInterval(kPointOutMs);
+    connect(pointOutTimer_, &QTimer::timeout, this, [this] {
+        orv_.clearPointedOut = false;
+        mirror();
+    });
     keyboard_ = std::make_unique<KeyboardInput>(orv_, *this);
     frame_ = std::make_unique<WindowFrame>(orv_, *this);
     orv_.onModelChanged = [this] { mirror(); };
@@ -543,6 +552,7 @@ void FrontEnd::mirrorShownState(const Control& c, QWidget* w)
     }
     if (c.kind() == ControlKind::Button) {
         static_cast<ButtonWidget*>(w)->setChosen(shown.selected);
+        static_cast<ButtonWidget*>(w)->setPointedOut(shown.pointedOut);
     }
     if (c.kind() == ControlKind::TextInput) {
         auto* input = static_cast<QLineEdit*>(w);
@@ -712,6 +722,9 @@ bool FrontEnd::tap(ControlId id)
     orv_.tap(id);
     afterInput();
     focusResultsAfterSearch(id, focusedBefore);
+    if (orv_.clearPointedOut) {
+        pointOutTimer_->start();
+    }
     return true;
 }
 

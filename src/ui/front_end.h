@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -139,6 +140,8 @@ private:
     double scale_ = 1.0;
     QHash<QString, QPointer<QMessageBox>> shownMessages_;  // each with its dialog while that is open
     bool mirroring_ = false;
+    QTimer* pointOutTimer_ = nullptr;
+    static constexpr int kPointOutMs = 2000;
     // A trackpad gesture stays with the control it began on, so one pinch moves one stage.
     std::optional<ControlId> nativeGestureControl_;
     double nativeGestureScale_ = 1.0;

@@ -899,6 +899,14 @@ void ButtonWidget::leaveEvent(QEvent* event)
     update();
 }
 
+void ButtonWidget::setPointedOut(bool pointedOut)
+{
+    if (pointedOut_ != pointedOut) {
+        pointedOut_ = pointedOut;
+        update();
+    }
+}
+
 void ButtonWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -914,9 +922,19 @@ void ButtonWidget::paintEvent(QPaintEvent*)
             state = SkinState::Over;
         }
         paintSkin(painter, QRectF(rect()), *skin, state, caption_.text, text_, captionFont_);
-        return;
+    } else {
+        paintStandard(painter);
     }
-    paintStandard(painter);
+    if (pointedOut_) {
+        // Amber on a dark edge, as the focus ring, but thicker: seen on either design.
+        const qreal width = std::max(3.0, height() / 14.0);
+        const QRectF ring = QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor(0x1A, 0x1A, 0x1A), width + 2));
+        painter.drawRoundedRect(ring, kCornerRadius, kCornerRadius);
+        painter.setPen(QPen(QColor(0xFF, 0xB0, 0x00), width));
+        painter.drawRoundedRect(ring, kCornerRadius, kCornerRadius);
+    }
 }
 
 void ButtonWidget::paintStandard(QPainter& painter)

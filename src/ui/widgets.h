@@ -255,6 +255,9 @@ public:
     void press() { click(); }
     void setChosen(std::optional<bool> chosen);
     [[nodiscard]] std::optional<bool> chosen() const { return chosen_; }
+    // A ring drawn around the button points it out for a moment.
+    void setPointedOut(bool pointedOut);
+    [[nodiscard]] bool pointedOut() const { return pointedOut_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -269,6 +272,7 @@ private:
     FittedCaption caption_;
     QFont captionFont_;
     bool hovered_ = false;
+    bool pointedOut_ = false;
     std::optional<bool> chosen_;
 };
 

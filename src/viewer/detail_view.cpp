@@ -71,8 +71,11 @@ void Orv::MainDataSet(int slot)
         openExplanationPage(*this, PB_EXP[slot]);
         return;
     }
-    // The view keeps its entry until Clear.
+    // The view keeps its entry until Clear, and says so when another one is tapped.
     if (PB_TAB[0]) {
+        if (PB_IMAGE[slot] != PB_TAB_BIG2[0]) {
+            showClearHint();
+        }
         return;
     }
     ImageMain.image = dataPath(PB_IMAGE[slot]);
@@ -84,6 +87,15 @@ void Orv::MainDataSet(int slot)
     PB_TAB_BIG[0] = PB_DISEASE[slot];
     PB_TAB_BIG2[0] = PB_IMAGE[slot];
     PB_TAB_BIG3[0] = PB_TEXT[slot];
+}
+
+// In the note line, which the search's own note gives way to until Clear.
+void Orv::showClearHint()
+{
+    LabelSearchNote.text = PB_LANGUAGE == 0 ? QStringLiteral("別の写真を見るには「クリア」を押してください")
+                                            : QStringLiteral("Tap Clear to view another photo");
+    LabelSearchNote.visible = true;
+    clearPointedOut = true;
 }
 
 void Orv::TextMainSet(const QString& path)
@@ -105,6 +117,8 @@ void Orv::ButtonClear_clickHandler()
     PB_TAB[0] = false;
     PB_TAB_BIG[0].clear();
     PB_TAB_BIG2[0].clear();
+    clearPointedOut = false;
+    showSearchNote();  // the hint of an ignored tap gives way
     if (PB_HARD_TYPE == 19) {
         relayoutProportionalOnClear();
     } else if (PB_HARD_TYPE <= 2) {
