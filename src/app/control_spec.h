@@ -33,11 +33,12 @@ struct Caption {
 
 enum class Alignment { Left, Centre };
 
-// What Escape does while a panel is the topmost shown: tap a close button, or pinch in on the enlarged
-// picture to step back one stage.
+// What Escape does while a panel is the topmost shown: tap a close button, pinch in on the enlarged
+// picture to step back one stage, or leave the screen (the keyword screen, back to the main screen).
 struct EscapeAction {
-    ControlId control;
-    bool pinchIn;  // false: a tap
+    ControlId control;  // the control tapped or pinched, or the panel left
+    bool pinchIn;       // false: a tap
+    bool leaves = false;
 };
 
 // The arrow key that turns the result page as a tap on the control would.

@@ -166,6 +166,10 @@ public:
     {
         return platform_;
     }
+    [[nodiscard]] const Platform& platform() const
+    {
+        return platform_;
+    }
 
     // ---- Shell -------------------------------------------------------------------------------------
     void startup();
@@ -296,6 +300,8 @@ public:
     void ButtonDisease2_clickHandler();
     void ButtonBui_clickHandler();
     void ButtonClearKey_clickHandler();
+    // Back to the main screen without a search (Escape): the main search box shows the words chosen.
+    void leaveKeywordScreen();
     // BK01_clickHandler ... BK24_clickHandler share one body, given the button's number (1 to 24).
     void keywordButtonTapped(int number);
 // Each use ends in a semicolon, so the handlers read as declarations.

@@ -4,6 +4,7 @@
 #include "app/accessible_texts.h"
 #include "app/shown_states.h"
 #include "layout/close_controls.h"
+#include "screens/keyboard_rules.h"
 #include "ui/accessible_widgets.h"
 #include "ui/keyboard.h"
 #include "ui/text_display.h"
@@ -545,6 +546,13 @@ void FrontEnd::mirrorShownState(const Control& c, QWidget* w)
     if (shown.enabled && w->isEnabled() != *shown.enabled) {
         w->setEnabled(*shown.enabled);
     }
+    // A place without a hit or a blank keyword button is not offered to the keyboard or a screen reader.
+    if (isThumbnail(c.id) || isKeywordButton(c.id)) {
+        const Qt::FocusPolicy policy = offersNothing(orv_, c.id) ? Qt::NoFocus : Qt::TabFocus;
+        if (w->focusPolicy() != policy) {
+            w->setFocusPolicy(policy);
+        }
+    }
     if (c.kind() == ControlKind::Image) {
         auto* picture = static_cast<ImageWidget*>(w);
         picture->setMark(shown.mark ? std::optional(colourOr(shown.mark, Qt::black)) : std::nullopt);
@@ -732,6 +740,16 @@ void FrontEnd::afterInput()
 {
     mirror();
     showNewMessages(true);
+}
+
+bool FrontEnd::leave(ControlId panel)
+{
+    if (panel != ControlId::GroupKeyword || !orv_.GroupKeyword.visible) {
+        return false;
+    }
+    orv_.leaveKeywordScreen();
+    afterInput();
+    return true;
 }
 
 bool FrontEnd::pinchIn(ControlId id)

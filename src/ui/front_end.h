@@ -65,6 +65,9 @@ public:
     bool tap(ControlId id);
     // A whole pinch-in on the control (begin, one inward update, end); false when it cannot be reached.
     bool pinchIn(ControlId id);
+    // Leaves the shown screen without its own control (Escape on the keyword screen); false where the
+    // screen cannot be left so.
+    bool leave(ControlId panel);
     // Whether start-up or a handler left messages the user has not seen yet; shows them once. A message
     // the model has taken back since it was shown is closed.
     void showNewMessages(bool asDialog);

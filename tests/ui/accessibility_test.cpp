@@ -58,7 +58,7 @@ TEST(Accessibility, EveryControlHasANameAndEveryTappableOneSaysWhatItDoes)
 TEST(Accessibility, SlotsAndCountersNameWhatTheyShowInTheContentLanguage)
 {
     Started s([](orv::Orv& orv) { searchFor(orv, u("湿疹")); });
-    EXPECT_EQ(spokenName(s, "ImageS1"), u("1件中1件目: 湿疹"));
+    EXPECT_EQ(spokenName(s, "ImageS1"), u("湿疹（1件中1件目）"));
     EXPECT_EQ(spokenName(s, "Disease1"), u("湿疹"));
     EXPECT_EQ(spokenName(s, "ImageS2"), u("空の結果欄"));
     EXPECT_EQ(spokenName(s, "LabelResults"), u("1件"));
@@ -75,7 +75,7 @@ TEST(Accessibility, SlotsAndCountersNameWhatTheyShowInTheContentLanguage)
     s.app->ButtonSearch_clickHandler();
     s.app->ImageS1_clickHandler();
     s.frontEnd->mirror();
-    EXPECT_EQ(spokenName(s, "ImageS1"), "1 of 1: Eczema");
+    EXPECT_EQ(spokenName(s, "ImageS1"), "Eczema (result 1 of 1)");
     EXPECT_EQ(spokenName(s, "LabelResults"), "1 hit");
     EXPECT_EQ(spokenName(s, "LabelPage"), "page 1");
     EXPECT_EQ(spokenName(s, "ImageMain"), "Photo: Eczema") << "the name as the strip writes it";
@@ -206,17 +206,23 @@ TEST(Accessibility, ThumbnailsAndThePhotoArePressableButtonsWithDistinctNames)
             QAccessibleInterface* a = accessibleOf(*s.frontEnd, id);
             ASSERT_NE(a, nullptr);
             EXPECT_EQ(a->role(), QAccessible::Button);
-            const QString disease = s.app->control(orv::kDiseaseLabelIds[slot]).text;
-            const QString expected = english
-                                         ? QStringLiteral("%1 of %2: %3").arg(slot + 1).arg(hits).arg(disease)
-                                         : u("%2件中%1件目: %3").arg(slot + 1).arg(hits).arg(disease);
-            EXPECT_EQ(a->text(QAccessible::Name), expected);
+            const QString disease = s.app->control(orv::kDiseaseLabelIds[slot]).text.simplified();
+            const QString place = english ? QStringLiteral("result %1 of %2)").arg(slot + 1).arg(hits)
+                                          : u("%2件中%1件目）").arg(slot + 1).arg(hits);
+            EXPECT_TRUE(a->text(QAccessible::Name).startsWith(disease))
+                << a->text(QAccessible::Name).toStdString();
+            EXPECT_TRUE(a->text(QAccessible::Name).endsWith(place))
+                << a->text(QAccessible::Name).toStdString();
             EXPECT_TRUE(a->state().checkable);
             EXPECT_FALSE(a->state().checked);
             names.append(a->text(QAccessible::Name));
         }
         names.removeDuplicates();
         EXPECT_EQ(names.size(), orv::kResultSlots);
+        // The four photos of atopic eczema the search shows first tell themselves apart by number.
+        ASSERT_EQ(s.app->PB_IMAGE[1], QStringLiteral("d01b.jpg"));
+        EXPECT_TRUE(names[1].contains(english ? QStringLiteral(", photo 2 of 4 (") : u("、写真4枚中2枚目（")))
+            << names[1].toStdString();
 
         press(s, "ImageS3");
         EXPECT_TRUE(s.app->PB_TAB[0]) << "the press opens the entry";
@@ -241,9 +247,10 @@ TEST(Accessibility, ThumbnailsAndThePhotoArePressableButtonsWithDistinctNames)
         EXPECT_TRUE(s.app->GroupMain.visible) << "its close control goes back";
 
         press(s, "ButtonRight");
-        EXPECT_EQ(accessibleOf(s, "ImageS1")->text(QAccessible::Name).left(english ? 7 : 3),
-                  english ? QStringLiteral("6 of %1").arg(hits).left(7)
-                          : QStringLiteral("%1件中").arg(hits).left(3))
+        EXPECT_TRUE(accessibleOf(s, "ImageS1")
+                        ->text(QAccessible::Name)
+                        .endsWith(english ? QStringLiteral("(result 6 of %1)").arg(hits)
+                                          : u("（%1件中6件目）").arg(hits)))
             << "the second page counts on";
     }
 }
@@ -362,4 +369,63 @@ TEST(Accessibility, TheFirstResultTellsWhatWasSearchedInstead)
     s.frontEnd->mirror();
     EXPECT_EQ(accessibleOf(s, "ImageS1")->text(QAccessible::Description),
               QStringLiteral("Tap to show this disease's photo and explanation."));
+}
+
+namespace {
+
+// Every accessible below the interface, depth first.
+void walk(QAccessibleInterface* node, QList<QAccessibleInterface*>& into)
+{
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface* child = node->child(i)) {
+            into.append(child);
+            walk(child, into);
+        }
+    }
+}
+
+}  // namespace
+
+// The accessible tree a screen reader walks: the application by the atlas's name, its window a window,
+// and on the main screen after a search of two hits nothing focusable that offers nothing (an empty
+// result place, a background picture).
+TEST(Accessibility, TheTreeNamesTheAtlasAndOffersNoEmptyPlaces)
+{
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "en" : "ja");
+        Shipped s({1280, 800, 160}, english ? "en" : "ja", /*desktop=*/true);
+        s.app->ButtonWarningAgree_clickHandler();
+        s.app->ButtonDesign2_clickHandler();
+        s.app->typeText(orv::ControlId::TextInputMain, english ? QStringLiteral("impetigo") : u("とびひ"));
+        s.app->ButtonSearch_clickHandler();
+        s.frontEnd->mirror();
+        s.frontEnd->window()->show();
+        ASSERT_GT(s.app->PB_RESULT, 0);
+        ASSERT_LT(s.app->PB_RESULT, 5) << "a page with empty places";
+
+        QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+        ASSERT_NE(application, nullptr);
+        EXPECT_EQ(application->role(), QAccessible::Application);
+        EXPECT_EQ(application->text(QAccessible::Name),
+                  english ? QStringLiteral("Skin Disease Photo Atlas") : u("皮膚病写真アトラス"));
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(s.frontEnd->window());
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->role(), QAccessible::Window);
+        EXPECT_EQ(window->text(QAccessible::Name), application->text(QAccessible::Name));
+
+        QList<QAccessibleInterface*> all;
+        walk(window, all);
+        int focusable = 0;
+        for (QAccessibleInterface* a : all) {
+            if (!a->state().focusable || a->state().invisible) {
+                continue;
+            }
+            ++focusable;
+            const QString name = a->text(QAccessible::Name);
+            EXPECT_NE(name, english ? QStringLiteral("Empty result slot") : u("空の結果欄"));
+            EXPECT_NE(name, english ? QStringLiteral("Background") : u("背景"));
+            EXPECT_NE(name, english ? QStringLiteral("Empty button") : u("空きのボタン"));
+        }
+        EXPECT_GT(focusable, 5);
+    }
 }

@@ -93,6 +93,15 @@ TEST(Keyboard, AWalkFromConsentThroughTheEnlargedViewsToHelpNeedsNoPointer)
     ASSERT_TRUE(k.tabTo("ImageS1"));
     k.press(Qt::Key_Return);
     EXPECT_TRUE(app.PB_TAB[0]) << "Enter on a thumbnail opens its entry";
+    EXPECT_EQ(k.focused(), k.frontEnd->widget(orv::ControlId::TextAreaMain)) << "and moves on to its text";
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(k.focused())
+                    ->text(QAccessible::Name)
+                    .startsWith(QStringLiteral("Explanation: Eczema")))
+        << "which says whose it is";
+    ASSERT_TRUE(k.tabTo("ImageS2"));
+    k.press(Qt::Key_Return);
+    EXPECT_EQ(k.focused(), k.frontEnd->widget(orv::ControlId::ButtonClear))
+        << "another thumbnail is turned away, with the focus on Clear";
 
     // Ctrl + plus stands for a pinch-out on the focused picture; Escape steps back one stage at a time.
     ASSERT_TRUE(k.tabTo("ImageMain"));
@@ -104,6 +113,17 @@ TEST(Keyboard, AWalkFromConsentThroughTheEnlargedViewsToHelpNeedsNoPointer)
     }
     EXPECT_FALSE(app.GroupBig.visible || app.GroupExBig.visible);
     EXPECT_TRUE(app.GroupMain.visible);
+    EXPECT_EQ(k.focused(), k.frontEnd->widget(orv::ControlId::ImageMain)) << "back on the photo";
+
+    // The keyword screen: Escape goes back without a search, the chosen words in the main box.
+    ASSERT_TRUE(k.tabTo("ButtonKeyword"));
+    k.press(Qt::Key_Return);
+    ASSERT_TRUE(app.GroupKeyword.visible);
+    QTest::keyClicks(k.frontEnd->widget(orv::ControlId::TextInputKeyword), QStringLiteral("red"));
+    k.press(Qt::Key_Escape);
+    EXPECT_TRUE(app.GroupMain.visible);
+    EXPECT_FALSE(app.GroupKeyword.visible);
+    EXPECT_EQ(app.TextInputMain.text, QStringLiteral("red"));
 
     ASSERT_TRUE(k.tabTo("ButtonHelp"));
     k.press(Qt::Key_Space);
@@ -161,7 +181,7 @@ TEST(Keyboard, ASearchFromTheBoxLandsOnTheFirstResultWhichSaysHowManyWereFound)
     ASSERT_EQ(k.focused(), first);
     // What a screen reader says as the focus arrives, and what the counter now says.
     EXPECT_EQ(QAccessible::queryAccessibleInterface(first)->text(QAccessible::Name),
-              QStringLiteral("1 of 7: Eczema"));
+              QStringLiteral("Eczema (result 1 of 7)"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(k.frontEnd->widget(orv::ControlId::LabelResults))
                   ->text(QAccessible::Name),
               QStringLiteral("7 hits"));
