@@ -100,6 +100,9 @@ struct ControlSpec {
     bool keepsLegible = false;
     // Text areas: a margin of one letter's width, for a text that spans the screen from edge to edge.
     bool letterMargin = false;
+    // Pictures: only the background of its panel, covering it whatever the screen's shape; every other
+    // picture keeps its proportion.
+    bool background = false;
     SpokenText spoken{};
 };
 

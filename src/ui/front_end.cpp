@@ -425,6 +425,7 @@ QWidget* FrontEnd::createWidget(Control& c, QWidget* parent)
         // a click does.
         image->setFocusPolicy(orv_.hasTapHandler(id) ? Qt::TabFocus : Qt::NoFocus);
         image->setPressable(orv_.hasTapHandler(id) && (!orv_.hasPinchHandler(id) || orv_.clickEnlarges));
+        image->setFillsPlace(controlSpec(id).background);
         connect(image, &ImageWidget::tapped, this, [this, id] { tap(id); });
         if (orv_.hasPinchHandler(c.id)) {
             image->grabGesture(Qt::PinchGesture);

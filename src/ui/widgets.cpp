@@ -186,14 +186,17 @@ QImage readJpegReduced(QImageReader& reader, const QSize& source, int shift)
 // Decodes as the header says, reduced while decoding where the decoder can: a JPEG to the nearest power
 // of two that still holds the size, so that the full-size picture is held only where it is not much
 // larger than that. Then, where exact, scaled smoothly to the size, unless the picture is no larger
-// than it (see PictureCache::decode).
-QImage decodeAs(const QString& file, const PictureHeader& header, const QSize& size, bool exact)
+// than it (see PictureCache::decode). A picture keeps its proportion: it is decoded to the largest size
+// of its own shape within the place, which shows it letterboxed (or covers a background's place).
+QImage decodeAs(const QString& file, const PictureHeader& header, const QSize& place, bool exact)
 {
     QImageReader reader(file, qtFormatName(header.format));
     // The file is decoded as the format its header was read as, never as another one guessed.
     reader.setAutoDetectImageFormat(false);
-    const bool scaled = size.isValid() && !size.isEmpty();
+    const bool scaled = place.isValid() && !place.isEmpty();
     const QSize source = sizeOf(header);
+    const QSize size =
+        scaled && !source.isEmpty() ? source.scaled(place, Qt::KeepAspectRatio).expandedTo({1, 1}) : place;
     const int shift = scaled ? PictureCache::reductionShift(source, size) : 0;
     // A JPEG shown at more than half its size is reduced by the decoder's eighths instead: slower than a
     // whole decode and a smooth scaling, but the whole picture would hold up to four times the pixels
@@ -793,21 +796,37 @@ void ImageWidget::paintEvent(QPaintEvent*)
     }
 }
 
+// The picture's place within the widget's: the largest of the picture's shape, centred in it (the rest
+// shows what lies beneath), or, for a background, the smallest that covers it.
+QRectF ImageWidget::pictureRect(const QSize& picture) const
+{
+    const QSizeF place = QSizeF(size());
+    if (picture.isEmpty() || place.isEmpty()) {
+        return QRectF(rect());
+    }
+    const QSizeF shown =
+        QSizeF(picture).scaled(place, fillsPlace_ ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+    return QRectF(QPointF((place.width() - shown.width()) / 2, (place.height() - shown.height()) / 2), shown);
+}
+
 void ImageWidget::paintPicture()
 {
     QPainter painter(this);
     const QRect r = rect();
     if (!pixmap_.isNull()) {
         cache_.drawn();
-        if (pixmap_.size() == pixelSize()) {
+        const QRectF target = pictureRect(pixmap_.size());
+        const double ratio = devicePixelRatioF();
+        if (std::abs(target.width() * ratio - pixmap_.width()) < 1 &&
+            std::abs(target.height() * ratio - pixmap_.height()) < 1) {
             // Decoded at the size shown: drawn pixel for pixel.
-            pixmap_.setDevicePixelRatio(devicePixelRatioF());
-            painter.drawPixmap(r, pixmap_);
+            pixmap_.setDevicePixelRatio(ratio);
+            painter.drawPixmap(target.topLeft(), pixmap_);
         } else {
-            // A coarse decode, for the few frames until the full one is ready, or a picture smaller
-            // than its place.
+            // A coarse decode, for the few frames until the full one is ready, a picture smaller than
+            // its place, or a background covering a place of another shape.
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawPixmap(QRectF(r), pixmap_, QRectF(pixmap_.rect()));
+            painter.drawPixmap(target, pixmap_, QRectF(pixmap_.rect()));
         }
         return;
     }

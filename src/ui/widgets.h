@@ -187,6 +187,10 @@ public:
     [[nodiscard]] const std::optional<QColor>& mark() const { return mark_; }
     // A picture a tap acts on is a button to a screen reader, with a press action that taps it.
     void setPressable(bool pressable) { pressable_ = pressable; }
+    // A background covers its place, cut at the edges where the shapes differ; any other picture keeps
+    // its proportion within its place.
+    void setFillsPlace(bool fills) { fillsPlace_ = fills; }
+    [[nodiscard]] QRectF pictureRect(const QSize& picture) const;
     [[nodiscard]] bool pressable() const { return pressable_; }
     void press() { emit tapped(); }
     // Whether the picture is the chosen one of its row (nullopt: it cannot be chosen); a screen reader is
@@ -231,6 +235,7 @@ private:
     quint64 request_ = 0;             // the decode that may still set pixmap_
     std::optional<QColor> mark_;
     bool pressable_ = false;
+    bool fillsPlace_ = false;
     std::optional<bool> chosen_;
 };
 
