@@ -87,6 +87,8 @@ std::optional<PinchDirection> zoomKeyDirection(const QKeyEvent* key)
     }
 }
 
+constexpr QColor kHintColour{0x5F, 0x6B, 0x76};
+
 // A label on a plate keeps its text this far from the plate's left and right edges.
 constexpr int kLabelPlatePadding = 6;
 
@@ -400,6 +402,7 @@ QWidget* FrontEnd::createWidget(Control& c, QWidget* parent)
     }
     case ControlKind::TextInput: {
         auto* input = new QLineEdit(parent);
+
         connect(input, &QLineEdit::textEdited, this,
                 [this, id](const QString& text) { orv_.typeText(id, text); });
         if (const std::optional<ControlId> search = controlSpec(id).enter) {
@@ -685,6 +688,14 @@ void FrontEnd::mirrorControl(const Control& c, QWidget* w)
         }
         setFontIfChanged(input, controlFont(c, scale_));
         setStyleIfChanged(input, colourStyle(c, "QLineEdit"));
+        // The hint of an empty box is read as any text: dark enough on the white box for 4.5:1 (5.4:1),
+        // where the style sheet's default, the text colour half faded, reaches only 3:1. Set after the
+        // style sheet, which sets the hint's colour itself.
+        if (input->palette().color(QPalette::PlaceholderText) != kHintColour) {
+            QPalette palette = input->palette();
+            palette.setColor(QPalette::PlaceholderText, kHintColour);
+            input->setPalette(palette);
+        }
         break;
     }
     case ControlKind::TextArea: {
