@@ -90,7 +90,7 @@ std::optional<PinchDirection> zoomKeyDirection(const QKeyEvent* key)
 constexpr QColor kHintColour{0x5F, 0x6B, 0x76};
 
 // A label on a plate keeps its text this far from the plate's left and right edges.
-constexpr int kLabelPlatePadding = 6;
+constexpr int kLabelPlatePadding = 3;
 
 QString colourStyle(const Control& c, const char* widgetClass)
 {
@@ -590,7 +590,8 @@ FittedCaption FrontEnd::labelCaption(const Control& c, const QSize& size) const
     const bool plate = c.backgroundColor && !c.text.isEmpty();
     const QRectF room = QRectF(QPointF(0, 0), QSizeF(size))
                             .adjusted(plate ? kLabelPlatePadding : 0, 0, plate ? -kLabelPlatePadding : 0, 0);
-    return fitCaption(c.text, font, font.pixelSize(), room.size());
+    return fitCaption(c.text, font, font.pixelSize(), room.size(), CaptionLines::Wrapped,
+                      legiblePixels(scale_));
 }
 
 // The label shows its caption fitted into it: smaller type first, then cut, the whole text then in its

@@ -577,13 +577,18 @@ void PictureCache::releaseDecodes()
     }
 }
 
+int legiblePixels(double scale)
+{
+    return std::max(1, static_cast<int>(std::lround(kLegibleCaptionPixels * scale)));
+}
+
 QFont controlFont(const Control& control, double scale)
 {
     QFont font;
     if (!control.fontFamily.isEmpty()) {
         font.setFamily(control.fontFamily);
     }
-    const int size = control.fontSize.value_or(16);
+    const int size = std::max(control.fontSize.value_or(16), kLegibleCaptionPixels);
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(size * scale))));
     font.setBold(control.bold);
     return font;
@@ -893,7 +898,8 @@ FittedCaption ButtonWidget::fittedCaption(const Control& control, double scale, 
 {
     const QFont font = controlFont(control, scale);
     const QRectF room = captionRect(QRectF(QPointF(0, 0), QSizeF(size)), control.skin.value_or(QString()));
-    return fitCaption(control.text, font, font.pixelSize(), room.size());
+    return fitCaption(control.text, font, font.pixelSize(), room.size(), CaptionLines::Wrapped,
+                      legiblePixels(scale));
 }
 
 QRectF ButtonWidget::captionRect(const QRectF& rect, const QString& skin)

@@ -284,7 +284,10 @@ private:
 // Tells a screen reader that the widget's checked state changed.
 void notifyCheckedChange(QWidget* widget);
 
+// The font of the control's text at that scale, never below the legible size.
 [[nodiscard]] QFont controlFont(const Control& control, double scale);
+// kLegibleCaptionPixels at that scale.
+[[nodiscard]] int legiblePixels(double scale);
 [[nodiscard]] QColor colourOr(const std::optional<QString>& colour, const QColor& fallback);
 
 }  // namespace orv::ui

@@ -389,7 +389,7 @@ TEST(TextZoom, Class4OnALowScreenStaysOnTheScreen)
         Orv& app = *given.app;
         setFixedClass(app, 4, 0, {26, 26, 50, 46});
         app.PB_HEIGHT = height;
-        const double factor = height / 1200.0;
+        const double factor = orv::fixedVerticalFactor(*orv::findFixedLayout(4, 0), height);
         app.TextAreaMain_pinchHandler(kOut);
         EXPECT_EQ(boxOf(app.TextAreaMain),
                   (TextBox{526, static_cast<int>(247 * factor), 1353, static_cast<int>(788 * factor)}))
@@ -400,6 +400,31 @@ TEST(TextZoom, Class4OnALowScreenStaysOnTheScreen)
                   (TextBox{1143, static_cast<int>(655 * factor), 736, static_cast<int>(380 * factor)}))
             << height;
     }
+}
+
+// Class 4 scales only where its content would end below the screen: from that depth up it is placed
+// as drawn for 1200, below it by a factor that keeps all of it on the screen.
+TEST(FixedLayout, Class4ScalesOnlyTheScreensItsContentWouldLeave)
+{
+    const orv::FixedLayout& layout = *orv::findFixedLayout(4, 0);
+    const double lowest = orv::fixedLowestContent(layout);
+    EXPECT_GT(lowest, 1000);
+    EXPECT_LT(lowest, 1200);
+    for (const double height : {1200.0, 1199.0, 1150.0, lowest}) {
+        EXPECT_EQ(orv::fixedVerticalFactor(layout, height), 1.0) << height;
+    }
+    for (const double height : {lowest - 1, 1024.0, 1001.0}) {
+        EXPECT_LT(orv::fixedVerticalFactor(layout, height), 1.0) << height;
+        double bottom = 0;
+        for (const orv::Placement& row : orv::fixedPlacement(layout, 1, 1, {1920, height})) {
+            const bool screenSized = row.width == 1920 && row.y == 0;
+            if (!screenSized && row.control != orv::ControlId::TextAreaBig) {
+                bottom = std::max(bottom, row.y + row.height);
+            }
+        }
+        EXPECT_LE(bottom, height + 0.5) << height;
+    }
+    EXPECT_EQ(orv::fixedVerticalFactor(*orv::findFixedLayout(2, 0), 1101), 1.0) << "class 2 never scales";
 }
 
 TEST(TextZoom, FixedClassesTable)
