@@ -777,9 +777,12 @@ std::vector<Placement> fixedPlacement(const FixedLayout& layout, int contentLang
     std::vector<Placement> rows;
     addKeywordGrid(rows, layout.grid, contentLanguage);
     if (layout.variant == FixedVariant::KeywordGrid) {
+        // The base placement stays as it is, but for a help text that would end beyond the screen.
         for (const Placement& row : basePlacement()) {
-            if (row.control == TextAreaHelp) {
-                rows.push_back(helpTextOnScreen(row, screen));
+            const Placement onScreen = helpTextOnScreen(row, screen);
+            if (row.control == TextAreaHelp &&
+                (onScreen.width != row.width || onScreen.height != row.height)) {
+                rows.push_back(onScreen);
             }
         }
         return rows;
