@@ -430,6 +430,7 @@ constexpr std::array<ControlSpec, kControlCount> kControlSpecs{{
      .text = u"",
      .look = {.textColor = kDarkText, .backgroundColor = kTextBackground},
      .gothic = true,
+     .showsWhole = true,
      .spoken = {NameFrom::Table, "ご利用にあたっての注意", "Before you use the atlas",
                 "読んでから、同意するかどうかを選びます。", "Read it, then choose whether you agree."}},
     {.id = ButtonWarningAgree,

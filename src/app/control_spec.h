@@ -103,6 +103,9 @@ struct ControlSpec {
     // Pictures: only the background of its panel, covering it whatever the screen's shape; every other
     // picture keeps its proportion.
     bool background = false;
+    // Text areas: the whole text shows, in a smaller size where need be (down to half), with a line to
+    // spare, rather than being cut at the bottom: the consent text ends by saying what Agree means.
+    bool showsWhole = false;
     SpokenText spoken{};
 };
 

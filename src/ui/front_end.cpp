@@ -25,6 +25,7 @@
 #include <QPinchGesture>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTextLayout>
 #include <QThreadPool>
 #include <QTimer>
 #include <QWheelEvent>
@@ -153,6 +154,52 @@ void setOpacity(QWidget* widget, double opacity)
         widget->setGraphicsEffect(effect);
     }
     effect->setOpacity(opacity);
+}
+
+// A text longer than this could not fit a screen at any legible size; it keeps its size and scrolls.
+constexpr qsizetype kLongestWholeText = 8000;
+
+// The height the text takes laid out as a plain text area lays it out: each paragraph broken into lines
+// of the width, each line a line spacing high, within the document's margin.
+double plainTextHeight(const QString& text, const QFont& font, double width, double margin)
+{
+    const QFontMetricsF metrics(font);
+    double lines = 0;
+    for (const QString& paragraph : text.split(QChar(u'\n'))) {
+        QTextLayout layout(paragraph, font);
+        layout.beginLayout();
+        int count = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            ++count;
+        }
+        layout.endLayout();
+        lines += std::max(1, count);
+    }
+    return lines * metrics.lineSpacing() + 2 * margin;
+}
+
+// The largest size, from the font's own down to half of it (never below the legible size), at which the
+// whole text and one more line fit the area without scrolling.
+int wholeTextSize(const QPlainTextEdit& area, const QString& text, QFont font)
+{
+    const int own = font.pixelSize();
+    if (text.size() > kLongestWholeText) {
+        return own;
+    }
+    const int least = std::max((own + 1) / 2, std::min(own, kLegibleCaptionPixels));
+    const QRect room = area.contentsRect();
+    const double margin = area.document()->documentMargin();
+    // The text's width as the area lays it out: less the margins, the cursor and a pixel of rounding.
+    const double width = room.width() - 2 * margin - 2;
+    for (int size = own; size >= least; --size) {
+        font.setPixelSize(size);
+        const double needed = plainTextHeight(text, font, width, margin) + QFontMetricsF(font).lineSpacing();
+        if (needed <= room.height()) {
+            return size;
+        }
+    }
+    return least;
 }
 
 // A text area that can keep a band at its top free of text: the enlarged explanation's, which holds its
@@ -705,7 +752,10 @@ void FrontEnd::mirrorControl(const Control& c, QWidget* w)
             area->setProperty(kMirroredTextProperty, c.text);
             showPlainText(*area, c.text);
         }
-        const QFont font = controlFont(c, scale_);
+        QFont font = controlFont(c, scale_);
+        if (controlSpec(c.id).showsWhole) {
+            font.setPixelSize(wholeTextSize(*area, c.text, font));
+        }
         setFontIfChanged(area, font);
         setStyleIfChanged(area, colourStyle(c, "QPlainTextEdit"));
         if (c.id == ControlId::TextAreaMain) {

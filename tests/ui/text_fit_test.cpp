@@ -1,10 +1,14 @@
 #include "app/orv.h"
 #include "layout/proportional.h"
 #include "longest_search_note.h"
+#include "shipped_front_end.h"
 #include "started_front_end.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -161,6 +165,52 @@ TEST(TextFit, NoCaptionIsDrawnBelowTwelvePixelsOnAnyClass)
                 }
             }
             EXPECT_GT(checked, 40) << where;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The consent text ends by saying what Agree means: on every class, in both languages, it shows whole,
+// with no scrolling, and still does with one more line of warning.
+TEST(TextFit, TheConsentTextShowsWholeOnEveryClass)
+{
+    const orv::ScreenMetrics screens[] = {
+        {1280, 800, 213},  {1280, 800, 160},  {1024, 544, 160},  {1920, 1200, 240}, {2560, 1600, 300},
+        {1920, 1200, 320}, {1900, 1001, 400}, {1920, 1128, 240}, {1600, 1200, 240}, {1280, 721, 160},
+        {1024, 600, 213},  {1920, 1080, 320}, {1280, 768, 200},  {1794, 1080, 480}, {2048, 1536, 264},
+    };
+    for (const orv::ScreenMetrics& screen : screens) {
+        for (const char* language : {"ja", "en"}) {
+            orv::testing::ShippedFrontEnd s(screen, language);
+            s.frontEnd->mirror();
+            const std::string where = std::to_string(int(screen.width)) + " x " +
+                                      std::to_string(int(screen.height)) + " (class " +
+                                      std::to_string(s.app->PB_HARD_TYPE) + ", " + language + ")";
+            auto* area = qobject_cast<QPlainTextEdit*>(s.frontEnd->widget(orv::ControlId::TextAreaWarning));
+            ASSERT_NE(area, nullptr);
+            s.frontEnd->window()->show();
+            ASSERT_FALSE(s.app->TextAreaWarning.text.isEmpty()) << where;
+            for (const bool oneMore : {false, true}) {
+                if (oneMore) {
+                    s.app->TextAreaWarning.text +=
+                        language == std::string("ja")
+                            ? QStringLiteral(
+                                  "\n\n急に息が苦しくなったときは、すぐに119番に電話してください。")
+                            : QStringLiteral(
+                                  "\n\nIf breathing suddenly becomes hard, call 911 or "
+                                  "your local emergency number now.");
+                    s.frontEnd->mirror();
+                }
+                (void)s.frontEnd->window()->grab();  // lays the text out as drawn
+                QApplication::processEvents();
+                EXPECT_EQ(area->verticalScrollBar()->maximum(), 0)
+                    << where << (oneMore ? ", one line more" : "") << ": drawn at "
+                    << area->font().pixelSize();
+                EXPECT_GE(area->font().pixelSize(), 12) << where;
+            }
         }
     }
 }
