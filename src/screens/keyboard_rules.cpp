@@ -1,7 +1,6 @@
 #include "screens/keyboard_rules.h"
 
 #include "app/orv.h"
-#include "app/shown_states.h"
 
 #include <algorithm>
 
@@ -29,10 +28,6 @@ namespace {
 bool takesFocus(const Orv& orv, const Control& c)
 {
     if (!orv.canTap(c.id) || c.opacity < kVisibleOpacity || c.width <= 0 || c.height <= 0) {
-        return false;
-    }
-    // A page arrow with no page to go to is drawn unavailable and is passed over.
-    if (shownState(orv, c.id).enabled == false) {
         return false;
     }
     if (offersNothing(orv, c.id)) {

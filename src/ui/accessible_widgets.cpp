@@ -26,6 +26,9 @@ public:
     [[nodiscard]] QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
+        if (!available()) {
+            state.disabled = true;
+        }
         if (const std::optional<bool> chosen = target()->chosen()) {
             state.checkable = true;
             state.checked = *chosen;
@@ -61,7 +64,17 @@ public:
 
 private:
     [[nodiscard]] Target* target() const { return static_cast<Target*>(widget()); }
-    [[nodiscard]] bool canPress() const { return target()->pressable() && target()->isEnabled(); }
+    [[nodiscard]] bool available() const
+    {
+        if constexpr (requires(const Target& t) { t.available(); }) {
+            return target()->available();
+        }
+        return true;
+    }
+    [[nodiscard]] bool canPress() const
+    {
+        return target()->pressable() && target()->isEnabled() && available();
+    }
 };
 
 // The language selectors are radio buttons whose handlers, not Qt, keep one of them selected; without

@@ -594,7 +594,9 @@ void FrontEnd::mirrorNow(std::size_t index)
 void FrontEnd::mirrorShownState(const Control& c, QWidget* w)
 {
     const ShownState shown = shownState(orv_, c.id);
-    if (shown.enabled && w->isEnabled() != *shown.enabled) {
+    if (shown.enabled && c.kind() == ControlKind::Button) {
+        static_cast<ButtonWidget*>(w)->setAvailable(*shown.enabled);
+    } else if (shown.enabled && w->isEnabled() != *shown.enabled) {
         w->setEnabled(*shown.enabled);
     }
     // A place without a hit or a blank keyword button is not offered to the keyboard or a screen reader.

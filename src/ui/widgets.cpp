@@ -924,6 +924,18 @@ void ButtonWidget::leaveEvent(QEvent* event)
     update();
 }
 
+void ButtonWidget::setAvailable(bool available)
+{
+    if (available_ != available) {
+        available_ = available;
+        update();
+        QAccessible::State changed;
+        changed.disabled = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 void ButtonWidget::setPointedOut(bool pointedOut)
 {
     if (pointedOut_ != pointedOut) {
@@ -939,7 +951,7 @@ void ButtonWidget::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::TextAntialiasing);
     if (const SkinStyle* skin = skin_.isEmpty() ? nullptr : findSkin(skin_)) {
         SkinState state = SkinState::Up;
-        if (!isEnabled()) {
+        if (!isEnabled() || !available_) {
             state = SkinState::Disabled;
         } else if (isDown()) {
             state = SkinState::Down;
@@ -965,7 +977,7 @@ void ButtonWidget::paintEvent(QPaintEvent*)
 void ButtonWidget::paintStandard(QPainter& painter)
 {
     const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
-    if (!isEnabled()) {
+    if (!isEnabled() || !available_) {
         painter.setPen(QPen(kUnavailableFace.darker(115), 1));
         painter.setBrush(kUnavailableFace);
         painter.drawRoundedRect(r, kCornerRadius, kCornerRadius);

@@ -260,6 +260,10 @@ public:
     void press() { click(); }
     void setChosen(std::optional<bool> chosen);
     [[nodiscard]] std::optional<bool> chosen() const { return chosen_; }
+    // A button with nothing to do now (a page arrow on the last page) is drawn unavailable and is so to a
+    // screen reader, but keeps its place in the keyboard's order.
+    void setAvailable(bool available);
+    [[nodiscard]] bool available() const { return available_; }
     // A ring drawn around the button points it out for a moment.
     void setPointedOut(bool pointedOut);
     [[nodiscard]] bool pointedOut() const { return pointedOut_; }
@@ -278,6 +282,7 @@ private:
     QFont captionFont_;
     bool hovered_ = false;
     bool pointedOut_ = false;
+    bool available_ = true;
     std::optional<bool> chosen_;
 };
 

@@ -71,17 +71,33 @@ TEST(FocusOrder, TheMainScreenReadsInItsGroupsAndSkipsEmptyPlaces)
             EXPECT_EQ(positionOf(order, empty), -1) << where << " " << orv::controlName(empty);
         }
         EXPECT_EQ(positionOf(order, ControlId::ButtonLeft), 2) << where;
-        EXPECT_EQ(positionOf(order, ControlId::TextInputMain), 3) << where;
+        EXPECT_EQ(positionOf(order, ControlId::ButtonRight), 3) << where << ": the last page's arrow too";
+        EXPECT_EQ(positionOf(order, ControlId::TextInputMain), 4) << where;
         for (const ControlId button :
              {ControlId::ButtonKeyword, ControlId::ButtonSearch, ControlId::ButtonClear,
               ControlId::ButtonHelp, ControlId::ButtonCopyright}) {
-            EXPECT_GT(positionOf(order, button), 3) << where << " " << orv::controlName(button);
+            EXPECT_GT(positionOf(order, button), 4) << where << " " << orv::controlName(button);
             EXPECT_LT(positionOf(order, button), positionOf(order, ControlId::ImageMain))
                 << where << " " << orv::controlName(button);
         }
         EXPECT_EQ(order.back(), ControlId::TextAreaMain) << where;
         EXPECT_EQ(order[order.size() - 2], ControlId::ImageMain) << where;
     }
+}
+
+// A page arrow with no page to go to keeps its place in the order (a screen reader hears it unavailable):
+// the strip's arrows are always where the reader expects them.
+TEST(FocusOrder, UnavailableArrowsKeepTheirPlace)
+{
+    MainScreen given;
+    Orv& app = *given.app;
+    ASSERT_FALSE(app.hasPreviousPage());
+    ASSERT_FALSE(app.hasNextPage());
+    const std::vector<ControlId> order = orv::focusOrder(app);
+    EXPECT_EQ(positionOf(order, ControlId::ButtonLeft), 0)
+        << "no hits yet: the strip's places are passed over";
+    EXPECT_EQ(positionOf(order, ControlId::ButtonRight), 1);
+    EXPECT_EQ(positionOf(order, ControlId::TextInputMain), 2);
 }
 
 // The keyword grid reads column by column, as it is filled; a button the panel leaves blank is passed

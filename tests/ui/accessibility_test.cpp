@@ -427,5 +427,12 @@ TEST(Accessibility, TheTreeNamesTheAtlasAndOffersNoEmptyPlaces)
             EXPECT_NE(name, english ? QStringLiteral("Empty button") : u("空きのボタン"));
         }
         EXPECT_GT(focusable, 5);
+
+        // One page of hits: the arrows have nowhere to go, said so, but keep their place for the keyboard.
+        QAccessibleInterface* next = accessibleOf(s, "ButtonRight");
+        EXPECT_TRUE(next->state().disabled);
+        EXPECT_TRUE(next->state().focusable);
+        EXPECT_FALSE(
+            next->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     }
 }
