@@ -139,6 +139,11 @@ AccessibleText accessibleText(const Orv& orv, ControlId id)
     const SpokenText& row = controlSpec(id).spoken;
     QString name = spokenName(orv, id, row, english);
     QString description = inLanguage(english, row.descriptionJa, row.descriptionEn);
+    // In the desktop program a press on the photo enlarges it, as a click does.
+    if (orv.clickEnlarges && (id == ControlId::ImageMain || id == ControlId::ImageBig)) {
+        description = inLanguage(english, "押すと拡大します。Esc キーで元に戻ります。",
+                                 "Press to enlarge it; Escape goes back.");
+    }
     // A thumbnail of an explanation record opens its page rather than a photo.
     if (row.from == NameFrom::Thumbnail &&
         isExplanationRecord(orv.PB_IMAGE[static_cast<std::size_t>(slotOf(id))])) {

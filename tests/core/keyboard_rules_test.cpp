@@ -151,6 +151,9 @@ TEST(FocusAfterAction, MovesOnToTheTextAndBackToThePhoto)
     app.pinch(ControlId::ImageMain, {orv::PinchPhase::Update, 2, 2});
     app.pinch(ControlId::ImageBig, {orv::PinchPhase::Update, 2, 2});
     ASSERT_TRUE(app.GroupExBig.visible);
+    EXPECT_EQ(orv::focusOrder(app), std::vector<ControlId>{ControlId::ButtonExBigClose})
+        << "the full-screen view's close button is all it offers the keyboard, and takes the focus";
+    EXPECT_EQ(orv::firstFocus(app), ControlId::ButtonExBigClose);
     before = orv::focusContext(app, ControlId::ButtonExBigClose);
     app.tap(ControlId::ButtonExBigClose);
     EXPECT_EQ(orv::focusAfterAction(app, before), ControlId::ImageBig);
