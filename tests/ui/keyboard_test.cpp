@@ -4,6 +4,7 @@
 #include "ui/front_end.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -193,4 +194,30 @@ TEST(Keyboard, ASearchFromTheBoxLandsOnTheFirstResultWhichSaysHowManyWereFound)
     ASSERT_TRUE(k.tabTo("ButtonClear"));
     QTest::mouseClick(k.frontEnd->widget(orv::ControlId::ButtonSearch), Qt::LeftButton);
     EXPECT_EQ(k.focused(), k.frontEnd->widget(orv::ControlId::ButtonClear));
+}
+
+// A tap on another thumbnail while an entry is shown: the note line says why, Clear is ringed for a
+// moment and then no more.
+TEST(Keyboard, AnIgnoredTapRingsClearForAMoment)
+{
+    KeyboardApp k;
+    Orv& app = *k.app;
+    app.ButtonWarningAgree_clickHandler();
+    app.ButtonDesign1_clickHandler();
+    app.typeText(orv::ControlId::TextInputMain, QStringLiteral("eczema"));
+    ASSERT_TRUE(k.frontEnd->tap(orv::ControlId::ButtonSearch));
+    ASSERT_TRUE(k.frontEnd->tap(orv::ControlId::ImageS1));
+    auto* clear = qobject_cast<orv::ui::ButtonWidget*>(k.frontEnd->widget(orv::ControlId::ButtonClear));
+    ASSERT_NE(clear, nullptr);
+    EXPECT_FALSE(clear->pointedOut());
+    ASSERT_TRUE(k.frontEnd->tap(orv::ControlId::ImageS2));
+    EXPECT_TRUE(clear->pointedOut());
+    auto* note = qobject_cast<QLabel*>(k.frontEnd->widget(orv::ControlId::LabelSearchNote));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), QStringLiteral("Tap Clear to view another photo"));
+    EXPECT_TRUE(QTest::qWaitFor([clear] { return !clear->pointedOut(); }, 4000)) << "the ring goes";
+    EXPECT_TRUE(note->isVisible()) << "the note stays until Clear";
+    ASSERT_TRUE(k.frontEnd->tap(orv::ControlId::ButtonClear));
+    EXPECT_FALSE(note->isVisible());
 }
