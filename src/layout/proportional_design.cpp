@@ -36,7 +36,7 @@ constexpr DesignRow kClass12[] = {
     plain(Id::ButtonRight, 1685, 20, 200, 180, 6),
     step(R::ResultStrip),
     plain(Id::ButtonKeyword, 1174, 387, 276, 132, 1),
-    // The counters: at the specified places (1459, 1617, 1724, 1832 at 232) the captions run into the
+    // The counters: at the design's places (1459, 1617, 1724, 1832 at 232) the captions run into the
     // numbers and the hit counter's into the strip's last name, and one row right of that name (from
     // 1474) holds them only cut. Their row therefore stands below the names' second line, across the
     // right column, and the search box beneath it, lower and shorter by what the counters take.
