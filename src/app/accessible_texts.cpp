@@ -61,13 +61,18 @@ std::optional<PhotoOfDisease> photoOfDisease(const Orv& orv, const QString& imag
         return std::nullopt;
     }
     const QString key = id.chopped(1).toString();
-    int count = 0;
-    for (char16_t next = u'a'; next <= u'z'; ++next) {
-        if (!orv.platform().installFileExists(QStringLiteral("data/%1%2.jpg").arg(key, QChar(next)))) {
-            break;
+    auto known = orv.photosOfDisease.constFind(key);
+    if (known == orv.photosOfDisease.cend()) {
+        int count = 0;
+        for (char16_t next = u'a'; next <= u'z'; ++next) {
+            if (!orv.platform().installFileExists(QStringLiteral("data/%1%2.jpg").arg(key, QChar(next)))) {
+                break;
+            }
+            ++count;
         }
-        ++count;
+        known = orv.photosOfDisease.insert(key, count);
     }
+    const int count = *known;
     const int number = letter.unicode() - u'a' + 1;
     return count >= number ? std::optional(PhotoOfDisease{number, count}) : std::nullopt;
 }

@@ -9,6 +9,7 @@
 #include "search/search_terms.h"
 #include "viewer/pinch_zoom.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -288,6 +289,9 @@ public:
     // pointed out, until the front end's moment is over or Clear is tapped.
     bool clearPointedOut = false;
     void showClearHint();
+    // How many photos the installation holds of a disease key (d01 for d01a.jpg, d01b.jpg, ...), counted
+    // once: the thumbnails' spoken names tell them apart.
+    mutable QHash<QString, int> photosOfDisease;
 
     // ---- Keyword screen and designs ----------------------------------------------------------------
     void Keyword1Set();
