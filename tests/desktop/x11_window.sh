@@ -112,7 +112,7 @@ check_search() {
 # big mode 0), and its close button, clicked, goes back: the script waits while xdotool clicks.
 check_click() {
   local program=$1 label=$2
-  local script='tap ButtonWarningAgree\ntap ButtonDesign2\ntype TextInputMain shingles\ntap ButtonSearch\ntap ImageS1\nwait 4000\ndump\nwait 3000\ndump\n'
+  local script='tap ButtonWarningAgree\ntap ButtonDesign2\ntype TextInputMain shingles\ntap ButtonSearch\ntap ImageS1\nwait 6000\ndump\nwait 4000\ndump\n'
   printf "$script" | "$program" --lang en --storage "$work/storage" --script - >"$work/click.out" 2>"$work/click.err" &
   local pid=$! window=
   for _ in $(seq 100); do
@@ -126,10 +126,11 @@ check_click() {
     wait "$pid" 2>/dev/null || true
     return
   fi
-  sleep 2
+  # well after the script's taps and before its first dump at 6 s; the second click between the dumps
+  sleep 3
   # the middle of the main picture (710 x 492 at 28, 206), then the large view's close button
   xdotool mousemove --window "$window" 383 452 click 1 2>/dev/null || true
-  sleep 3
+  sleep 4
   xdotool mousemove --window "$window" 1242 37 click 1 2>/dev/null || true
   wait "$pid" || { fail "$label: the script failed: $(cat "$work/click.err")"; return; }
   local first last
