@@ -1,10 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian or Ubuntu packages the atlas needs to build, run and test, where they are missing.
-# Without root and without sudo it names the packages and stops. Further packages may be named as
-# arguments (scripts/bench.sh adds the benchmarks' peers this way).
+# Without root and without sudo it names the packages and stops. With --run first, only what building and
+# running the program needs (scripts/run.sh); otherwise the test tools too. Further packages may be named
+# as arguments (scripts/bench.sh adds the benchmarks' peers this way).
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev libxapian-dev pkg-config libgtest-dev libbenchmark-dev fonts-ipafont-gothic fonts-dejavu-core clang-format desktop-file-utils appstream clang libclang-rt-dev strace xvfb x11-utils xdotool "$@")
+# The compiler, the build tools, Qt (with its platform plug-ins), Xapian and the fonts the atlas draws with.
+run_packages=(g++ cmake ninja-build pkg-config qt6-base-dev libxapian-dev fonts-ipafont-gothic fonts-dejavu-core)
+test_packages=(libgtest-dev libbenchmark-dev clang-format desktop-file-utils appstream clang libclang-rt-dev strace xvfb x11-utils xdotool)
+if [ "${1:-}" = --run ]; then
+  shift
+  packages=("${run_packages[@]}" "$@")
+else
+  packages=("${run_packages[@]}" "${test_packages[@]}" "$@")
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -36,13 +36,7 @@ EOF
   fi
 fi
 
-# Offscreen there is no desktop to fit: the screen a desktop shows when nothing fits it.
-if [[ "${QT_QPA_PLATFORM:-}" == offscreen* || "${QT_QPA_PLATFORM:-}" == minimal* ]] &&
-  [[ " ${args[*]-} " != *" --device"* ]]; then
-  args=(--device 1280x800@160 "${args[@]}")
-fi
-
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" --run
 
 # A DISPLAY left over from another session (a remote login without X forwarding, a stopped X server)
 # would let the build finish and then end in Qt's platform-plugin error.
@@ -58,6 +52,11 @@ EOF
 fi
 
 build=${ORV_BUILD_DIR:-$root/build}
+# A new build directory is configured for the program alone: the tests, tools and benchmarks need
+# packages the program does not (scripts/test.sh turns them on again).
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  export ORV_CMAKE_ARGS="-DORV_BUILD_TESTS=OFF -DORV_BUILD_TOOLS=OFF -DORV_BUILD_BENCH=OFF ${ORV_CMAKE_ARGS:-}"
+fi
 if [ ! -x "$build/src/orv" ]; then
   echo "Building the atlas in $build. The first build takes a while (about half a minute on eight cores,"
   echo "a minute or two on a two-core laptop); later runs only rebuild what changed."

@@ -126,6 +126,10 @@ int main(int argc, char* argv[])
     } else if (windowing == orv::WindowingKind::Desktop) {
         // A monitor is no tablet screen: the desktop shows one that fits it.
         platform.overrideScreen(orv::ui::emulatedDesktopScreen(screen));
+    } else if (windowing == orv::WindowingKind::Headless) {
+        // No display to fit: the screen a desktop shows where none fits.
+        const orv::EmulatedScreen fallback = orv::kDefaultEmulatedScreen;
+        platform.overrideScreen({double(fallback.width), double(fallback.height), fallback.dpi});
     }
     if (options.language) {
         platform.overrideLanguage(*options.language);
@@ -133,6 +137,8 @@ int main(int argc, char* argv[])
     platform.setRecordOnly(options.script.has_value());
 
     orv::Orv app(platform);
+    // The desktop program: the screen is one of its own choosing, shown in a window.
+    app.clickEnlarges = !options.device && windowing != orv::WindowingKind::Tablet;
     orv::ui::FrontEnd frontEnd(app, options.contentDir);
     // The settings file is written once the first frame is shown: its two syncs would delay it.
     app.deferStartFlagWrite();

@@ -42,16 +42,63 @@ QString countName(bool english, NameFrom from, const QString& count)
     return english ? QStringLiteral("page %1").arg(count) : QStringLiteral("%1ページ目").arg(count);
 }
 
-// Which of the hits the slot shows, counted over the pages, so that the five thumbnails of a page never
-// share a name and the first one tells how many were found.
-QString placeAmongHits(const Orv& orv, int slot, bool english, const QString& disease)
+// The photos of one disease are its image id's key with the letters a, b, c, ... (d01a.jpg, d01b.jpg):
+// the photo's place among them and how many the installation holds, or nothing for a photo outside
+// that naming (an explanation record's picture, a one-off name).
+struct PhotoOfDisease {
+    int number;
+    int count;
+};
+
+std::optional<PhotoOfDisease> photoOfDisease(const Orv& orv, const QString& image)
 {
-    const int place = (orv.PB_PAGE - 1) * kResultSlots + slot + 1;
-    const QString pattern = english ? QStringLiteral("%1 of %2: %3") : QStringLiteral("%2件中%1件目: %3");
-    return pattern.arg(QString::number(place), QString::number(orv.PB_RESULT), disease);
+    const qsizetype dot = image.lastIndexOf(QChar(u'.'));
+    const QStringView id = QStringView(image).left(dot < 0 ? image.size() : dot);
+    if (id.size() < 2 || isExplanationRecord(image)) {
+        return std::nullopt;
+    }
+    const QChar letter = id.back();
+    if (letter < QChar(u'a') || letter > QChar(u'z') || !id[id.size() - 2].isDigit()) {
+        return std::nullopt;
+    }
+    const QString key = id.chopped(1).toString();
+    auto known = orv.photosOfDisease.constFind(key);
+    if (known == orv.photosOfDisease.cend()) {
+        int count = 0;
+        for (char16_t next = u'a'; next <= u'z'; ++next) {
+            if (!orv.platform().installFileExists(QStringLiteral("data/%1%2.jpg").arg(key, QChar(next)))) {
+                break;
+            }
+            ++count;
+        }
+        known = orv.photosOfDisease.insert(key, count);
+    }
+    const int count = *known;
+    const int number = letter.unicode() - u'a' + 1;
+    return count >= number ? std::optional(PhotoOfDisease{number, count}) : std::nullopt;
 }
 
-// The name followed by how urgent the disease of the photo is: "2 of 14: Measles, see a doctor today".
+// The disease, which of its photos the slot shows where it has several, and which of the hits, counted
+// over the pages: the five thumbnails of a page never share a name, and the first one tells how many
+// were found.
+QString placeAmongHits(const Orv& orv, int slot, bool english, const QString& disease)
+{
+    const QString place = QString::number((orv.PB_PAGE - 1) * kResultSlots + slot + 1);
+    const QString hits = QString::number(orv.PB_RESULT);
+    const std::optional<PhotoOfDisease> photo =
+        photoOfDisease(orv, orv.PB_IMAGE[static_cast<std::size_t>(slot)]);
+    if (photo && photo->count > 1) {
+        const QString pattern = english ? QStringLiteral("%1, photo %2 of %3 (result %4 of %5)")
+                                        : QStringLiteral("%1、写真%3枚中%2枚目（%5件中%4件目）");
+        return pattern.arg(disease, QString::number(photo->number), QString::number(photo->count), place,
+                           hits);
+    }
+    const QString pattern =
+        english ? QStringLiteral("%1 (result %2 of %3)") : QStringLiteral("%1（%3件中%2件目）");
+    return pattern.arg(disease, place, hits);
+}
+
+// The name followed by how urgent the disease of the photo is: "Measles, see a doctor today".
 QString withUrgency(const Orv& orv, const QString& name, const std::optional<QString>& image, bool english)
 {
     const QString photo = image && image->startsWith(QLatin1String("data/")) ? image->mid(5) : QString();
@@ -90,7 +137,8 @@ QString spokenName(const Orv& orv, ControlId id, const SpokenText& row, bool eng
         if (row.from == NameFrom::Slot) {
             return disease;
         }
-        return withUrgency(orv, placeAmongHits(orv, slot, english, disease), control.image, english);
+        // The level follows the disease at once, before which photo and hit it is.
+        return placeAmongHits(orv, slot, english, withUrgency(orv, disease, control.image, english));
     }
     case NameFrom::Compared: {
         const Control& caption =
@@ -122,6 +170,17 @@ AccessibleText accessibleText(const Orv& orv, ControlId id)
     const SpokenText& row = controlSpec(id).spoken;
     QString name = spokenName(orv, id, row, english);
     QString description = inLanguage(english, row.descriptionJa, row.descriptionEn);
+    // In the desktop program a press on the photo enlarges it, as a click does.
+    if (orv.clickEnlarges && (id == ControlId::ImageMain || id == ControlId::ImageBig)) {
+        description = inLanguage(english, "押すと拡大します。Esc キーで元に戻ります。",
+                                 "Press to enlarge it; Escape goes back.");
+    }
+    // A thumbnail of an explanation record opens its page rather than a photo.
+    if (row.from == NameFrom::Thumbnail &&
+        isExplanationRecord(orv.PB_IMAGE[static_cast<std::size_t>(slotOf(id))])) {
+        description = inLanguage(english, "押すと、この解説のページをブラウザーで開きます。",
+                                 "Tap to open this explanation page in the browser.");
+    }
     // The first result, where the focus lands after a search, also tells what was searched instead.
     const Control& note = orv.LabelSearchNote;
     if (id == kThumbnailIds.front() && note.visible && !note.text.isEmpty()) {

@@ -33,11 +33,12 @@ struct Caption {
 
 enum class Alignment { Left, Centre };
 
-// What Escape does while a panel is the topmost shown: tap a close button, or pinch in on the enlarged
-// picture to step back one stage.
+// What Escape does while a panel is the topmost shown: tap a close button, pinch in on the enlarged
+// picture to step back one stage, or leave the screen (the keyword screen, back to the main screen).
 struct EscapeAction {
-    ControlId control;
-    bool pinchIn;  // false: a tap
+    ControlId control;  // the control tapped or pinched, or the panel left
+    bool pinchIn;       // false: a tap
+    bool leaves = false;
 };
 
 // The arrow key that turns the result page as a tap on the control would.
@@ -100,6 +101,12 @@ struct ControlSpec {
     bool keepsLegible = false;
     // Text areas: a margin of one letter's width, for a text that spans the screen from edge to edge.
     bool letterMargin = false;
+    // Pictures: only the background of its panel, covering it whatever the screen's shape; every other
+    // picture keeps its proportion.
+    bool background = false;
+    // Text areas: the whole text shows, in a smaller size where need be (down to half), with a line to
+    // spare, rather than being cut at the bottom: the consent text ends by saying what Agree means.
+    bool showsWhole = false;
     SpokenText spoken{};
 };
 

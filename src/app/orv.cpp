@@ -109,6 +109,7 @@ void Orv::tap(ControlId id)
 {
     if (const TapHandler handler = controlSpec(id).tap) {
         (this->*handler)();
+        followTextZoom();
     }
 }
 
@@ -153,6 +154,7 @@ void Orv::pinch(ControlId id, const PinchReport& report)
 {
     if (const PinchHandler handler = controlSpec(id).pinch) {
         (this->*handler)(report);
+        followTextZoom();
     }
 }
 

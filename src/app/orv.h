@@ -15,6 +15,7 @@
 #include "viewer/pinch_zoom.h"
 #include "viewer/urgency_table.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -187,6 +188,10 @@ public:
     {
         return platform_;
     }
+    [[nodiscard]] const Platform& platform() const
+    {
+        return platform_;
+    }
 
     // ---- Shell -------------------------------------------------------------------------------------
     void startup();
@@ -323,6 +328,25 @@ public:
     // Whether the text zoom has enlarged the explanation text (its place is the enlarged one).
     [[nodiscard]] bool textZoomEnlarged() const;
     void TextAreaHelp_pinchHandler(const PinchReport& report);
+    // The visible ways back: each goes back one stage, as a pinch-in on its view would.
+    void ButtonBigClose_clickHandler();
+    void ButtonExBigClose_clickHandler();
+    void ButtonTextZoomClose_clickHandler();
+    // The close controls of the two enlarged views beside their pictures, once the screen is laid out.
+    void placeCloseControls();
+    // The text zoom's close control shows while the explanation text is enlarged, in its corner.
+    void followTextZoom();
+    // The desktop program (no --device, a desktop's windows): a click on the photo opens the next
+    // enlarged stage and a plain mouse wheel over it zooms, as a pinch would. On a tablet a tap on the
+    // photo does nothing.
+    bool clickEnlarges = false;
+    // A tap on another thumbnail while an entry is shown was ignored: the note line says why and Clear is
+    // pointed out, until the front end's moment is over or Clear is tapped.
+    bool clearPointedOut = false;
+    void showClearHint();
+    // How many photos the installation holds of a disease key (d01 for d01a.jpg, d01b.jpg, ...), counted
+    // once: the thumbnails' spoken names tell them apart.
+    mutable QHash<QString, int> photosOfDisease;
 
     // ---- Keyword screen and designs ----------------------------------------------------------------
     void Keyword1Set();
@@ -335,6 +359,8 @@ public:
     void ButtonDisease2_clickHandler();
     void ButtonBui_clickHandler();
     void ButtonClearKey_clickHandler();
+    // Back to the main screen without a search (Escape): the main search box shows the words chosen.
+    void leaveKeywordScreen();
     // BK01_clickHandler ... BK24_clickHandler share one body, given the button's number (1 to 24).
     void keywordButtonTapped(int number);
 // Each use ends in a semicolon, so the handlers read as declarations.

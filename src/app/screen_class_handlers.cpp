@@ -46,6 +46,7 @@ void Orv::chooseScreenClass()
     const ScreenClassRow* row =
         findScreenClass({PB_WIDTH, PB_RATIO, PB_DPI, PB_BIG_MODE, screen.width, screen.dpi});
     if (row == nullptr) {
+        placeCloseControls();
         return;  // every screen keeps its base placement
     }
     PB_HARD_TYPE = row->hardType;
@@ -67,6 +68,7 @@ void Orv::chooseScreenClass()
     if (row->copyrightFadeMs) {
         fadeOutCopyright->setDuration(*row->copyrightFadeMs);
     }
+    placeCloseControls();
 }
 
 bool Orv::onOrientationChanging(Orientation next)

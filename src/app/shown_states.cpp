@@ -93,6 +93,7 @@ ShownState shownState(const Orv& orv, ControlId id)
     } else if (id == ControlId::TextAreaMain || id == ControlId::TextAreaBig) {
         addConditionLine(orv, c, state);
     }
+    state.pointedOut = id == ControlId::ButtonClear && orv.clearPointedOut;
     const ControlSpec& spec = controlSpec(id);
     if (spec.pageKey == PageKey::Previous) {
         state.enabled = orv.hasPreviousPage();

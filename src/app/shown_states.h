@@ -36,6 +36,7 @@ struct ShownState {
     // The explanation text: the condition line of the entry's urgency and its colour.
     std::optional<int> highlightLine;
     std::optional<QString> highlightColour;
+    bool pointedOut = false;  // Clear, after a tap it turned away
     bool operator==(const ShownState&) const = default;
 };
 

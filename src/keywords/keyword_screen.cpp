@@ -217,6 +217,13 @@ void Orv::ButtonKeyword_clickHandler()
     DiseaseClaer(0);
 }
 
+void Orv::leaveKeywordScreen()
+{
+    GroupKeyword.visible = false;
+    GroupMain.visible = true;
+    TextInputMain.text = TextInputKeyword.text;
+}
+
 void Orv::ButtonClearKey_clickHandler()
 {
     TextInputKeyword.text.clear();

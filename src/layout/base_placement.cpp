@@ -149,6 +149,11 @@ constexpr Placement kBasePlacement[] = {
     {ControlId::LabelCompare1, 20, 517, 610, 48, 17},
     {ControlId::LabelCompare2, 650, 517, 610, 48, 17},
     {ControlId::TextAreaCompare, 20, 575, 1240, 205, 24},
+    // the ways back from the enlarged views (see close_controls.h): beside the large and the full-screen
+    // picture, and in the corner of the enlarged explanation text
+    {ControlId::ButtonBigClose, 1214, 9, 57, 57, 29},
+    {ControlId::ButtonExBigClose, 1221, 4, 55, 55, 28},
+    {ControlId::ButtonTextZoomClose, 579, 398, 57, 57, 29},
 };
 
 }  // namespace

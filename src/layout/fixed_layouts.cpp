@@ -112,9 +112,9 @@ constexpr Placement kClass1[] = {
     fixedLabel(LabelPage, 864, 92, 30, 13),
     fixedLabel(LabelResultExp, 898, 92, 80, 13),
     fixedLabel(LabelResults, 981, 92, 36, 13),
-    // the search note: two lines beneath the two lines of the strip's names, the main picture a little
-    // smaller to make room; the screens of the class have none under it
-    fixedLabel(LabelSearchNote, 5, 140, 568, 12, 2),
+    // the search note: one line under the main picture and the explanation text, which end at 524, on
+    // the 541 pixels of the lowest screen of the class
+    fixedLabel(LabelSearchNote, 5, 524, 1012, 12),
     // the selectors in the top left corner as in the other classes, inside the 541 to 546 pixels of
     // screen that class 1 is chosen for
     kCornerSelectors[0],
@@ -352,18 +352,19 @@ constexpr Placement kClass5[] = {
     fixedLabel(LabelResults, 1381, 262, 90, 30),
     fixedLabel(LabelPageExp, 1475, 262, 210, 30),
     fixedLabel(LabelPage, 1689, 262, 90, 30),
-    // the search note: one line beneath the strip's names, left of the counters, the main picture a
-    // little smaller to make room; the 1001-pixel screens of the class have none under the picture
-    fixedLabel(LabelSearchNote, 25, 262, 1175, 15),
+    // the search note: two lines in the right column above the explanation text, the buttons a little
+    // shorter for it; the 1001-pixel screens of the class have no room under the main picture, and the
+    // strip's names leave none above it
+    fixedLabel(LabelSearchNote, 1103, 586, 676, 15, 2),
     kCornerSelectors[0],
     kCornerSelectors[1],
-    {ButtonKeyword, 1103, 304, 260, 142, 30},
+    {ButtonKeyword, 1103, 304, 260, 132, 30},
     {TextInputMain, 1383, 304, 396, 53, 28},
-    {ButtonGoogle, 1383, 363, 188, 83, 24},
-    {ButtonSearch, 1591, 363, 188, 83, 24},
-    {ButtonClear, 1103, 462, 260, 150, 30},
-    {ButtonHelp, 1383, 500, 188, 112, 24},
-    {ButtonCopyright, 1591, 500, 188, 112, 22},
+    {ButtonGoogle, 1383, 367, 188, 69, 24},
+    {ButtonSearch, 1591, 367, 188, 69, 24},
+    {ButtonClear, 1103, 446, 260, 130, 30},
+    {ButtonHelp, 1383, 470, 188, 106, 24},
+    {ButtonCopyright, 1591, 470, 188, 106, 22},
     // keyword screen: two top rows
     {TextInputKeyword, 25, 18, 1140, 55, 28},
     {ButtonSearchKey, 1205, 18, 270, 140, 32},
@@ -475,7 +476,7 @@ constexpr FixedLayout kFixedLayouts[] = {
      .grid = {{5, 348, 691}, 328, 55, 90, 19, 19},
      .setsKeywordPanel = true, .hidesLargeViewText = false,
      .strip = {5, 149, 5, 136, 94, 104, 146, 12},
-     .mainPicture = {5, 176, 520, 361},
+     .mainPicture = {5, 130, 568, 394},
      .textArea = {588, 323, 429, 201},
      .fullScreenPicture = {117, 0, 790, 548},
      .largePicture = {304, 84, 1440, 998},
@@ -548,7 +549,7 @@ constexpr FixedLayout kFixedLayouts[] = {
      .grid = {{25, 615, 1205}, 560, 88, 248, 30, 32},
      .setsKeywordPanel = true, .hidesLargeViewText = true,
      .strip = {25, 273, 16, 235, 176, 208, 285, 20},
-     .mainPicture = {25, 286, 1016, 705},
+     .mainPicture = {25, 274, 1034, 717},
      .textArea = {1103, 633, 676, 358},
      .fullScreenPicture = {193, 0, 1534, 1064},
      .largePicture = {315, 134, 1290, 895},
@@ -584,10 +585,12 @@ void addPanels(std::vector<Placement>& rows, const FixedLayout& layout)
     }
 }
 
-// A label wider than the pitch would run into its neighbour and their plates would read as one bar.
+// A label wider than the pitch would run into its neighbour and their plates would read as one bar: it
+// stops a gap short of it. Any other keeps its width.
 void addStrip(std::vector<Placement>& rows, const StripMetrics& strip)
 {
-    const double labelWidth = std::min(strip.labelWidth, strip.pitch - kStripLabelGap);
+    const double labelWidth =
+        strip.labelWidth > strip.pitch ? strip.pitch - kStripLabelGap : strip.labelWidth;
     for (std::size_t k = 0; k < kThumbnailIds.size(); ++k) {
         const double x = strip.left + static_cast<double>(k) * strip.pitch;
         rows.push_back(picture(kThumbnailIds[k], x, strip.top, strip.thumbnailWidth, strip.thumbnailHeight));
@@ -676,17 +679,70 @@ void scaleVertically(std::vector<Placement>& rows, const FixedLayout& layout, do
 
 double twoLabelLines(int font)
 {
-    return labelHeight(font, 2);
+    return labelHeight(std::max(font, kLegibleFontSize), 2);
+}
+
+// The rows of a full layout as drawn for its nominal screen, before any scaling.
+std::vector<Placement> nominalRows(const FixedLayout& layout, int contentLanguage, int systemLanguage)
+{
+    std::vector<Placement> rows;
+    addKeywordGrid(rows, layout.grid, contentLanguage);
+    addPanels(rows, layout);
+    addStrip(rows, layout.strip);
+    addPictures(rows, layout, contentLanguage);
+    for (const Placement& row : layout.controls) {
+        rows.push_back(resolveBasePosition(row));
+    }
+    applyEnglish(rows, layout, contentLanguage, systemLanguage);
+    return rows;
+}
+
+// The rows whose bottom edge must stay on the screen: all but the panels and their backgrounds (as large
+// as the screen), the help text (which ends at the screen's edge on its own) and a hidden large-view
+// text. In both languages of both the content and the system.
+std::vector<Placement> contentRows(const FixedLayout& layout)
+{
+    std::vector<Placement> content;
+    for (const int language : {0, 1}) {
+        for (const Placement& row : nominalRows(layout, language, language)) {
+            const bool screenSized = std::ranges::any_of(kPanels, [&](const PanelWithBackground& p) {
+                return p.panel == row.control || p.background == row.control;
+            });
+            if (!screenSized && row.control != TextAreaHelp &&
+                !(row.control == TextAreaBig && layout.hidesLargeViewText)) {
+                content.push_back(row);
+            }
+        }
+    }
+    return content;
 }
 
 }  // namespace
 
 double fixedVerticalFactor(const FixedLayout& layout, double screenHeight)
 {
-    if (!layout.scalesToLowerScreens || screenHeight <= 0 || screenHeight >= layout.nominalHeight) {
+    if (!layout.scalesToLowerScreens || screenHeight <= 0) {
         return 1.0;
     }
-    return screenHeight / layout.nominalHeight;
+    // Only a screen on which some content would end below its bottom edge scales the layout, by just
+    // enough to keep it on: a label's y scales but its height (that of its font) stays.
+    double factor = 1.0;
+    for (const Placement& row : contentRows(layout)) {
+        const bool label = controlKind(row.control) == ControlKind::Label;
+        const double fits = label ? (row.y > 0 ? (screenHeight - row.height) / row.y : 1.0)
+                                  : screenHeight / (row.y + row.height);
+        factor = std::min(factor, fits);
+    }
+    return factor;
+}
+
+double fixedLowestContent(const FixedLayout& layout)
+{
+    double lowest = 0;
+    for (const Placement& row : contentRows(layout)) {
+        lowest = std::max(lowest, row.y + row.height);
+    }
+    return lowest;
 }
 
 Placement helpTextOnScreen(Placement row, ScreenSize screen)
@@ -722,20 +778,21 @@ std::vector<Placement> fixedPlacement(const FixedLayout& layout, int contentLang
     std::vector<Placement> rows;
     addKeywordGrid(rows, layout.grid, contentLanguage);
     if (layout.variant == FixedVariant::KeywordGrid) {
+        // The base placement stays as it is, but for a help text that would end beyond the screen.
         for (const Placement& row : basePlacement()) {
-            if (row.control == TextAreaHelp) {
-                rows.push_back(helpTextOnScreen(row, screen));
+            const Placement onScreen = helpTextOnScreen(row, screen);
+            if (row.control == TextAreaHelp &&
+                (onScreen.width != row.width || onScreen.height != row.height)) {
+                rows.push_back(onScreen);
             }
         }
         return rows;
     }
-    addPanels(rows, layout);
-    addStrip(rows, layout.strip);
-    addPictures(rows, layout, contentLanguage);
-    for (const Placement& row : layout.controls) {
-        rows.push_back(resolveBasePosition(row));
+    for (const Placement& row : nominalRows(layout, contentLanguage, systemLanguage)) {
+        if (!isKeywordButton(row.control)) {
+            rows.push_back(row);
+        }
     }
-    applyEnglish(rows, layout, contentLanguage, systemLanguage);
     scaleVertically(rows, layout, fixedVerticalFactor(layout, screen.height));
     giveStripLabelsTheirRoom(rows, twoLabelLines);
     for (Placement& row : rows) {

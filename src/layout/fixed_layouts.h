@@ -99,10 +99,11 @@ struct FixedLayout {
     // (class 0), or nothing.
     std::span<const ControlId> clearControls;
     std::optional<Rect> clearTextArea;
-    // Class 4 also serves 1920-wide screens lower than its nominal 1200 (down to 1001): on a lower screen
-    // every vertical number is multiplied by the screen's height over the nominal height, so that what it
-    // places stays on the screen. Fonts and the height of labels stay; the photos keep their proportion
-    // (their width follows the height, the enlarged views' pictures stay centred).
+    // Class 4 also serves 1920-wide screens lower than its nominal 1200 (down to 1001): on a screen lower
+    // than its content reaches (see fixedLowestContent) every vertical number is multiplied by the
+    // largest factor that keeps what it places on the screen; on any other screen it is placed as drawn.
+    // Fonts and the height of labels stay; the photos keep their proportion (their width follows the height,
+    // the enlarged views' pictures stay centred).
     bool scalesToLowerScreens;
 };
 
@@ -132,8 +133,12 @@ inline constexpr double kBasePosition = -1.0e9;
                                                          int systemLanguage, ScreenSize screen);
 
 // What the vertical numbers of the layout are multiplied by on a screen of that height: below 1 only
-// for a layout that scales to lower screens, on a screen lower than its nominal one.
+// for a layout that scales to lower screens, on a screen lower than its content reaches.
 [[nodiscard]] double fixedVerticalFactor(const FixedLayout& layout, double screenHeight);
+
+// How far down the layout's content reaches on its nominal screen: the lowest bottom edge of everything
+// it places, but the panels and backgrounds, the help text and a hidden large-view text.
+[[nodiscard]] double fixedLowestContent(const FixedLayout& layout);
 
 // The help text's row kept within the screen: no lower than its bottom edge, no wider than its width.
 [[nodiscard]] Placement helpTextOnScreen(Placement row, ScreenSize screen);

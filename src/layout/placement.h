@@ -18,4 +18,8 @@ struct Placement {
 
 inline constexpr int kNoFont = 0;
 
+// No text is drawn smaller than this many pixels, whatever font size a layout gives it: the room a layout
+// leaves for lines of text counts them at no less.
+inline constexpr int kLegibleFontSize = 12;
+
 }  // namespace orv

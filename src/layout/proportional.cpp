@@ -30,7 +30,9 @@ public:
         for (const DesignRow& row : design_.rows) {
             place(row);
         }
-        giveStripLabelsTheirRoom(out_.placements, [](int font) { return naturalLabelHeight(font, 2); });
+        giveStripLabelsTheirRoom(out_.placements, [](int font) {
+            return naturalLabelHeight(std::max(font, kLegibleFontSize), 2);
+        });
         shareClearPlace(out_.placements);
         return std::move(out_);
     }
@@ -139,12 +141,12 @@ private:
 
     // The large view's text: its x and width scale by the vertical factor, which on a screen taller
     // than the canvas's proportion would carry its right edge, and the scroll bar there, past the
-    // screen's; it is then no wider than the screen less its left margin on both sides.
+    // screen's; only then is it cut back to end at the screen's right edge.
     void placeLargeView()
     {
         addCentredPicture(ControlId::ImageBig, m_.largePictureY, m_.largePictureHeight);
         const double x = s_.vertical(m_.largeTextX);
-        const double width = std::min(s_.vertical(m_.largeTextWidth), s_.screenWidth - 2 * x);
+        const double width = std::min(s_.vertical(m_.largeTextWidth), s_.screenWidth - x);
         add(ControlId::TextAreaBig, x, s_.vertical(m_.largeTextY), width, s_.vertical(m_.largeTextHeight),
             font(FontRole::LargeViewText));
     }

@@ -36,10 +36,14 @@ constexpr DesignRow kClass12[] = {
     plain(Id::ButtonRight, 1685, 20, 200, 180, 6),
     step(R::ResultStrip),
     plain(Id::ButtonKeyword, 1174, 387, 276, 132, 1),
-    designLabel(Id::LabelResultExp, 1138, 272, 230, 7),
-    designLabel(Id::LabelResults, 1368, 272, 98, 7),
-    designLabel(Id::LabelPageExp, 1466, 272, 300, 7),
-    designLabel(Id::LabelPage, 1766, 272, 112, 7),
+    // The counters: at the design's places (1459, 1617, 1724, 1832 at 232) the captions run into the
+    // numbers and the hit counter's into the strip's last name, and one row right of that name (from
+    // 1474) holds them only cut. Their row therefore stands below the names' second line, across the
+    // right column, and the search box beneath it, lower and shorter by what the counters take.
+    designLabel(Id::LabelResultExp, 1174, 272, 220, 7),
+    designLabel(Id::LabelResults, 1394, 272, 90, 7),
+    designLabel(Id::LabelPageExp, 1484, 272, 270, 7),
+    designLabel(Id::LabelPage, 1754, 272, 124, 7),
     // the search note: one line across the bottom, under the main picture and the explanation text
     designLabel(Id::LabelSearchNote, 40, 1066, 1838, 5, 28),
     plain(Id::ButtonClear, 1174, 536, 276, 132, 1),
@@ -139,12 +143,13 @@ constexpr DesignRow kClass17[] = {
     plain(Id::ButtonLeft, 1510, 16, 185, 170, 6),
     plain(Id::ButtonRight, 1705, 16, 185, 170, 6),
     step(R::ResultStrip),
-    // the counters below the two lines of the strip's last names, Keyword and the search box below them
+    // the counters in two rows beneath the arrows, right of the strip: under its last names they would
+    // leave them one line of legible type on the 1024-wide screens
     plain(Id::ButtonKeyword, 1143, 320, 225, 155, 1),
-    designLabel(Id::LabelResultExp, 1143, 265, 250, 7),
-    designLabel(Id::LabelResults, 1393, 265, 100, 7),
-    designLabel(Id::LabelPageExp, 1493, 265, 300, 7),
-    designLabel(Id::LabelPage, 1793, 265, 86, 7),
+    designLabel(Id::LabelResultExp, 1500, 190, 260, 7),
+    designLabel(Id::LabelResults, 1760, 190, 130, 7),
+    designLabel(Id::LabelPageExp, 1500, 252, 290, 7),
+    designLabel(Id::LabelPage, 1790, 252, 100, 7),
     designLabel(Id::LabelSearchNote, 40, 1041, 1839, 5, 28),
     plain(Id::ButtonClear, 1143, 490, 225, 150, 1),
     plain(Id::ButtonGoogle, 1383, 385, 240, 90, 2),

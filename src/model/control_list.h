@@ -120,4 +120,7 @@
     X(LabelCompare2, Label, GroupCompare)                                                                    \
     X(TextAreaCompare, TextArea, GroupCompare)                                                               \
     X(ButtonCompareClose, Button, GroupCompare)                                                              \
-    X(ButtonCompareNext, Button, GroupCompare)
+    X(ButtonCompareNext, Button, GroupCompare)                                                               \
+    X(ButtonBigClose, Button, GroupBig)                                                                      \
+    X(ButtonExBigClose, Button, GroupExBig)                                                                  \
+    X(ButtonTextZoomClose, Button, GroupMain)

@@ -2,7 +2,9 @@
 
 #include "ui/widgets.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QRadioButton>
 
 namespace orv::ui {
@@ -24,6 +26,9 @@ public:
     [[nodiscard]] QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
+        if (!available()) {
+            state.disabled = true;
+        }
         if (const std::optional<bool> chosen = target()->chosen()) {
             state.checkable = true;
             state.checked = *chosen;
@@ -59,7 +64,17 @@ public:
 
 private:
     [[nodiscard]] Target* target() const { return static_cast<Target*>(widget()); }
-    [[nodiscard]] bool canPress() const { return target()->pressable() && target()->isEnabled(); }
+    [[nodiscard]] bool available() const
+    {
+        if constexpr (requires(const Target& t) { t.available(); }) {
+            return target()->available();
+        }
+        return true;
+    }
+    [[nodiscard]] bool canPress() const
+    {
+        return target()->pressable() && target()->isEnabled() && available();
+    }
 };
 
 // The language selectors are radio buttons whose handlers, not Qt, keep one of them selected; without
@@ -101,6 +116,36 @@ private:
     [[nodiscard]] QRadioButton* selector() const { return static_cast<QRadioButton*>(widget()); }
 };
 
+// The application as a screen reader lists it: by the atlas's name in the window's language (its title),
+// not by the short name its files and its window class go by.
+class AtlasApplicationAccessible : public QAccessibleApplication {
+public:
+    [[nodiscard]] QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            for (const QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->objectName() == QLatin1String(kAtlasWindowName) && !w->windowTitle().isEmpty()) {
+                    return w->windowTitle();
+                }
+            }
+        }
+        return QAccessibleApplication::text(t);
+    }
+};
+
+// The atlas's window is a window, not a filler.
+class AtlasWindowAccessible : public QAccessibleWidget {
+public:
+    explicit AtlasWindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+    [[nodiscard]] QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            return widget()->windowTitle();
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
 template <typename Target>
 QAccessibleInterface* accessibleIf(const QString& className, QObject* object)
 {
@@ -113,6 +158,13 @@ QAccessibleInterface* accessibleIf(const QString& className, QObject* object)
 
 QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
 {
+    if (object == qApp && object != nullptr) {
+        return new AtlasApplicationAccessible;
+    }
+    if (auto* window = qobject_cast<QWidget*>(object);
+        window != nullptr && window->isWindow() && window->objectName() == QLatin1String(kAtlasWindowName)) {
+        return new AtlasWindowAccessible(window);
+    }
     if (QAccessibleInterface* picture = accessibleIf<ImageWidget>(className, object)) {
         return picture;
     }

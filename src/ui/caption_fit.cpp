@@ -152,13 +152,13 @@ int leastCaptionSize(int fontSize)
 }
 
 FittedCaption fitCaption(const QString& text, QFont font, int fontSize, const QSizeF& room,
-                         CaptionLines lines)
+                         CaptionLines lines, int legibleSize)
 {
-    const int size = std::max(1, fontSize);
+    const int size = std::max({1, fontSize, legibleSize});
     if (text.isEmpty() || room.width() <= 0) {
         return {size, text, false};
     }
-    const int least = leastCaptionSize(size);
+    const int least = std::max(leastCaptionSize(size), legibleSize);
     for (int s = size; s >= least; --s) {
         font.setPixelSize(s);
         if (const std::optional<QString> fitted = fittedAt(text, font, room, lines)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "layout/placement.h"
+
 #include <QFont>
 #include <QSizeF>
 #include <QString>
@@ -19,6 +21,9 @@ struct FittedCaption {
 };
 
 inline constexpr double kLeastCaptionScale = 0.7;
+// No text is drawn smaller than this, in the screen's pixels: a caption cut short reads better than one
+// too small to read.
+inline constexpr int kLegibleCaptionPixels = kLegibleFontSize;
 inline constexpr QChar kEllipsis{0x2026};
 
 // How the control lays its caption out: lines broken between words (anywhere inside a word too long
@@ -26,9 +31,9 @@ inline constexpr QChar kEllipsis{0x2026};
 enum class CaptionLines { Wrapped, Single };
 
 // The caption fitted into a room of that size (the control's text rectangle) with the font at `fontSize`
-// pixels. A room lower than one line still gets one line.
+// pixels, never smaller than `legibleSize` pixels. A room lower than one line still gets one line.
 [[nodiscard]] FittedCaption fitCaption(const QString& text, QFont font, int fontSize, const QSizeF& room,
-                                       CaptionLines lines = CaptionLines::Wrapped);
+                                       CaptionLines lines = CaptionLines::Wrapped, int legibleSize = 1);
 
 // The smallest size a caption of that size is drawn at before it is cut.
 [[nodiscard]] int leastCaptionSize(int fontSize);

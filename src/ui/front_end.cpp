@@ -3,6 +3,8 @@
 #include "app/control_spec.h"
 #include "app/accessible_texts.h"
 #include "app/shown_states.h"
+#include "layout/close_controls.h"
+#include "screens/keyboard_rules.h"
 #include "ui/accessible_widgets.h"
 #include "ui/keyboard.h"
 #include "ui/text_display.h"
@@ -23,7 +25,9 @@
 #include <QPinchGesture>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTextLayout>
 #include <QThreadPool>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -86,8 +90,10 @@ std::optional<PinchDirection> zoomKeyDirection(const QKeyEvent* key)
     }
 }
 
+constexpr QColor kHintColour{0x5F, 0x6B, 0x76};
+
 // A label on a plate keeps its text this far from the plate's left and right edges.
-constexpr int kLabelPlatePadding = 6;
+constexpr int kLabelPlatePadding = 3;
 
 QString colourStyle(const Control& c, const char* widgetClass)
 {
@@ -197,6 +203,64 @@ void mirrorColouredLine(QPlainTextEdit& area, const ShownState& shown)
         colourLine(area, *shown.highlightLine, colourOr(shown.highlightColour, Qt::black));
     }
 }
+// A text longer than this could not fit a screen at any legible size; it keeps its size and scrolls.
+constexpr qsizetype kLongestWholeText = 8000;
+
+// The height the text takes laid out as a plain text area lays it out: each paragraph broken into lines
+// of the width, each line a line spacing high, within the document's margin.
+double plainTextHeight(const QString& text, const QFont& font, double width, double margin)
+{
+    const QFontMetricsF metrics(font);
+    double lines = 0;
+    for (const QString& paragraph : text.split(QChar(u'\n'))) {
+        QTextLayout layout(paragraph, font);
+        layout.beginLayout();
+        int count = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            ++count;
+        }
+        layout.endLayout();
+        lines += std::max(1, count);
+    }
+    return lines * metrics.lineSpacing() + 2 * margin;
+}
+
+// The largest size, from the font's own down to half of it (never below the legible size), at which the
+// whole text and one more line fit the area without scrolling.
+int wholeTextSize(const QPlainTextEdit& area, const QString& text, QFont font)
+{
+    const int own = font.pixelSize();
+    if (text.size() > kLongestWholeText) {
+        return own;
+    }
+    const int least = std::max((own + 1) / 2, std::min(own, kLegibleCaptionPixels));
+    const QRect room = area.contentsRect();
+    const double margin = area.document()->documentMargin();
+    // The text's width as the area lays it out: less the margins, the cursor and some pixels of rounding.
+    const double width = room.width() - 2 * margin - 8;
+    for (int size = own; size >= least; --size) {
+        font.setPixelSize(size);
+        const double needed = plainTextHeight(text, font, width, margin) + QFontMetricsF(font).lineSpacing();
+        if (needed <= room.height()) {
+            return size;
+        }
+    }
+    return least;
+}
+
+// A text area that can keep a band at its top free of text: the enlarged explanation's, which holds its
+// close control there.
+class TextAreaWidget : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    void setTopBand(int height)
+    {
+        if (viewportMargins().top() != height) {
+            setViewportMargins(0, height, 0, 0);
+        }
+    }
+};
 
 }  // namespace
 
@@ -265,6 +329,14 @@ FrontEnd::FrontEnd(Orv& orv, const QString& installDir)
     captions_.resize(orv_.controls().size());
     captionPending_.assign(orv_.controls().size(), false);
     createPanels();
+    // Clear is pointed out for a moment after a tap it turned away.
+    pointOutTimer_ = new QTimer(window_);
+    pointOutTimer_->setSingleShot(true);
+    pointOutTimer_->setInterval(kPointOutMs);
+    connect(pointOutTimer_, &QTimer::timeout, this, [this] {
+        orv_.clearPointedOut = false;
+        mirror();
+    });
     keyboard_ = std::make_unique<KeyboardInput>(orv_, *this);
     frame_ = std::make_unique<WindowFrame>(orv_, *this);
     orv_.onModelChanged = [this] { mirror(); };
@@ -424,6 +496,7 @@ QWidget* FrontEnd::createWidget(Control& c, QWidget* parent)
     }
     case ControlKind::TextInput: {
         auto* input = new QLineEdit(parent);
+
         connect(input, &QLineEdit::textEdited, this,
                 [this, id](const QString& text) { orv_.typeText(id, text); });
         if (const std::optional<ControlId> search = controlSpec(id).enter) {
@@ -432,7 +505,7 @@ QWidget* FrontEnd::createWidget(Control& c, QWidget* parent)
         return input;
     }
     case ControlKind::TextArea: {
-        auto* area = new QPlainTextEdit(parent);
+        auto* area = new TextAreaWidget(parent);
         area->setReadOnly(true);
         area->setFrameShape(QFrame::NoFrame);
         area->viewport()->installEventFilter(this);
@@ -445,8 +518,11 @@ QWidget* FrontEnd::createWidget(Control& c, QWidget* parent)
     }
     case ControlKind::Image: {
         auto* image = new ImageWidget(pictures_, parent);
-        image->setFocusPolicy(Qt::TabFocus);
-        image->setPressable(orv_.hasTapHandler(id));
+        // A picture only a background is neither focused nor pressed; a photo's press enlarges it where
+        // a click does.
+        image->setFocusPolicy(orv_.hasTapHandler(id) ? Qt::TabFocus : Qt::NoFocus);
+        image->setPressable(orv_.hasTapHandler(id) && (!orv_.hasPinchHandler(id) || orv_.clickEnlarges));
+        image->setFillsPlace(controlSpec(id).background);
         connect(image, &ImageWidget::tapped, this, [this, id] { tap(id); });
         if (orv_.hasPinchHandler(c.id)) {
             image->grabGesture(Qt::PinchGesture);
@@ -565,8 +641,17 @@ void FrontEnd::mirrorNow(std::size_t index)
 void FrontEnd::mirrorShownState(const Control& c, QWidget* w)
 {
     const ShownState shown = shownState(orv_, c.id);
-    if (shown.enabled && w->isEnabled() != *shown.enabled) {
+    if (shown.enabled && c.kind() == ControlKind::Button) {
+        static_cast<ButtonWidget*>(w)->setAvailable(*shown.enabled);
+    } else if (shown.enabled && w->isEnabled() != *shown.enabled) {
         w->setEnabled(*shown.enabled);
+    }
+    // A place without a hit or a blank keyword button is not offered to the keyboard or a screen reader.
+    if (isThumbnail(c.id) || isKeywordButton(c.id)) {
+        const Qt::FocusPolicy policy = offersNothing(orv_, c.id) ? Qt::NoFocus : Qt::TabFocus;
+        if (w->focusPolicy() != policy) {
+            w->setFocusPolicy(policy);
+        }
     }
     if (c.kind() == ControlKind::Image) {
         auto* picture = static_cast<ImageWidget*>(w);
@@ -576,6 +661,7 @@ void FrontEnd::mirrorShownState(const Control& c, QWidget* w)
     }
     if (c.kind() == ControlKind::Button) {
         static_cast<ButtonWidget*>(w)->setChosen(shown.selected);
+        static_cast<ButtonWidget*>(w)->setPointedOut(shown.pointedOut);
     }
     if (c.kind() == ControlKind::TextArea) {
         mirrorColouredLine(*static_cast<QPlainTextEdit*>(w), shown);
@@ -624,7 +710,8 @@ FittedCaption FrontEnd::labelCaption(const Control& c, const QSize& size) const
     const bool plate = c.backgroundColor && !c.text.isEmpty();
     const QRectF room = QRectF(QPointF(0, 0), QSizeF(size))
                             .adjusted(plate ? kLabelPlatePadding : 0, 0, plate ? -kLabelPlatePadding : 0, 0);
-    return fitCaption(c.text, font, font.pixelSize(), room.size());
+    return fitCaption(c.text, font, font.pixelSize(), room.size(), CaptionLines::Wrapped,
+                      legiblePixels(scale_));
 }
 
 // The label shows its caption fitted into it: smaller type first, then cut, the whole text then in its
@@ -734,6 +821,14 @@ void FrontEnd::mirrorControl(const Control& c, QWidget* w)
         }
         setFontIfChanged(input, controlFont(c, scale_));
         setStyleIfChanged(input, colourStyle(c, "QLineEdit"));
+        // The hint of an empty box is read as any text: dark enough on the white box for 4.5:1 (5.4:1),
+        // where the style sheet's default, the text colour half faded, reaches only 3:1. Set after the
+        // style sheet, which sets the hint's colour itself.
+        if (input->palette().color(QPalette::PlaceholderText) != kHintColour) {
+            QPalette palette = input->palette();
+            palette.setColor(QPalette::PlaceholderText, kHintColour);
+            input->setPalette(palette);
+        }
         break;
     }
     case ControlKind::TextArea: {
@@ -743,9 +838,17 @@ void FrontEnd::mirrorControl(const Control& c, QWidget* w)
             area->setProperty(kColouredLineProperty, QString());
             showPlainText(*area, c.text);
         }
-        const QFont font = controlFont(c, scale_);
+        QFont font = controlFont(c, scale_);
+        if (controlSpec(c.id).showsWhole) {
+            font.setPixelSize(wholeTextSize(*area, c.text, font));
+        }
         setFontIfChanged(area, font);
         setStyleIfChanged(area, colourStyle(c, "QPlainTextEdit"));
+        if (c.id == ControlId::TextAreaMain) {
+            const bool band = orv_.ButtonTextZoomClose.visible;
+            static_cast<TextAreaWidget*>(area)->setTopBand(
+                band ? static_cast<int>(std::lround(closeBandHeight(orv_.PB_HEIGHT) * scale_)) : 0);
+        }
         if (controlSpec(c.id).letterMargin) {
             const qreal margin = font.pixelSize();
             if (area->document()->documentMargin() != margin) {
@@ -776,6 +879,9 @@ bool FrontEnd::tap(ControlId id)
     orv_.tap(id);
     afterInput();
     focusResultsAfterSearch(id, focusedBefore);
+    if (orv_.clearPointedOut) {
+        pointOutTimer_->start();
+    }
     return true;
 }
 
@@ -783,6 +889,16 @@ void FrontEnd::afterInput()
 {
     mirror();
     showNewMessages(true);
+}
+
+bool FrontEnd::leave(ControlId panel)
+{
+    if (panel != ControlId::GroupKeyword || !orv_.GroupKeyword.visible) {
+        return false;
+    }
+    orv_.leaveKeywordScreen();
+    afterInput();
+    return true;
 }
 
 bool FrontEnd::pinchIn(ControlId id)
@@ -903,10 +1019,12 @@ bool FrontEnd::handleNativeGesture(ControlId id, QNativeGestureEvent* event)
     }
 }
 
-// Ctrl + wheel: each whole notch away from the user is one pinch-out, toward the user one pinch-in.
+// Ctrl + wheel: each whole notch away from the user is one pinch-out, toward the user one pinch-in. In
+// the desktop program a plain wheel over a photo does the same (it has nothing to scroll).
 bool FrontEnd::handleWheel(ControlId id, QWheelEvent* event)
 {
-    if (!(event->modifiers() & Qt::ControlModifier)) {
+    const bool photo = orv_.clickEnlarges && orv_.control(id).kind() == ControlKind::Image;
+    if (!(event->modifiers() & Qt::ControlModifier) && !photo) {
         return false;
     }
     const int angle = event->angleDelta().y();

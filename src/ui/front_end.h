@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -65,6 +66,9 @@ public:
     bool tap(ControlId id);
     // A whole pinch-in on the control (begin, one inward update, end); false when it cannot be reached.
     bool pinchIn(ControlId id);
+    // Leaves the shown screen without its own control (Escape on the keyword screen); false where the
+    // screen cannot be left so.
+    bool leave(ControlId panel);
     // Whether start-up or a handler left messages the user has not seen yet; shows them once. A message
     // the model has taken back since it was shown is closed.
     void showNewMessages(bool asDialog);
@@ -142,6 +146,8 @@ private:
     double scale_ = 1.0;
     QHash<QString, QPointer<QMessageBox>> shownMessages_;  // each with its dialog while that is open
     bool mirroring_ = false;
+    QTimer* pointOutTimer_ = nullptr;
+    static constexpr int kPointOutMs = 2000;
     // A trackpad gesture stays with the control it began on, so one pinch moves one stage.
     std::optional<ControlId> nativeGestureControl_;
     double nativeGestureScale_ = 1.0;

@@ -149,7 +149,15 @@ void KeyboardInput::moveFocus(bool forward)
 bool KeyboardInput::activateFocused()
 {
     const std::optional<ControlId> id = focusedControl();
-    return id && orv_.hasTapHandler(*id) && frontEnd_.tap(*id);
+    if (!id || !orv_.hasTapHandler(*id)) {
+        return false;
+    }
+    const FocusContext before = focusContext(orv_, id);
+    if (!frontEnd_.tap(*id)) {
+        return false;
+    }
+    focusAfter(before);
+    return true;
 }
 
 bool KeyboardInput::escape()
@@ -158,7 +166,27 @@ bool KeyboardInput::escape()
     if (!action) {
         return false;
     }
-    return action->pinchIn ? frontEnd_.pinchIn(action->control) : frontEnd_.tap(action->control);
+    const FocusContext before = focusContext(orv_, focusedControl());
+    bool done = false;
+    if (action->leaves) {
+        done = frontEnd_.leave(action->control);
+    } else {
+        done = action->pinchIn ? frontEnd_.pinchIn(action->control) : frontEnd_.tap(action->control);
+    }
+    if (done) {
+        focusAfter(before);
+    }
+    return done;
+}
+
+void KeyboardInput::focusAfter(const FocusContext& before)
+{
+    const std::optional<ControlId> next = focusAfterAction(orv_, before);
+    QWidget* w = next ? frontEnd_.widget(*next) : nullptr;
+    if (w != nullptr) {
+        w->setFocus(Qt::OtherFocusReason);
+        placeRing();
+    }
 }
 
 bool KeyboardInput::turnPage(bool forward)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/control_id.h"
+#include "screens/keyboard_rules.h"
 
 #include <QObject>
 #include <QPointer>
@@ -40,6 +41,9 @@ private:
     bool activateFocused();
     bool escape();
     bool turnPage(bool forward);
+    // Where an action decides it, the focus moves on from the control it had before (see
+    // focusAfterAction).
+    void focusAfter(const FocusContext& before);
     [[nodiscard]] QWidget* focusedWidget() const;
     [[nodiscard]] std::optional<ControlId> focusedControl() const;
     [[nodiscard]] QList<QWidget*> reachableWidgets() const;

@@ -186,14 +186,17 @@ QImage readJpegReduced(QImageReader& reader, const QSize& source, int shift)
 // Decodes as the header says, reduced while decoding where the decoder can: a JPEG to the nearest power
 // of two that still holds the size, so that the full-size picture is held only where it is not much
 // larger than that. Then, where exact, scaled smoothly to the size, unless the picture is no larger
-// than it (see PictureCache::decode).
-QImage decodeAs(const QString& file, const PictureHeader& header, const QSize& size, bool exact)
+// than it (see PictureCache::decode). A picture keeps its proportion: it is decoded to the largest size
+// of its own shape within the place, which shows it letterboxed (or covers a background's place).
+QImage decodeAs(const QString& file, const PictureHeader& header, const QSize& place, bool exact)
 {
     QImageReader reader(file, qtFormatName(header.format));
     // The file is decoded as the format its header was read as, never as another one guessed.
     reader.setAutoDetectImageFormat(false);
-    const bool scaled = size.isValid() && !size.isEmpty();
+    const bool scaled = place.isValid() && !place.isEmpty();
     const QSize source = sizeOf(header);
+    const QSize size =
+        scaled && !source.isEmpty() ? source.scaled(place, Qt::KeepAspectRatio).expandedTo({1, 1}) : place;
     const int shift = scaled ? PictureCache::reductionShift(source, size) : 0;
     // A JPEG shown at more than half its size is reduced by the decoder's eighths instead: slower than a
     // whole decode and a smooth scaling, but the whole picture would hold up to four times the pixels
@@ -574,13 +577,18 @@ void PictureCache::releaseDecodes()
     }
 }
 
+int legiblePixels(double scale)
+{
+    return std::max(1, static_cast<int>(std::lround(kLegibleCaptionPixels * scale)));
+}
+
 QFont controlFont(const Control& control, double scale)
 {
     QFont font;
     if (!control.fontFamily.isEmpty()) {
         font.setFamily(control.fontFamily);
     }
-    const int size = control.fontSize.value_or(16);
+    const int size = std::max(control.fontSize.value_or(16), kLegibleCaptionPixels);
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(size * scale))));
     font.setBold(control.bold);
     return font;
@@ -805,21 +813,37 @@ void ImageWidget::paintEvent(QPaintEvent*)
     }
 }
 
+// The picture's place within the widget's: the largest of the picture's shape, centred in it (the rest
+// shows what lies beneath), or, for a background, the smallest that covers it.
+QRectF ImageWidget::pictureRect(const QSize& picture) const
+{
+    const QSizeF place = QSizeF(size());
+    if (picture.isEmpty() || place.isEmpty()) {
+        return QRectF(rect());
+    }
+    const QSizeF shown =
+        QSizeF(picture).scaled(place, fillsPlace_ ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+    return QRectF(QPointF((place.width() - shown.width()) / 2, (place.height() - shown.height()) / 2), shown);
+}
+
 void ImageWidget::paintPicture()
 {
     QPainter painter(this);
     const QRect r = rect();
     if (!pixmap_.isNull()) {
         cache_.drawn();
-        if (pixmap_.size() == pixelSize()) {
+        const QRectF target = pictureRect(pixmap_.size());
+        const double ratio = devicePixelRatioF();
+        if (std::abs(target.width() * ratio - pixmap_.width()) < 1 &&
+            std::abs(target.height() * ratio - pixmap_.height()) < 1) {
             // Decoded at the size shown: drawn pixel for pixel.
-            pixmap_.setDevicePixelRatio(devicePixelRatioF());
-            painter.drawPixmap(r, pixmap_);
+            pixmap_.setDevicePixelRatio(ratio);
+            painter.drawPixmap(target.topLeft(), pixmap_);
         } else {
-            // A coarse decode, for the few frames until the full one is ready, or a picture smaller
-            // than its place.
+            // A coarse decode, for the few frames until the full one is ready, a picture smaller than
+            // its place, or a background covering a place of another shape.
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawPixmap(QRectF(r), pixmap_, QRectF(pixmap_.rect()));
+            painter.drawPixmap(target, pixmap_, QRectF(pixmap_.rect()));
         }
         return;
     }
@@ -886,7 +910,8 @@ FittedCaption ButtonWidget::fittedCaption(const Control& control, double scale, 
 {
     const QFont font = controlFont(control, scale);
     const QRectF room = captionRect(QRectF(QPointF(0, 0), QSizeF(size)), control.skin.value_or(QString()));
-    return fitCaption(control.text, font, font.pixelSize(), room.size());
+    return fitCaption(control.text, font, font.pixelSize(), room.size(), CaptionLines::Wrapped,
+                      legiblePixels(scale));
 }
 
 QRectF ButtonWidget::captionRect(const QRectF& rect, const QString& skin)
@@ -911,6 +936,26 @@ void ButtonWidget::leaveEvent(QEvent* event)
     update();
 }
 
+void ButtonWidget::setAvailable(bool available)
+{
+    if (available_ != available) {
+        available_ = available;
+        update();
+        QAccessible::State changed;
+        changed.disabled = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void ButtonWidget::setPointedOut(bool pointedOut)
+{
+    if (pointedOut_ != pointedOut) {
+        pointedOut_ = pointedOut;
+        update();
+    }
+}
+
 void ButtonWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -918,7 +963,7 @@ void ButtonWidget::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::TextAntialiasing);
     if (const SkinStyle* skin = skin_.isEmpty() ? nullptr : findSkin(skin_)) {
         SkinState state = SkinState::Up;
-        if (!isEnabled()) {
+        if (!isEnabled() || !available_) {
             state = SkinState::Disabled;
         } else if (isDown()) {
             state = SkinState::Down;
@@ -926,15 +971,25 @@ void ButtonWidget::paintEvent(QPaintEvent*)
             state = SkinState::Over;
         }
         paintSkin(painter, QRectF(rect()), *skin, state, caption_.text, text_, captionFont_);
-        return;
+    } else {
+        paintStandard(painter);
     }
-    paintStandard(painter);
+    if (pointedOut_) {
+        // Amber on a dark edge, as the focus ring, but thicker: seen on either design.
+        const qreal width = std::max(3.0, height() / 14.0);
+        const QRectF ring = QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor(0x1A, 0x1A, 0x1A), width + 2));
+        painter.drawRoundedRect(ring, kCornerRadius, kCornerRadius);
+        painter.setPen(QPen(QColor(0xFF, 0xB0, 0x00), width));
+        painter.drawRoundedRect(ring, kCornerRadius, kCornerRadius);
+    }
 }
 
 void ButtonWidget::paintStandard(QPainter& painter)
 {
     const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
-    if (!isEnabled()) {
+    if (!isEnabled() || !available_) {
         painter.setPen(QPen(kUnavailableFace.darker(115), 1));
         painter.setBrush(kUnavailableFace);
         painter.drawRoundedRect(r, kCornerRadius, kCornerRadius);

@@ -192,6 +192,10 @@ public:
     [[nodiscard]] const std::optional<DrawnBadge>& badge() const { return badge_; }
     // A picture a tap acts on is a button to a screen reader, with a press action that taps it.
     void setPressable(bool pressable) { pressable_ = pressable; }
+    // A background covers its place, cut at the edges where the shapes differ; any other picture keeps
+    // its proportion within its place.
+    void setFillsPlace(bool fills) { fillsPlace_ = fills; }
+    [[nodiscard]] QRectF pictureRect(const QSize& picture) const;
     [[nodiscard]] bool pressable() const { return pressable_; }
     void press() { emit tapped(); }
     // Whether the picture is the chosen one of its row (nullopt: it cannot be chosen); a screen reader is
@@ -237,6 +241,7 @@ private:
     std::optional<QColor> mark_;
     std::optional<DrawnBadge> badge_;
     bool pressable_ = false;
+    bool fillsPlace_ = false;
     std::optional<bool> chosen_;
 };
 
@@ -261,6 +266,13 @@ public:
     void press() { click(); }
     void setChosen(std::optional<bool> chosen);
     [[nodiscard]] std::optional<bool> chosen() const { return chosen_; }
+    // A button with nothing to do now (a page arrow on the last page) is drawn unavailable and is so to a
+    // screen reader, but keeps its place in the keyboard's order.
+    void setAvailable(bool available);
+    [[nodiscard]] bool available() const { return available_; }
+    // A ring drawn around the button points it out for a moment.
+    void setPointedOut(bool pointedOut);
+    [[nodiscard]] bool pointedOut() const { return pointedOut_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -275,13 +287,18 @@ private:
     FittedCaption caption_;
     QFont captionFont_;
     bool hovered_ = false;
+    bool pointedOut_ = false;
+    bool available_ = true;
     std::optional<bool> chosen_;
 };
 
 // Tells a screen reader that the widget's checked state changed.
 void notifyCheckedChange(QWidget* widget);
 
+// The font of the control's text at that scale, never below the legible size.
 [[nodiscard]] QFont controlFont(const Control& control, double scale);
+// kLegibleCaptionPixels at that scale.
+[[nodiscard]] int legiblePixels(double scale);
 [[nodiscard]] QColor colourOr(const std::optional<QString>& colour, const QColor& fallback);
 
 }  // namespace orv::ui

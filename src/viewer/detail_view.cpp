@@ -90,8 +90,11 @@ void Orv::MainDataSet(int slot)
         openExplanationPage(*this, PB_EXP[slot]);
         return;
     }
-    // The view keeps its entry until Clear.
+    // The view keeps its entry until Clear, and says so when another one is tapped.
     if (PB_TAB[0]) {
+        if (PB_IMAGE[slot] != PB_TAB_BIG2[0]) {
+            showClearHint();
+        }
         return;
     }
     ImageMain.image = dataPath(PB_IMAGE[slot]);
@@ -106,6 +109,15 @@ void Orv::MainDataSet(int slot)
     PB_TAB_BIG2[0] = PB_IMAGE[slot];
     PB_TAB_BIG3[0] = PB_TEXT[slot];
     showCompareButton();
+}
+
+// In the note line, which the search's own note gives way to until Clear.
+void Orv::showClearHint()
+{
+    LabelSearchNote.text = PB_LANGUAGE == 0 ? QStringLiteral("別の写真を見るには「クリア」を押してください")
+                                            : QStringLiteral("Tap Clear to view another photo");
+    LabelSearchNote.visible = true;
+    clearPointedOut = true;
 }
 
 void Orv::TextMainSet(const QString& path)
@@ -128,6 +140,8 @@ void Orv::ButtonClear_clickHandler()
     PB_TAB_BIG[0].clear();
     PB_TAB_BIG2[0].clear();
     showCompareButton();
+    clearPointedOut = false;
+    showSearchNote();  // the hint of an ignored tap gives way
     if (PB_HARD_TYPE == 19) {
         relayoutProportionalOnClear();
     } else if (PB_HARD_TYPE <= 2) {
@@ -135,8 +149,20 @@ void Orv::ButtonClear_clickHandler()
     }
 }
 
-void Orv::ImageMain_clickHandler() {}
+// On a tablet a tap on the photo does nothing; in the desktop program a click opens the next stage, as a
+// pinch-out would.
+void Orv::ImageMain_clickHandler()
+{
+    if (clickEnlarges) {
+        ImageMain_pinchHandler(PinchReport{PinchPhase::Update, 2.0, 2.0});
+    }
+}
 
-void Orv::ImageBig_clickHandler() {}
+void Orv::ImageBig_clickHandler()
+{
+    if (clickEnlarges) {
+        ImageBig_pinchHandler(PinchReport{PinchPhase::Update, 2.0, 2.0});
+    }
+}
 
 }  // namespace orv

@@ -1,4 +1,5 @@
 #include "app/orv.h"
+#include "layout/close_controls.h"
 #include "layout/fixed_layouts.h"
 #include "layout/font_sizes.h"
 #include "layout/screen_classes.h"
@@ -12,6 +13,9 @@ QString dataPath(const QString& name)
 {
     return QStringLiteral("data/") + name;
 }
+
+// What a close control stands for: a pinch-in.
+constexpr PinchReport kPinchIn{PinchPhase::Update, 1.0, 1.0};
 
 void setBox(Control& c, const TextBox& box)
 {
@@ -136,6 +140,50 @@ void Orv::TextAreaMain_pinchHandler(const PinchReport& report)
         setBox(TextAreaMain, onScreen(*this, out ? row->enlarged : row->normal));
         TextAreaMain.fontSize = fixedTextFontSize(*this, *direction);
     }
+}
+
+void Orv::ButtonBigClose_clickHandler()
+{
+    ImageBig_pinchHandler(kPinchIn);
+}
+
+void Orv::ButtonExBigClose_clickHandler()
+{
+    ImageExBig_pinchHandler(kPinchIn);
+}
+
+void Orv::ButtonTextZoomClose_clickHandler()
+{
+    TextAreaMain_pinchHandler(kPinchIn);
+}
+
+void Orv::placeCloseControls()
+{
+    for (auto [close, picture] :
+         {std::pair{&ButtonBigClose, &ImageBig}, std::pair{&ButtonExBigClose, &ImageExBig}}) {
+        const Control& panel = control(close->panelId());
+        // A fixed layout's panel may be larger than the screen it is shown on.
+        const double seenWidth = PB_WIDTH > 0 ? std::min(panel.width, double(PB_WIDTH)) : panel.width;
+        const double seenHeight = PB_HEIGHT > 0 ? std::min(panel.height, double(PB_HEIGHT)) : panel.height;
+        const Placement row = closeBesidePicture(
+            close->id, {picture->x, picture->y, picture->width, picture->height}, seenWidth, seenHeight);
+        close->setGeometry(row.x, row.y, row.width, row.height);
+        close->fontSize = row.fontSize;
+    }
+}
+
+void Orv::followTextZoom()
+{
+    const bool enlarged = textZoomEnlarged();
+    ButtonTextZoomClose.visible = enlarged;
+    if (!enlarged) {
+        return;
+    }
+    const Control& text = TextAreaMain;
+    const Placement row =
+        closeInsideText(ButtonTextZoomClose.id, {text.x, text.y, text.width, text.height}, PB_HEIGHT);
+    ButtonTextZoomClose.setGeometry(row.x, row.y, row.width, row.height);
+    ButtonTextZoomClose.fontSize = row.fontSize;
 }
 
 }  // namespace orv

@@ -184,11 +184,11 @@ TEST(UrgencyBadges, TheLevelFollowsTheThumbnailsSpokenName)
         app.Disease2.text = QStringLiteral("Measles");
         const bool english = std::string(language) == "en";
         EXPECT_EQ(orv::accessibleText(app, ControlId::ImageS1).name,
-                  english ? QStringLiteral("1 of 2: Herpes zoster, see a doctor today")
-                          : u("2件中1件目: Herpes zoster、今日中に受診"));
+                  english ? QStringLiteral("Herpes zoster, see a doctor today (result 1 of 2)")
+                          : u("Herpes zoster、今日中に受診（2件中1件目）"));
         // A disease without a level is named as before.
         EXPECT_EQ(orv::accessibleText(app, ControlId::ImageS2).name,
-                  english ? QStringLiteral("2 of 2: Measles") : u("2件中2件目: Measles"));
+                  english ? QStringLiteral("Measles (result 2 of 2)") : u("Measles（2件中2件目）"));
     }
 }
 

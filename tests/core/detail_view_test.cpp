@@ -1,3 +1,4 @@
+#include "app/shown_states.h"
 #include "screens/web_links.h"
 #include "search_fixture.h"
 #include "utf8.h"
@@ -81,6 +82,38 @@ TEST(DetailView, OccupiedTabIgnoresOrdinaryThumbnailsUntilClear)
     EXPECT_EQ(tabOf(app), (Tab{true, u("アトピー性皮膚炎"), "d01b.jpg", "d01b.txt"}));
     EXPECT_EQ(app.ImageMain.image, "data/d01b.jpg");
     EXPECT_EQ(app.TextAreaMain.text, "");  // no data/d01b.txt: the emptied text area stays empty
+}
+
+// The ignored tap says why in the note line, in the content language, and points Clear out; a tap on the
+// entry already on view needs no hint; Clear takes the hint away and gives the search's own note back.
+TEST(DetailView, AnIgnoredThumbnailTapSaysToTapClear)
+{
+    for (const char* language : {"ja", "en"}) {
+        ViewerApp given(QString::fromLatin1(language));
+        Orv& app = given.startWithSlots();
+        app.PB_SEARCH_NOTE = QStringLiteral("searched instead");
+        app.showSearchNote();
+        app.tap(orv::ControlId::ImageS2);
+        app.tap(orv::ControlId::ImageS2);  // the one on view
+        EXPECT_EQ(app.LabelSearchNote.text, "searched instead") << language;
+        EXPECT_FALSE(app.clearPointedOut) << language;
+
+        app.tap(orv::ControlId::ImageS3);
+        EXPECT_EQ(app.ImageMain.image, "data/d01a.jpg") << "the view keeps its entry";
+        EXPECT_TRUE(app.LabelSearchNote.visible) << language;
+        EXPECT_EQ(app.LabelSearchNote.text, language == std::string("ja")
+                                                ? u("別の写真を見るには「クリア」を押してください")
+                                                : QStringLiteral("Tap Clear to view another photo"));
+        EXPECT_TRUE(app.clearPointedOut) << language;
+        EXPECT_TRUE(orv::shownState(app, orv::ControlId::ButtonClear).pointedOut) << language;
+        EXPECT_FALSE(orv::shownState(app, orv::ControlId::ButtonSearch).pointedOut) << language;
+
+        app.tap(orv::ControlId::ButtonClear);
+        EXPECT_FALSE(app.clearPointedOut) << language;
+        EXPECT_EQ(app.LabelSearchNote.text, "searched instead") << language;
+        app.tap(orv::ControlId::ImageS3);
+        EXPECT_EQ(app.ImageMain.image, "data/d01b.jpg") << language;
+    }
 }
 
 TEST(DetailView, MissingExplanationTextLeavesTheTextAreaAsItWas)

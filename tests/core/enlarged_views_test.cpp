@@ -389,7 +389,7 @@ TEST(TextZoom, Class4OnALowScreenStaysOnTheScreen)
         Orv& app = *given.app;
         setFixedClass(app, 4, 0, {26, 26, 50, 46});
         app.PB_HEIGHT = height;
-        const double factor = height / 1200.0;
+        const double factor = orv::fixedVerticalFactor(*orv::findFixedLayout(4, 0), height);
         app.TextAreaMain_pinchHandler(kOut);
         EXPECT_EQ(boxOf(app.TextAreaMain),
                   (TextBox{526, static_cast<int>(247 * factor), 1353, static_cast<int>(788 * factor)}))
@@ -400,6 +400,31 @@ TEST(TextZoom, Class4OnALowScreenStaysOnTheScreen)
                   (TextBox{1143, static_cast<int>(655 * factor), 736, static_cast<int>(380 * factor)}))
             << height;
     }
+}
+
+// Class 4 scales only where its content would end below the screen: from that depth up it is placed
+// as drawn for 1200, below it by a factor that keeps all of it on the screen.
+TEST(FixedLayout, Class4ScalesOnlyTheScreensItsContentWouldLeave)
+{
+    const orv::FixedLayout& layout = *orv::findFixedLayout(4, 0);
+    const double lowest = orv::fixedLowestContent(layout);
+    EXPECT_GT(lowest, 1000);
+    EXPECT_LT(lowest, 1200);
+    for (const double height : {1200.0, 1199.0, 1150.0, lowest}) {
+        EXPECT_EQ(orv::fixedVerticalFactor(layout, height), 1.0) << height;
+    }
+    for (const double height : {lowest - 1, 1024.0, 1001.0}) {
+        EXPECT_LT(orv::fixedVerticalFactor(layout, height), 1.0) << height;
+        double bottom = 0;
+        for (const orv::Placement& row : orv::fixedPlacement(layout, 1, 1, {1920, height})) {
+            const bool screenSized = row.width == 1920 && row.y == 0;
+            if (!screenSized && row.control != orv::ControlId::TextAreaBig) {
+                bottom = std::max(bottom, row.y + row.height);
+            }
+        }
+        EXPECT_LE(bottom, height + 0.5) << height;
+    }
+    EXPECT_EQ(orv::fixedVerticalFactor(*orv::findFixedLayout(2, 0), 1101), 1.0) << "class 2 never scales";
 }
 
 TEST(TextZoom, FixedClassesTable)
@@ -556,5 +581,149 @@ TEST(HelpZoom, FontSizesPerClassAndOnlyTheFontChanges)
         EXPECT_EQ(boxOf(app.TextAreaHelp), box) << row.hardType;
         EXPECT_EQ(app.TextAreaHelp.text, text) << row.hardType;
         EXPECT_EQ(boxOf(app.TextAreaMain), boxOf(ViewsApp().app->TextAreaMain)) << row.hardType;
+    }
+}
+
+// ---- The visible ways back and the desktop's click ---------------------------------------------------
+
+// Each close control goes back one stage, as a pinch-in on its view: the whole way there by pinches and
+// back by the close controls alone, in both big modes.
+TEST(CloseControls, GoBackOneStageEach)
+{
+    using orv::ControlId;
+    struct Step {
+        ControlId control;
+        bool pinchOut;  // false: a tap
+        Views after;
+    };
+    struct Way {
+        int bigMode;
+        std::vector<Step> steps;
+    };
+    const Way ways[] = {
+        {0,
+         {{ControlId::ImageMain, true, kLargeView},
+          {ControlId::ButtonBigClose, false, kMainScreen},
+          {ControlId::ImageMain, true, kLargeView},
+          {ControlId::ImageBig, true, kFullScreen},
+          {ControlId::ButtonExBigClose, false, kLargeView},
+          {ControlId::ButtonBigClose, false, kMainScreen}}},
+        {1,
+         {{ControlId::ImageMain, true, kFullScreenOverMain},
+          {ControlId::ButtonExBigClose, false, kMainScreen}}},
+    };
+    for (const Way& way : ways) {
+        ViewsApp given;
+        Orv& app = *given.app;
+        app.PB_BIG_MODE = way.bigMode;
+        given.occupyTab();
+        for (const Step& step : way.steps) {
+            ASSERT_TRUE(app.canTap(step.control))
+                << way.bigMode << " " << orv::nameOf(step.control).toStdString();
+            if (step.pinchOut) {
+                app.pinch(step.control, kOut);
+            } else {
+                app.tap(step.control);
+            }
+            EXPECT_EQ(given.views(), step.after)
+                << way.bigMode << " " << orv::nameOf(step.control).toStdString();
+        }
+    }
+}
+
+// On a tablet a tap on the photo does nothing; in the desktop program a click opens the next stage as a
+// pinch-out would, and only while an entry is shown.
+TEST(CloseControls, AClickOnThePhotoEnlargesOnlyInTheDesktopProgram)
+{
+    using orv::ControlId;
+    for (const bool desktop : {false, true}) {
+        ViewsApp given;
+        Orv& app = *given.app;
+        app.clickEnlarges = desktop;
+        app.PB_BIG_MODE = 0;
+        app.tap(ControlId::ImageMain);
+        EXPECT_EQ(given.views(), kMainScreen) << "no entry on view";
+        given.occupyTab();
+        app.tap(ControlId::ImageMain);
+        EXPECT_EQ(given.views(), desktop ? kLargeView : kMainScreen) << desktop;
+        if (!desktop) {
+            continue;
+        }
+        app.tap(ControlId::ImageBig);
+        EXPECT_EQ(given.views(), kFullScreen);
+        EXPECT_EQ(app.ImageExBig.image, "data/d01abbb.jpg") << "on from the large view: the variant";
+    }
+}
+
+// The text zoom's close control shows exactly while the text is enlarged, inside it at its top left, and
+// goes back to the normal text; Clear in the classes whose Clear puts the text back hides it too.
+TEST(CloseControls, TheTextZoomsCloseControlFollowsTheZoom)
+{
+    struct Case {
+        orv::ScreenMetrics screen;
+        bool clearPutsTheTextBack;
+    };
+    const Case cases[] = {
+        {{1280, 800, 160}, true},   {{1024, 544, 160}, true},   {{1920, 1200, 240}, true},
+        {{2560, 1600, 300}, false}, {{1920, 1128, 240}, false}, {{2048, 1536, 264}, true},
+    };
+    for (const Case& c : cases) {
+        orv::testing::StartedApp given(QStringLiteral("en"), c.screen);
+        Orv& app = given.startInDesign(orv::kNewDesign);
+        const std::string where = std::to_string(c.screen.width) + "x" + std::to_string(c.screen.height);
+        const orv::Control& close = app.ButtonTextZoomClose;
+        EXPECT_FALSE(close.visible) << where;
+        app.pinch(orv::ControlId::TextAreaMain, kOut);
+        ASSERT_TRUE(app.textZoomEnlarged()) << where;
+        EXPECT_TRUE(app.canTap(orv::ControlId::ButtonTextZoomClose)) << where;
+        const orv::Control& text = app.TextAreaMain;
+        EXPECT_GT(close.x, text.x) << where;
+        EXPECT_GT(close.y, text.y) << where;
+        EXPECT_LT(close.x + close.width, text.x + text.width / 2) << where;
+        EXPECT_LT(close.y + close.height, text.y + text.height) << where;
+        EXPECT_GE(close.width, 44) << where;
+        app.tap(orv::ControlId::ButtonTextZoomClose);
+        EXPECT_FALSE(app.textZoomEnlarged()) << where;
+        EXPECT_FALSE(close.visible) << where;
+        app.pinch(orv::ControlId::TextAreaMain, kOut);
+        app.tap(orv::ControlId::ButtonClear);
+        EXPECT_EQ(close.visible, !c.clearPutsTheTextBack) << where;
+    }
+}
+
+// On every class the two enlarged views' close controls stand in the top right corner of the part of the
+// screen that shows, at least a finger wide, beside their picture wherever the picture leaves room.
+TEST(CloseControls, StandBesideTheirPicturesOnEveryClass)
+{
+    const orv::ScreenMetrics screens[] = {
+        {1280, 800, 160},  {1280, 800, 213},  {1024, 544, 160},  {1920, 1200, 240}, {2560, 1600, 300},
+        {1920, 1200, 320}, {1900, 1001, 400}, {1794, 1080, 400}, {1920, 1128, 240}, {1794, 1080, 480},
+        {1920, 1080, 320}, {2048, 1536, 264}, {1600, 1200, 240}, {1024, 600, 160},  {1280, 752, 160},
+    };
+    for (const orv::ScreenMetrics& screen : screens) {
+        for (const char* language : {"ja", "en"}) {
+            orv::testing::StartedApp given(QString::fromLatin1(language), screen);
+            Orv& app = given.start();
+            const std::string where = std::to_string(int(screen.width)) + "x" +
+                                      std::to_string(int(screen.height)) + "@" +
+                                      std::to_string(int(screen.dpi)) + " class " +
+                                      std::to_string(app.PB_HARD_TYPE) + " " + language;
+            const std::pair<const orv::Control*, const orv::Control*> pairs[] = {
+                {&app.ButtonBigClose, &app.ImageBig}, {&app.ButtonExBigClose, &app.ImageExBig}};
+            for (const auto& [close, picture] : pairs) {
+                const std::string what = where + " " + orv::nameOf(close->id).toStdString();
+                EXPECT_TRUE(close->visible) << what;
+                EXPECT_GE(close->width, 44) << what;
+                EXPECT_EQ(close->width, close->height) << what;
+                EXPECT_GE(close->y, 0) << what;
+                EXPECT_LE(close->x + close->width, screen.width) << what;
+                EXPECT_LE(close->y + close->height, screen.height) << what;
+                const double room = screen.width - (picture->x + picture->width);
+                if (room >= 52) {
+                    EXPECT_GE(close->x, picture->x + picture->width) << what;
+                }
+                EXPECT_GT(close->x, screen.width * 3 / 4) << what << ": in the top right corner";
+            }
+        }
     }
 }

@@ -181,7 +181,7 @@ const EdgeCase kEdgeCases[] = {
      1,
      0,
      1,
-     {5, 176, 520, 361},
+     {5, 130, 568, 394},
      {588, 323, 429, 201},
      16,
      {16, 16, 24, 24},
@@ -226,7 +226,7 @@ const EdgeCase kEdgeCases[] = {
      5,
      0,
      1,
-     {25, 286, 1016, 705},
+     {25, 274, 1034, 717},
      {1103, 633, 676, 358},
      26,
      {26, 26, 50, 49},
@@ -557,7 +557,10 @@ TEST(FixedLayout, NothingOverlapsAndEverythingIsOnTheNominalScreen)
             SCOPED_TRACE(std::to_string(app.PB_HARD_TYPE) + " " + language);
             std::vector<const Control*> placed;
             for (const Control* c : app.controls()) {
-                const bool hiddenForTheRun = c->id == ControlId::TextAreaBig && !c->visible;
+                // the text zoom's close control shows only over the enlarged text (a test of its own)
+                const bool hiddenForTheRun =
+                    (c->id == ControlId::TextAreaBig || c->id == ControlId::ButtonTextZoomClose) &&
+                    !c->visible;
                 const bool unreachable = c->panelId() == ControlId::GroupBig && largeViewNeverOpens(app);
                 if (c->kind() == orv::ControlKind::Panel || isBackground(app, *c) || hiddenForTheRun ||
                     unreachable || c->id == ControlId::LabelErrorMes || hiddenByTheSystemLanguage(app, *c)) {
@@ -700,7 +703,8 @@ TEST(FixedLayout, Class4IsWholeOnItsLowerScreens)
     EXPECT_GT(checked, 2 * 24);  // the 24 lower heights and the nominal range
 }
 
-// A fixed layout's disease labels may be wider than its slots are apart; they stop a gap short of the next.
+// A fixed layout's disease labels may be wider than its slots are apart (class 5); they stop a gap short of
+// the next. Any other keeps the width its class gives it (146 in class 1, 375 in class 3).
 TEST(FixedLayout, DiseaseLabelsLeaveAGap)
 {
     for (const orv::FixedLayout& layout : orv::fixedLayouts()) {
@@ -716,9 +720,18 @@ TEST(FixedLayout, DiseaseLabelsLeaveAGap)
             ASSERT_NE(last, rows.rend());
             labels.push_back(*last);
         }
-        for (std::size_t k = 1; k < labels.size(); ++k) {
-            EXPECT_GE(labels[k].x - (labels[k - 1].x + labels[k - 1].width), orv::kStripLabelGap)
-                << "class " << layout.hardType;
+        const bool wouldOverlap = layout.strip.labelWidth > layout.strip.pitch;
+        for (std::size_t k = 0; k < labels.size(); ++k) {
+            if (wouldOverlap) {
+                EXPECT_DOUBLE_EQ(labels[k].width, layout.strip.pitch - orv::kStripLabelGap)
+                    << layout.hardType;
+            } else {
+                EXPECT_DOUBLE_EQ(labels[k].width, layout.strip.labelWidth) << "class " << layout.hardType;
+            }
+            if (k > 0) {
+                EXPECT_GT(labels[k].x - (labels[k - 1].x + labels[k - 1].width), 0)
+                    << "class " << layout.hardType;
+            }
         }
     }
 }

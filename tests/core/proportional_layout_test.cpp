@@ -114,7 +114,9 @@ const std::vector<EdgeCase> kEdgeCases = {
       {ControlId::TextInputKeyword, 30, 18, 1239, 55},
       {ControlId::ButtonHelpClose, 10, 10, 90, 90},
       {ControlId::TextAreaHelp, 0, 110, 1920, 1128 - 110},
-      {ControlId::ImageWarning, 212, 58, 1500, 1000}},
+      {ControlId::ImageWarning, 212, 58, 1500, 1000},
+      // as drawn: it ends inside the screen
+      {ControlId::TextAreaBig, 30, 927, 1865, 135}},
      {1174, 680, 704, 380}},
     {"class 12 on 1600 x 1200: no shrinking; the full-screen picture is wider than the screen",
      12,
@@ -128,8 +130,8 @@ const std::vector<EdgeCase> kEdgeCases = {
       {ControlId::TextAreaHelp, 0, 100 * 1200.0 / 1128, 1600, 1200 - 100 * 1200.0 / 1128},
       {ControlId::ButtonHelpClose, 10 * 1200.0 / 1128, 10 * 1200.0 / 1128, 90 * 1600.0 / 1920,
        90 * 1200.0 / 1128},
-      // the large-view text's x and width scale vertically; it keeps its left margin on the right too
-      {ControlId::TextAreaBig, 30 * 1200.0 / 1128, 927 * 1200.0 / 1128, 1600 - 2 * 30 * 1200.0 / 1128,
+      // the large-view text's x and width scale vertically; past the screen's right edge, it ends there
+      {ControlId::TextAreaBig, 30 * 1200.0 / 1128, 927 * 1200.0 / 1128, 1600 - 30 * 1200.0 / 1128,
        135 * 1200.0 / 1128}},
      {978, 723, 587, 404}},
     {"class 12 on 1280 x 752: the keyword grid's metrics are truncated",

@@ -108,6 +108,40 @@ check_search() {
   esac
 }
 
+# A real click on the photo in the desktop program's window opens the large view (1280 x 800 at 160 dpi:
+# big mode 0), and its close button, clicked, goes back: the script waits while xdotool clicks.
+check_click() {
+  local program=$1 label=$2
+  local script='tap ButtonWarningAgree\ntap ButtonDesign2\ntype TextInputMain shingles\ntap ButtonSearch\ntap ImageS1\nwait 6000\ndump\nwait 4000\ndump\n'
+  printf "$script" | "$program" --lang en --storage "$work/storage" --script - >"$work/click.out" 2>"$work/click.err" &
+  local pid=$! window=
+  for _ in $(seq 100); do
+    window=$(xdotool search --classname "$wm_class" 2>/dev/null | head -1 || true)
+    [ -n "$window" ] && xwininfo -id "$window" | grep -q 'Map State: IsViewable' && break
+    window=
+    sleep 0.1
+  done
+  if [ -z "$window" ]; then
+    fail "$label: no window to click$(x_state)"
+    wait "$pid" 2>/dev/null || true
+    return
+  fi
+  # well after the script's taps and before its first dump at 6 s; the second click between the dumps
+  sleep 3
+  # the middle of the main picture (710 x 492 at 28, 206), then the large view's close button
+  xdotool mousemove --window "$window" 383 452 click 1 2>/dev/null || true
+  sleep 4
+  xdotool mousemove --window "$window" 1242 37 click 1 2>/dev/null || true
+  wait "$pid" || { fail "$label: the script failed: $(cat "$work/click.err")"; return; }
+  local first last
+  first=$(sed -n 1p "$work/click.out")
+  last=$(sed -n 2p "$work/click.out")
+  echo "$first" | grep -q '"GroupBig":{[^}]*"visible":true' || fail "$label: a click on the photo opened no large view"
+  echo "$last" | grep -q '"GroupBig":{[^}]*"visible":false' || fail "$label: the close button did not close the large view"
+  echo "$last" | grep -q '"GroupMain":{[^}]*"visible":true' || fail "$label: the close button did not go back to the main screen"
+  echo "$label: a click on the photo opens the large view, its close button goes back"
+}
+
 # The window of the program started as from the menu.
 check_window() {
   local program=$1 label=$2 language=$3 expected=$4 title=$5
@@ -169,6 +203,7 @@ en_title='Skin Disease Photo Atlas'
 start_x 1920x1080
 check_search "$installed" "1920x1080" 1280x800
 check_window "$installed" "1920x1080 installed" ja 1280x800 "$ja_title"
+check_click "$installed" "1920x1080 click"
 
 start_x 1366x768
 check_search "$from_build" "1366x768" 1024x600

@@ -59,7 +59,7 @@ TEST(Accessibility, EveryControlHasANameAndEveryTappableOneSaysWhatItDoes)
 TEST(Accessibility, SlotsAndCountersNameWhatTheyShowInTheContentLanguage)
 {
     Started s([](orv::Orv& orv) { searchFor(orv, u("湿疹")); });
-    EXPECT_EQ(spokenName(s, "ImageS1"), u("1件中1件目: 湿疹"));
+    EXPECT_EQ(spokenName(s, "ImageS1"), u("湿疹（1件中1件目）"));
     EXPECT_EQ(spokenName(s, "Disease1"), u("湿疹"));
     EXPECT_EQ(spokenName(s, "ImageS2"), u("空の結果欄"));
     EXPECT_EQ(spokenName(s, "LabelResults"), u("1件"));
@@ -76,7 +76,7 @@ TEST(Accessibility, SlotsAndCountersNameWhatTheyShowInTheContentLanguage)
     s.app->ButtonSearch_clickHandler();
     s.app->ImageS1_clickHandler();
     s.frontEnd->mirror();
-    EXPECT_EQ(spokenName(s, "ImageS1"), "1 of 1: Eczema");
+    EXPECT_EQ(spokenName(s, "ImageS1"), "Eczema (result 1 of 1)");
     EXPECT_EQ(spokenName(s, "LabelResults"), "1 hit");
     EXPECT_EQ(spokenName(s, "LabelPage"), "page 1");
     EXPECT_EQ(spokenName(s, "ImageMain"), "Photo: Eczema") << "the name as the strip writes it";
@@ -194,7 +194,7 @@ TEST(Accessibility, ThumbnailsAndThePhotoArePressableButtonsWithDistinctNames)
 {
     for (const bool english : {false, true}) {
         SCOPED_TRACE(english ? "en" : "ja");
-        Shipped s({1280, 800, 160}, english ? "en" : "ja");
+        Shipped s({1280, 800, 160}, english ? "en" : "ja", /*desktop=*/true);
         s.app->ButtonWarningAgree_clickHandler();
         s.app->ButtonDesign1_clickHandler();
         s.app->typeText(orv::ControlId::TextInputMain, english ? QStringLiteral("itchy") : u("かゆい"));
@@ -209,21 +209,28 @@ TEST(Accessibility, ThumbnailsAndThePhotoArePressableButtonsWithDistinctNames)
             QAccessibleInterface* a = accessibleOf(*s.frontEnd, id);
             ASSERT_NE(a, nullptr);
             EXPECT_EQ(a->role(), QAccessible::Button);
-            const QString disease = s.app->control(orv::kDiseaseLabelIds[slot]).text;
+            const QString disease = s.app->control(orv::kDiseaseLabelIds[slot]).text.simplified();
+            const QString place = english ? QStringLiteral("result %1 of %2)").arg(slot + 1).arg(hits)
+                                          : u("%2件中%1件目）").arg(slot + 1).arg(hits);
             // The level of the disease follows its name: every shipped disease has one.
             const orv::UrgencyRow* urgency = s.app->urgencyOfPhoto(s.app->PB_IMAGE[slot]);
             ASSERT_NE(urgency, nullptr) << s.app->PB_IMAGE[slot].toStdString();
             const QString level = orv::spokenUrgency(urgency->level, english ? 1 : 0);
-            const QString expected =
-                english ? QStringLiteral("%1 of %2: %3, %4").arg(slot + 1).arg(hits).arg(disease, level)
-                        : u("%2件中%1件目: %3、%4").arg(slot + 1).arg(hits).arg(disease, level);
-            EXPECT_EQ(a->text(QAccessible::Name), expected);
+            const QString name = a->text(QAccessible::Name);
+            EXPECT_TRUE(name.startsWith(disease)) << name.toStdString();
+            EXPECT_TRUE(name.contains(place)) << name.toStdString();
+            EXPECT_TRUE(name.startsWith(disease + (english ? QStringLiteral(", ") : u("、")) + level))
+                << name.toStdString();
             EXPECT_TRUE(a->state().checkable);
             EXPECT_FALSE(a->state().checked);
             names.append(a->text(QAccessible::Name));
         }
         names.removeDuplicates();
         EXPECT_EQ(names.size(), orv::kResultSlots);
+        // The four photos of atopic eczema the search shows first tell themselves apart by number.
+        ASSERT_EQ(s.app->PB_IMAGE[1], QStringLiteral("d01b.jpg"));
+        EXPECT_TRUE(names[1].contains(english ? QStringLiteral(", photo 2 of 4 (") : u("、写真4枚中2枚目（")))
+            << names[1].toStdString();
 
         press(s, "ImageS3");
         EXPECT_TRUE(s.app->PB_TAB[0]) << "the press opens the entry";
@@ -242,11 +249,41 @@ TEST(Accessibility, ThumbnailsAndThePhotoArePressableButtonsWithDistinctNames)
                          ->actionNames()
                          .contains(QAccessibleActionInterface::pressAction()));
 
+        press(s, "ImageMain");
+        EXPECT_TRUE(s.app->GroupBig.visible) << "the photo's press opens the large view";
+        press(s, "ButtonBigClose");
+        EXPECT_TRUE(s.app->GroupMain.visible) << "its close control goes back";
+
         press(s, "ButtonRight");
-        EXPECT_EQ(accessibleOf(s, "ImageS1")->text(QAccessible::Name).left(english ? 7 : 3),
-                  english ? QStringLiteral("6 of %1").arg(hits).left(7)
-                          : QStringLiteral("%1件中").arg(hits).left(3))
+        EXPECT_TRUE(accessibleOf(s, "ImageS1")
+                        ->text(QAccessible::Name)
+                        .endsWith(english ? QStringLiteral("(result 6 of %1)").arg(hits)
+                                          : u("（%1件中6件目）").arg(hits)))
             << "the second page counts on";
+    }
+}
+
+// On a tablet a tap on the photo does nothing, so a screen reader is not offered a press that does
+// nothing: the photo is a picture there (it is pinched), and background pictures are never focused.
+TEST(Accessibility, OnATabletThePhotoIsAPictureAndBackgroundsTakeNoFocus)
+{
+    Shipped s({1280, 800, 160}, "en");
+    s.app->ButtonWarningAgree_clickHandler();
+    s.app->ButtonDesign1_clickHandler();
+    s.app->typeText(orv::ControlId::TextInputMain, QStringLiteral("itchy"));
+    s.app->ButtonSearch_clickHandler();
+    s.app->ImageS1_clickHandler();
+    s.frontEnd->mirror();
+    QAccessibleInterface* photo = accessibleOf(s, "ImageMain");
+    EXPECT_EQ(photo->role(), QAccessible::Graphic);
+    EXPECT_FALSE(photo->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    for (const orv::Control* c : s.app->controls()) {
+        if (c->kind() == orv::ControlKind::Image && !s.app->hasTapHandler(c->id)) {
+            EXPECT_EQ(s.frontEnd->widget(c->id)->focusPolicy(), Qt::NoFocus)
+                << orv::nameOf(c->id).toStdString();
+            EXPECT_FALSE(accessibleOf(*s.frontEnd, c->id)->state().focusable)
+                << orv::nameOf(c->id).toStdString();
+        }
     }
 }
 
@@ -340,4 +377,70 @@ TEST(Accessibility, TheFirstResultTellsWhatWasSearchedInstead)
     s.frontEnd->mirror();
     EXPECT_EQ(accessibleOf(s, "ImageS1")->text(QAccessible::Description),
               QStringLiteral("Tap to show this disease's photo and explanation."));
+}
+
+namespace {
+
+// Every accessible below the interface, depth first.
+void walk(QAccessibleInterface* node, QList<QAccessibleInterface*>& into)
+{
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface* child = node->child(i)) {
+            into.append(child);
+            walk(child, into);
+        }
+    }
+}
+
+}  // namespace
+
+// The accessible tree a screen reader walks: the application by the atlas's name, its window a window,
+// and on the main screen after a search of two hits nothing focusable that offers nothing (an empty
+// result place, a background picture).
+TEST(Accessibility, TheTreeNamesTheAtlasAndOffersNoEmptyPlaces)
+{
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "en" : "ja");
+        Shipped s({1280, 800, 160}, english ? "en" : "ja", /*desktop=*/true);
+        s.app->ButtonWarningAgree_clickHandler();
+        s.app->ButtonDesign2_clickHandler();
+        s.app->typeText(orv::ControlId::TextInputMain, english ? QStringLiteral("impetigo") : u("とびひ"));
+        s.app->ButtonSearch_clickHandler();
+        s.frontEnd->mirror();
+        s.frontEnd->window()->show();
+        ASSERT_GT(s.app->PB_RESULT, 0);
+        ASSERT_LT(s.app->PB_RESULT, 5) << "a page with empty places";
+
+        QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+        ASSERT_NE(application, nullptr);
+        EXPECT_EQ(application->role(), QAccessible::Application);
+        EXPECT_EQ(application->text(QAccessible::Name),
+                  english ? QStringLiteral("Skin Disease Photo Atlas") : u("皮膚病写真アトラス"));
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(s.frontEnd->window());
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->role(), QAccessible::Window);
+        EXPECT_EQ(window->text(QAccessible::Name), application->text(QAccessible::Name));
+
+        QList<QAccessibleInterface*> all;
+        walk(window, all);
+        int focusable = 0;
+        for (QAccessibleInterface* a : all) {
+            if (!a->state().focusable || a->state().invisible) {
+                continue;
+            }
+            ++focusable;
+            const QString name = a->text(QAccessible::Name);
+            EXPECT_NE(name, english ? QStringLiteral("Empty result slot") : u("空の結果欄"));
+            EXPECT_NE(name, english ? QStringLiteral("Background") : u("背景"));
+            EXPECT_NE(name, english ? QStringLiteral("Empty button") : u("空きのボタン"));
+        }
+        EXPECT_GT(focusable, 5);
+
+        // One page of hits: the arrows have nowhere to go, said so, but keep their place for the keyboard.
+        QAccessibleInterface* next = accessibleOf(s, "ButtonRight");
+        EXPECT_TRUE(next->state().disabled);
+        EXPECT_TRUE(next->state().focusable);
+        EXPECT_FALSE(
+            next->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
 }

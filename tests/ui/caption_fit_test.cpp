@@ -261,6 +261,29 @@ void expectWholeOrWithoutItsGloss(const ShippedScreen& s, orv::ControlId id)
         << describe(*s.app, id, *drawn);
 }
 
+// Class 1 gives its names one line: its labels start at 104 and its main picture at 130, which leaves
+// 22 pixels, one line of the legible 12. A name longer than the line is shortened there (the gloss left
+// out, else cut), never drawn smaller; the whole name stays the tooltip and the accessible name.
+bool hasOneLine(const NamedScreen& screen)
+{
+    return screen.hardType == 1;
+}
+
+void expectLegibleOnOneLine(const ShippedScreen& s, orv::ControlId id)
+{
+    const std::optional<FittedCaption> drawn = s.frontEnd->drawnCaption(id);
+    ASSERT_TRUE(drawn.has_value()) << orv::nameOf(id).toStdString();
+    EXPECT_GE(drawn->fontSize, orv::ui::kLegibleCaptionPixels) << describe(*s.app, id, *drawn);
+    if (!drawn->elided) {
+        return;  // whole, on the two lines the last name has room for
+    }
+    EXPECT_FALSE(drawn->text.contains(QChar(u'\n'))) << describe(*s.app, id, *drawn);
+    auto* label = qobject_cast<QLabel*>(s.frontEnd->widget(id));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->toolTip(), drawn->elided ? s.app->control(id).text : QString())
+        << describe(*s.app, id, *drawn);
+}
+
 // Every name is whole in both languages, on two lines where it needs them.
 TEST(CaptionFit, EveryDiseaseNameIsWholeInTheStripOnEveryScreen)
 {
@@ -281,7 +304,9 @@ TEST(CaptionFit, EveryDiseaseNameIsWholeInTheStripOnEveryScreen)
                 }
                 s.frontEnd->mirror();
                 for (orv::ControlId id : orv::kDiseaseLabelIds) {
-                    if (mayLoseItsGloss(screen, language)) {
+                    if (hasOneLine(screen)) {
+                        expectLegibleOnOneLine(s, id);
+                    } else if (mayLoseItsGloss(screen, language)) {
                         expectWholeOrWithoutItsGloss(s, id);
                     } else {
                         expectWhole(s, id);

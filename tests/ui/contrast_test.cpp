@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <QLineEdit>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -146,7 +148,59 @@ void expectReadable(Started& s, const std::string& where)
     }
 }
 
+// The same for the hint an empty search box shows: drawn with and without it.
+double worstContrastOfHint(Started& s, orv::ControlId id)
+{
+    QWidget* window = s.frontEnd->window();
+    auto* input = qobject_cast<QLineEdit*>(s.frontEnd->widget(id));
+    if (input == nullptr || input->placeholderText().isEmpty() || !input->text().isEmpty()) {
+        return 0;
+    }
+    const QImage with = window->grab().toImage();
+    const QString hint = input->placeholderText();
+    input->setPlaceholderText(QString());
+    const QImage without = window->grab().toImage();
+    input->setPlaceholderText(hint);
+    const QRect area = QRect(input->mapTo(window, QPoint(0, 0)), input->size()).intersected(with.rect());
+    double strongest = 0;
+    QColor ink;
+    std::vector<QPoint> glyph;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (with.pixel(x, y) == without.pixel(x, y)) {
+                continue;
+            }
+            glyph.emplace_back(x, y);
+            const double ratio = contrast(QColor(with.pixel(x, y)), QColor(without.pixel(x, y)));
+            if (ratio > strongest) {
+                strongest = ratio;
+                ink = QColor(with.pixel(x, y));
+            }
+        }
+    }
+    double worst = glyph.empty() ? 0 : strongest;
+    for (const QPoint& p : glyph) {
+        worst = std::min(worst, contrast(ink, QColor(without.pixel(p))));
+    }
+    return worst;
+}
+
 }  // namespace
+
+// The hint of an empty search box is text to read too: "e.g. itchy red" tells what to type.
+TEST(Contrast, TheSearchBoxesHintsAreReadable)
+{
+    for (const int design : {orv::kPreviousDesign, orv::kNewDesign}) {
+        for (const char* language : {"ja", "en"}) {
+            Started s([&](orv::Orv& orv) { agreeIn(orv, design); }, QString::fromLatin1(language));
+            const std::string where = std::to_string(design) + " " + language;
+            EXPECT_GE(worstContrastOfHint(s, orv::ControlId::TextInputMain), kMinimumContrast) << where;
+            s.app->ButtonKeyword_clickHandler();
+            s.frontEnd->mirror();
+            EXPECT_GE(worstContrastOfHint(s, orv::ControlId::TextInputKeyword), kMinimumContrast) << where;
+        }
+    }
+}
 
 TEST(Contrast, TheConsentScreenIsReadableInBothLanguages)
 {

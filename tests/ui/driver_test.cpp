@@ -166,6 +166,60 @@ TEST(Driver, CtrlWheelWalksTheEnlargedViewsInBothBigModes)
     }
 }
 
+// Without --device the offscreen program is the desktop program on the 1280 x 800 screen a desktop falls
+// back on: a click on the photo and a plain wheel over it enlarge it, and each close control goes back.
+// With --device it is a tablet, where a tap on the photo does nothing.
+TEST(Driver, TheDesktopProgramEnlargesByClickAndWheelAndItsCloseControlsGoBack)
+{
+    struct Step {
+        const char* action;
+        bool main, big, exBig;
+    };
+    struct Way {
+        QStringList device;
+        std::vector<Step> steps;
+    };
+    const Way ways[] = {
+        {{},
+         {{"tap ImageMain", false, true, false},
+          {"tap ImageBig", false, false, true},
+          {"tap ButtonExBigClose", false, true, false},
+          {"tap ButtonBigClose", true, false, false},
+          {"wheel ImageMain 120", false, true, false},
+          {"wheel ImageBig -120", true, false, false}}},
+        {{"--device", "1280x800@160"},
+         {{"tap ImageMain", true, false, false}, {"wheel ImageMain 120", true, false, false}}},
+    };
+    for (const Way& way : ways) {
+        QTemporaryDir storage;
+        QByteArray script =
+            "tap ButtonWarningAgree\ntap ButtonDesign2\ntype TextInputMain itchy\n"
+            "tap ButtonSearch\ntap ImageS2\n";
+        for (const Step& step : way.steps) {
+            script += QByteArray(step.action) + "\ndump\n";
+        }
+        const ProgramRun run =
+            runProgram(way.device + QStringList{"--lang", "en", "--storage", storage.path()}, script);
+        const std::string where = way.device.isEmpty() ? "desktop" : "tablet";
+        ASSERT_EQ(run.exitCode, 0) << where << run.err.toStdString();
+        const QList<QByteArray> dumps = run.out.trimmed().split('\n');
+        ASSERT_EQ(dumps.size(), static_cast<qsizetype>(way.steps.size())) << where;
+        for (std::size_t i = 0; i < way.steps.size(); ++i) {
+            const QJsonObject dump = QJsonDocument::fromJson(dumps[i]).object();
+            const QJsonObject controls = dump["controls"].toObject();
+            const auto visible = [&](const char* name) {
+                return controls[name].toObject()["visible"].toBool();
+            };
+            const Step& step = way.steps[i];
+            EXPECT_EQ(visible("GroupMain"), step.main) << where << " " << step.action;
+            EXPECT_EQ(visible("GroupBig"), step.big) << where << " " << step.action;
+            EXPECT_EQ(visible("GroupExBig"), step.exBig) << where << " " << step.action;
+            EXPECT_EQ(dump["state"].toObject()["PB_WIDTH"].toInt(), 1280) << where;
+            EXPECT_EQ(dump["state"].toObject()["PB_HEIGHT"].toInt(), 800) << where;
+        }
+    }
+}
+
 TEST(Driver, KeyActionPressesNamedKeysOnTheFocusedControl)
 {
     QTemporaryDir storage;

@@ -4,6 +4,7 @@
 #include "ui/front_end.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -93,6 +94,15 @@ TEST(Keyboard, AWalkFromConsentThroughTheEnlargedViewsToHelpNeedsNoPointer)
     ASSERT_TRUE(k.tabTo("ImageS1"));
     k.press(Qt::Key_Return);
     EXPECT_TRUE(app.PB_TAB[0]) << "Enter on a thumbnail opens its entry";
+    EXPECT_EQ(k.focused(), k.frontEnd->widget(orv::ControlId::TextAreaMain)) << "and moves on to its text";
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(k.focused())
+                    ->text(QAccessible::Name)
+                    .startsWith(QStringLiteral("Explanation: Eczema")))
+        << "which says whose it is";
+    ASSERT_TRUE(k.tabTo("ImageS2"));
+    k.press(Qt::Key_Return);
+    EXPECT_EQ(k.focused(), k.frontEnd->widget(orv::ControlId::ButtonClear))
+        << "another thumbnail is turned away, with the focus on Clear";
 
     // Ctrl + plus stands for a pinch-out on the focused picture; Escape steps back one stage at a time.
     ASSERT_TRUE(k.tabTo("ImageMain"));
@@ -104,6 +114,17 @@ TEST(Keyboard, AWalkFromConsentThroughTheEnlargedViewsToHelpNeedsNoPointer)
     }
     EXPECT_FALSE(app.GroupBig.visible || app.GroupExBig.visible);
     EXPECT_TRUE(app.GroupMain.visible);
+    EXPECT_EQ(k.focused(), k.frontEnd->widget(orv::ControlId::ImageMain)) << "back on the photo";
+
+    // The keyword screen: Escape goes back without a search, the chosen words in the main box.
+    ASSERT_TRUE(k.tabTo("ButtonKeyword"));
+    k.press(Qt::Key_Return);
+    ASSERT_TRUE(app.GroupKeyword.visible);
+    QTest::keyClicks(k.frontEnd->widget(orv::ControlId::TextInputKeyword), QStringLiteral("red"));
+    k.press(Qt::Key_Escape);
+    EXPECT_TRUE(app.GroupMain.visible);
+    EXPECT_FALSE(app.GroupKeyword.visible);
+    EXPECT_EQ(app.TextInputMain.text, QStringLiteral("red"));
 
     ASSERT_TRUE(k.tabTo("ButtonHelp"));
     k.press(Qt::Key_Space);
@@ -161,7 +182,7 @@ TEST(Keyboard, ASearchFromTheBoxLandsOnTheFirstResultWhichSaysHowManyWereFound)
     ASSERT_EQ(k.focused(), first);
     // What a screen reader says as the focus arrives, and what the counter now says.
     EXPECT_EQ(QAccessible::queryAccessibleInterface(first)->text(QAccessible::Name),
-              QStringLiteral("1 of 7: Eczema"));
+              QStringLiteral("Eczema (result 1 of 7)"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(k.frontEnd->widget(orv::ControlId::LabelResults))
                   ->text(QAccessible::Name),
               QStringLiteral("7 hits"));
@@ -173,4 +194,30 @@ TEST(Keyboard, ASearchFromTheBoxLandsOnTheFirstResultWhichSaysHowManyWereFound)
     ASSERT_TRUE(k.tabTo("ButtonClear"));
     QTest::mouseClick(k.frontEnd->widget(orv::ControlId::ButtonSearch), Qt::LeftButton);
     EXPECT_EQ(k.focused(), k.frontEnd->widget(orv::ControlId::ButtonClear));
+}
+
+// A tap on another thumbnail while an entry is shown: the note line says why, Clear is ringed for a
+// moment and then no more.
+TEST(Keyboard, AnIgnoredTapRingsClearForAMoment)
+{
+    KeyboardApp k;
+    Orv& app = *k.app;
+    app.ButtonWarningAgree_clickHandler();
+    app.ButtonDesign1_clickHandler();
+    app.typeText(orv::ControlId::TextInputMain, QStringLiteral("eczema"));
+    ASSERT_TRUE(k.frontEnd->tap(orv::ControlId::ButtonSearch));
+    ASSERT_TRUE(k.frontEnd->tap(orv::ControlId::ImageS1));
+    auto* clear = qobject_cast<orv::ui::ButtonWidget*>(k.frontEnd->widget(orv::ControlId::ButtonClear));
+    ASSERT_NE(clear, nullptr);
+    EXPECT_FALSE(clear->pointedOut());
+    ASSERT_TRUE(k.frontEnd->tap(orv::ControlId::ImageS2));
+    EXPECT_TRUE(clear->pointedOut());
+    auto* note = qobject_cast<QLabel*>(k.frontEnd->widget(orv::ControlId::LabelSearchNote));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), QStringLiteral("Tap Clear to view another photo"));
+    EXPECT_TRUE(QTest::qWaitFor([clear] { return !clear->pointedOut(); }, 4000)) << "the ring goes";
+    EXPECT_TRUE(note->isVisible()) << "the note stays until Clear";
+    ASSERT_TRUE(k.frontEnd->tap(orv::ControlId::ButtonClear));
+    EXPECT_FALSE(note->isVisible());
 }

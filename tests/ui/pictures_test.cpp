@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QBuffer>
@@ -70,9 +71,10 @@ TEST(PictureCache, DecodesAtTheSizeAskedForAndKeepsEachSize)
         QSize size;
         QSize held;
     };
-    // The photo is 470 x 326: where it is shown larger, it is held at its own size and drawn enlarged.
+    // The photo is 470 x 326: where it is shown larger, it is held at its own size and drawn enlarged; in
+    // a place of another shape it keeps its own (a place 1000 x 100 holds it at 144 x 100).
     const Case cases[] = {{QSize(170, 118), QSize(170, 118)}, {QSize(710, 492), QSize(470, 326)},
-                          {QSize(47, 33), QSize(47, 33)},     {QSize(1000, 100), QSize(1000, 100)},
+                          {QSize(47, 33), QSize(47, 33)},     {QSize(1000, 100), QSize(144, 100)},
                           {QSize(470, 326), QSize(470, 326)}, {QSize(470, 1000), QSize(470, 326)}};
     for (const Case& c : cases) {
         const QPixmap picture = cache.picture(kPhotos[0], c.size);
@@ -118,8 +120,11 @@ TEST(PictureCache, ReducedDecodesShowTheWholePictureSmoothlyScaled)
     for (const Case& c : cases) {
         const QString file = kContent + "/" + c.path;
         const QImage decoded = PictureCache::decode(file, c.size);
-        ASSERT_EQ(decoded.size(), c.size) << c.path.toStdString();
-        const QImage reference = QImage(file).scaled(c.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // The largest size of the picture's own shape within the place (1500 x 1000 in 1280 x 800:
+        // 1200 x 800).
+        const QSize shape = QImageReader(file).size().scaled(c.size, Qt::KeepAspectRatio);
+        ASSERT_EQ(decoded.size(), shape) << c.path.toStdString();
+        const QImage reference = QImage(file).scaled(shape, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         // The same picture, not shifted nor stretched: only the filtering differs (the decoder's own
         // reduction to the exact size differs by 5 to 7 from the reference on the detailed photo; the
         // photo with a fiftieth of its width cut off differs by 14 at 170 pixels wide).
@@ -342,6 +347,38 @@ TEST(ImageWidget, SmallPictureIsDrawnEnlargedToItsPlace)
     const QImage expected = QImage(kContent + "/" + kPhotos[2])
                                 .scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     EXPECT_LT(meanDifference(drawn, expected), 10.0) << "the whole place shows the whole photo";
+}
+
+// A place of another shape than its picture shows the picture whole at its own shape, centred; a
+// background instead covers its place, cut at the edges.
+TEST(ImageWidget, APictureKeepsItsShapeAndABackgroundCoversItsPlace)
+{
+    Started s;
+    s.app->GroupMain.visible = true;
+    // 470 x 326 photos in a place squashed by a third, and a place stretched by a third
+    for (const QSize place : {QSize(400, 180), QSize(200, 300)}) {
+        s.app->ImageS1.setGeometry(0, 0, place.width(), place.height());
+        s.app->ImageS1.image = kPhotos[1];
+        s.frontEnd->mirror();
+        ImageWidget* image = imageWidget(s, "ImageS1");
+        ASSERT_TRUE(image->showsDecodedPicture());
+        const QRectF shown = image->pictureRect(QSize(470, 326));
+        EXPECT_NEAR(shown.width() / shown.height(), 470.0 / 326.0, 0.01) << place.width();
+        EXPECT_TRUE(QRectF(image->rect()).contains(shown)) << place.width();
+        EXPECT_NEAR(shown.center().x(), place.width() / 2.0, 0.5);
+        EXPECT_NEAR(shown.center().y(), place.height() / 2.0, 0.5);
+        // what lies outside the picture is not painted: the top left corner of the widget stays clear
+        const QImage drawn = image->grab().toImage();
+        const QPoint outside = shown.top() > 1 ? QPoint(place.width() / 2, 0) : QPoint(0, place.height() / 2);
+        const QImage expected =
+            QImage(kContent + "/" + kPhotos[1])
+                .scaled(shown.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_LT(meanDifference(drawn.copy(shown.toRect()), expected), 12.0) << place.width();
+        EXPECT_NE(drawn.pixel(outside), drawn.pixel(shown.center().toPoint())) << place.width();
+    }
+    ImageWidget* background = imageWidget(s, "ImageBackMain");
+    const QRectF covered = background->pictureRect(QSize(1280, 800));
+    EXPECT_TRUE(covered.contains(QRectF(background->rect()))) << "a background covers its place";
 }
 
 TEST(ImageWidget, LargePictureShowsACoarseDecodeUntilTheWorkerHasTheFullOne)

@@ -1,10 +1,14 @@
 #include "app/orv.h"
 #include "layout/proportional.h"
 #include "longest_search_note.h"
+#include "shipped_front_end.h"
 #include "started_front_end.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -100,6 +104,105 @@ TEST(TextFit, EveryCaptionFitsItsControlOnTheProportionalScreens)
                     << screen.width << " x " << screen.height << " (class " << s.app->PB_HARD_TYPE << ", "
                     << language << "): " << problem;
             }
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// No caption is drawn below the legible 12 pixels on any class, in any state that changes captions: the
+// consent screen, the main screen with a page of results and the longest search note, the keyword
+// screen's panels, the side panels.
+TEST(TextFit, NoCaptionIsDrawnBelowTwelvePixelsOnAnyClass)
+{
+    const orv::ScreenMetrics screens[] = {
+        {1280, 800, 213},  {1280, 800, 160},  {1024, 544, 160},  {1920, 1200, 240}, {2560, 1600, 300},
+        {1920, 1200, 320}, {1900, 1001, 400}, {1920, 1128, 240}, {1280, 721, 160},  {1024, 600, 213},
+        {1024, 547, 200},  {1280, 768, 200},  {1794, 1080, 480}, {2048, 1536, 264},
+    };
+    const std::function<void(orv::Orv&)> steps[] = {
+        [](orv::Orv&) {},
+        [](orv::Orv& app) { app.ButtonWarningAgree_clickHandler(); },
+        [](orv::Orv& app) {
+            app.ButtonDesign2_clickHandler();
+            app.typeText(orv::ControlId::TextInputMain,
+                         app.PB_LANGUAGE == 0 ? QStringLiteral("かゆい") : QStringLiteral("itchy"));
+            app.ButtonSearch_clickHandler();
+            orv::testing::showLongestSearchNote(app);
+        },
+        [](orv::Orv& app) { app.ButtonKeyword_clickHandler(); },
+        [](orv::Orv& app) { app.ButtonBui_clickHandler(); },
+        [](orv::Orv& app) {
+            app.ButtonSearchKey_clickHandler();
+            app.ButtonCopyright_clickHandler();
+        },
+    };
+    for (const orv::ScreenMetrics& screen : screens) {
+        for (const char* language : {"ja", "en"}) {
+            Started s([](orv::Orv&) {}, QString::fromLatin1(language), screen);
+            const std::string where = std::to_string(int(screen.width)) + " x " +
+                                      std::to_string(int(screen.height)) + " (class " +
+                                      std::to_string(s.app->PB_HARD_TYPE) + ", " + language + ")";
+            int checked = 0;
+            for (const auto& step : steps) {
+                step(*s.app);
+                s.frontEnd->mirror();
+                for (const orv::Control* c : s.app->controls()) {
+                    const bool captioned =
+                        c->kind() == orv::ControlKind::Label || c->kind() == orv::ControlKind::Button;
+                    if (!captioned || c->text.trimmed().isEmpty() || !s.app->canTap(c->id) ||
+                        c->opacity < 0.5) {
+                        continue;
+                    }
+                    const std::optional<orv::ui::FittedCaption> drawn = s.frontEnd->drawnCaption(c->id);
+                    ASSERT_TRUE(drawn.has_value());
+                    ++checked;
+                    EXPECT_GE(drawn->fontSize / s.frontEnd->scale(), 12 - 0.5)
+                        << orv::nameOf(c->id).toStdString() << " \"" << c->text.toStdString() << "\" on "
+                        << where;
+                }
+            }
+            EXPECT_GT(checked, 40) << where;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The consent text ends by saying what Agree means: on every class, in both languages, it shows whole,
+// with no scrolling, its emergency line included.
+TEST(TextFit, TheConsentTextShowsWholeOnEveryClass)
+{
+    const orv::ScreenMetrics screens[] = {
+        {1280, 800, 213},  {1280, 800, 160},  {1024, 544, 160},  {1920, 1200, 240}, {2560, 1600, 300},
+        {1920, 1200, 320}, {1900, 1001, 400}, {1920, 1128, 240}, {1600, 1200, 240}, {1280, 721, 160},
+        {1024, 600, 213},  {1920, 1080, 320}, {1280, 768, 200},  {1794, 1080, 480}, {2048, 1536, 264},
+    };
+    for (const orv::ScreenMetrics& screen : screens) {
+        for (const char* language : {"ja", "en"}) {
+            orv::testing::ShippedFrontEnd s(screen, language);
+            s.frontEnd->mirror();
+            const std::string where = std::to_string(int(screen.width)) + " x " +
+                                      std::to_string(int(screen.height)) + " (class " +
+                                      std::to_string(s.app->PB_HARD_TYPE) + ", " + language + ")";
+            auto* area = qobject_cast<QPlainTextEdit*>(s.frontEnd->widget(orv::ControlId::TextAreaWarning));
+            ASSERT_NE(area, nullptr);
+            s.frontEnd->window()->show();
+            ASSERT_FALSE(s.app->TextAreaWarning.text.isEmpty()) << where;
+            // The shipped warning holds its emergency line; that line is the one more it had room for.
+            const bool english = language == std::string("en");
+            EXPECT_TRUE(
+                s.app->TextAreaWarning.text.contains(english ? QStringLiteral("911") : QStringLiteral("119")))
+                << where;
+            (void)s.frontEnd->window()->grab();  // lays the text out as drawn
+            QApplication::processEvents();
+            EXPECT_EQ(area->verticalScrollBar()->maximum(), 0)
+                << where << ": drawn at " << area->font().pixelSize();
+            EXPECT_GE(area->font().pixelSize(), 12) << where;
         }
     }
 }
