@@ -598,6 +598,14 @@ constexpr std::array<ControlSpec, kControlCount> kControlSpecs{{
      .spoken = {NameFrom::Table, "説明をもとの大きさに戻す", "Explanation back to normal size",
                 "大きくした説明を、もとの大きさに戻します。",
                 "Puts the enlarged explanation back to its normal size."}},
+    {.id = LabelNoImageNote,
+     .text = u"",
+     .look = {.textColor = kDarkText},
+     .hidden = true,
+     .gothic = true,
+     .alignment = Alignment::Centre,
+     .spoken = {NameFrom::Text, "案内", "Note", "何が見つからなかったかと、次にすることを示します。",
+                "What was not found, and what to do next."}},
 
 }};
 

@@ -154,6 +154,9 @@ constexpr Placement kBasePlacement[] = {
     {ControlId::ButtonBigClose, 1214, 9, 57, 57, 29},
     {ControlId::ButtonExBigClose, 1221, 4, 55, 55, 28},
     {ControlId::ButtonTextZoomClose, 579, 398, 57, 57, 29},
+    // the notice of a search that found nothing, between the no-result panel's caption and its button
+    // (see no_result_note.h)
+    {ControlId::LabelNoImageNote, 381, 434, 518, 28, 12},
 };
 
 }  // namespace

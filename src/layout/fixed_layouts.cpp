@@ -2,6 +2,7 @@
 
 #include "layout/base_placement.h"
 #include "layout/compare_layout.h"
+#include "layout/no_result_note.h"
 #include "layout/strip_labels.h"
 #include "model/control.h"
 
@@ -801,6 +802,7 @@ std::vector<Placement> fixedPlacement(const FixedLayout& layout, int contentLang
         }
     }
     shareClearPlace(rows);
+    placeNoResultNote(rows);
     return rows;
 }
 

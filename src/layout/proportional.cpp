@@ -1,6 +1,7 @@
 #include "layout/proportional.h"
 
 #include "layout/compare_layout.h"
+#include "layout/no_result_note.h"
 #include "layout/proportional_design.h"
 #include "layout/strip_labels.h"
 
@@ -34,6 +35,7 @@ public:
             return naturalLabelHeight(std::max(font, kLegibleFontSize), 2);
         });
         shareClearPlace(out_.placements);
+        placeNoResultNote(out_.placements);
         return std::move(out_);
     }
 

@@ -123,4 +123,5 @@
     X(ButtonCompareNext, Button, GroupCompare)                                                               \
     X(ButtonBigClose, Button, GroupBig)                                                                      \
     X(ButtonExBigClose, Button, GroupExBig)                                                                  \
-    X(ButtonTextZoomClose, Button, GroupMain)
+    X(ButtonTextZoomClose, Button, GroupMain)                                                                \
+    X(LabelNoImageNote, Label, GroupNoImage)

@@ -33,6 +33,9 @@ void Orv::SearchMain(int page)
         blankStrip();
         LabelPage.text = QStringLiteral("0");
         showSearchNote();
+        // The panel covers the note line, so it says itself what was not found.
+        LabelNoImageNote.text = PB_SEARCH_NOTE;
+        LabelNoImageNote.visible = !PB_SEARCH_NOTE.isEmpty();
         return;
     }
     for (std::size_t slot = 0; slot < kThumbnailIds.size(); ++slot) {
