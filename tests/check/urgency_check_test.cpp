@@ -136,6 +136,14 @@ std::vector<UrgencyCase> urgencyCases()
                        u("d02\tsee-doctor\t受診の目安：治らないとき\tAsk a pharmacist if it does not heal\n");
          },
          "data/urgency.txt", 2, "a see-doctor row opens with", 1, orv::check::Severity::Warning},
+        {"NumberInOneLanguageOnly",
+         [](UrgencyContent& c) {
+             c.table = u("d01\tself-care\t家で様子を見てよいことが多いです。広がるときは受診\tUsually fine "
+                         "to care for at "
+                         "home; call 911 or your local emergency number if breathing is hard\n") +
+                       u(kSeeDoctor);
+         },
+         "data/urgency.txt", 1, "only one language of the row names the emergency number", 2},
         {"EnglishConditionWithOnly911",
          [](UrgencyContent& c) {
              c.table = u("d01\tself-care\t家で様子を見てよいことが多いです。息苦しいときは119番\t"

@@ -160,6 +160,10 @@ private:
                                "call as a condition")
                     .arg(levelName(row.level)));
         }
+        if (row.conditionJa.contains(QStringView(u"119")) != namesNumber(row.conditionEn, 1)) {
+            add(kTableFile, row.line,
+                QStringLiteral("only one language of the row names the emergency number (119 / 911)"));
+        }
         for (const LevelLead& lead : kLevelLeads) {
             if (lead.level == row.level && !(row.conditionJa.startsWith(QStringView(lead.ja)) &&
                                              row.conditionEn.startsWith(QLatin1String(lead.en)))) {

@@ -50,6 +50,7 @@ struct DoctorSign {
 // - a row that is not a row (field count, empty field, unknown level, repeated key), by line;
 // - a disease of the record files without a row, at its first record; a row whose key has no record
 //   (a warning: no record looks it up);
+// - a row that names the emergency number in one language only;
 // - a row whose condition texts do not open with the words of its level (a warning);
 // - an emergency row whose condition texts do not name the emergency number (119; 911 and "your local
 //   emergency number"), or whose disease's texts never call an ambulance;

@@ -1471,6 +1471,8 @@ def check_urgency_table():
             check(not ja.startswith("次のときはすぐ119番") and not en.startswith("Call 911"),
                   f"urgency.txt: {key} is {level}, but its row opens with the emergency call")
         check(not EN_911.search(en) or LOCAL_NUMBER in en, f"urgency.txt: {key}: names only 911")
+        check(("119" in ja) == bool(EN_911.search(en)),
+              f"urgency.txt: {key}: only one language names the emergency number")
     print("urgency levels: " + ", ".join(f"{level} {counts[level]}" for level in LEVELS))
 
 
