@@ -101,6 +101,22 @@ void forEachRun(QStringView text, OnRun&& onRun)
     flush(text.size());
 }
 
+// The text with every apostrophe between two letters taken out.
+[[nodiscard]] QString withoutApostrophes(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const bool apostrophe = c == u'\'' || c == u'\u2019';
+        if (apostrophe && i > 0 && i + 1 < text.size() && text[i - 1].isLetter() && text[i + 1].isLetter()) {
+            continue;
+        }
+        out.append(c);
+    }
+    return out;
+}
+
 // The parts of a keyword or name between hyphens, brackets, slashes and middle dots.
 template <typename OnPart>
 void forEachPart(QStringView word, OnPart&& onPart)
@@ -137,7 +153,9 @@ public:
     template <typename OnGram>
     void forEachGram(QStringView text, bool singles, OnGram&& onGram) const
     {
-        forEachRun(text, [&](const Run& run) {
+        // "can't" and "cant", "athlete's" and "athletes" are one word each, as people type them.
+        const QString joined = withoutApostrophes(text);
+        forEachRun(joined, [&](const Run& run) {
             if (!run.unspaced) {
                 if (run.text.size() > 1 || run.text.front().isDigit()) {
                     onGram(stem(run.text));
