@@ -29,7 +29,8 @@ else
   cmake --build "$build" --parallel "$jobs"
 fi
 
-# Any report ends the program with a failure; leaks are reported too, and none is suppressed.
+# Any report ends the program with a failure; leaks are reported too, and only the leaks inside libraries
+# that tests/sanitize/lsan_suppressions.txt names, with its reasons, are suppressed.
 # intercept_tls_get_addr=0 works around a fault of the sanitizer runtime (LLVM up to 16, google/sanitizers
 # issue 1322): its __tls_get_addr interceptor takes a dynamic TLS block that happens to start 16 bytes
 # into a page for one with the header glibc 2.18 put before such blocks, reads the two words before it as
@@ -38,6 +39,7 @@ fi
 # dynamic TLS blocks are not scanned as roots, which can only add a leak report, never hide one.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:intercept_tls_get_addr=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/sanitize/lsan_suppressions.txt:print_suppressions=0}
 cd "$build"
 if [ "$scope" = core ]; then
   ./tests/orv_core_tests --gtest_brief=1
