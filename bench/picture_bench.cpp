@@ -226,9 +226,8 @@ int main(int argc, char** argv)
     const Result large = measure(pngs, storage, runs);
     print("shipped pictures", peer, peer);
     print("five 8000 x 8000 PNG thumbnails", large, peer);
-    std::printf("  (PNG of %lld bytes; a tap's answer waits for its pictures at most %lld ms)\n",
-                static_cast<long long>(png.size()),
-                static_cast<long long>(orv::ui::PictureCache::kPrepareWait.count()));
+    std::printf("  (PNG of %lld bytes; a tap's answer never waits for its pictures)\n",
+                static_cast<long long>(png.size()));
     print("progressive 30000 x 30000 bombs", bombed, peer);
     std::printf(
         "  (thumbnails and consent pictures, %lld bytes each; peak RSS of the process then %.0f MB)\n",

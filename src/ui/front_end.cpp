@@ -198,8 +198,9 @@ FrontEnd::FrontEnd(Orv& orv, const QString& installDir)
                 PictureCache::designBytesFor(QSize(orv.PB_WIDTH, orv.PB_HEIGHT),
                                              static_cast<int>(orv.panels().size())))
 {
-    // The first screen is drawn from coarse decodes before the full ones begin.
-    pictures_.holdDecodesUntilDrawn();
+    // The first show waits, a bounded time, for the pictures of the first screen, decoded whole and in
+    // parallel: its first frame is the finished one.
+    pictures_.beginFirstFrame();
     installAccessibleWidgets();
     window_ = new QWidget;
     window_->setObjectName(QStringLiteral("OrvWindow"));
@@ -485,10 +486,14 @@ void FrontEnd::preparePictures(bool rescaled)
     }
     std::vector<PictureCache::Request> wanted;
     const std::vector<Control*>& controls = orv_.controls();
+    QSize largestPhoto;
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Control& c = *controls[i];
         if (c.kind() != ControlKind::Image || widgets_[i] == nullptr || !c.image || !isShown(c)) {
             continue;
+        }
+        if (c.image->startsWith(QLatin1String("data/"))) {
+            largestPhoto = largestPhoto.expandedTo(pixelSizeOf(c));
         }
         if (!rescaled && mirrored_[i] && *mirrored_[i] == c) {
             continue;  // its widget has the picture already
@@ -498,7 +503,27 @@ void FrontEnd::preparePictures(bool rescaled)
         }
         wanted.push_back({*c.image, pixelSizeOf(c)});
     }
+    // A photo is decoded once for the largest view that shows photos now; the others derive from it.
+    pictures_.setLargestPhotoView(largestPhoto);
     pictures_.prepare(wanted);
+    readAheadNextPage();
+}
+
+// While a page of results is shown, the thumbnails of the next page are decoded at the lowest priority,
+// at the size of the shown ones: the page turn finds them in the cache.
+void FrontEnd::readAheadNextPage()
+{
+    const Control& first = orv_.control(ControlId::ImageS1);
+    if (!photosOfPage_ || !isShown(first)) {
+        pictures_.readAhead({});
+        return;
+    }
+    const QSize size = pixelSizeOf(first);
+    std::vector<PictureCache::Request> ahead;
+    for (const QString& photo : photosOfPage_(orv_.PB_PAGE + 1)) {
+        ahead.push_back({photo, size});
+    }
+    pictures_.readAhead(ahead);
 }
 
 void FrontEnd::mirrorNow(std::size_t index)
@@ -860,6 +885,10 @@ bool FrontEnd::handleZoomKey(std::optional<ControlId> target, QKeyEvent* event)
 
 bool FrontEnd::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == window_ && event->type() == QEvent::Show) {
+        // The widgets have asked for their pictures; the window is not drawn yet.
+        pictures_.finishFirstFrame();
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* widget = qobject_cast<QWidget*>(watched);
         const std::optional<ControlId> target = widget == window_ ? std::nullopt : pinchControlOf(widget);

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -58,6 +59,13 @@ public:
     // widgets. Called once the application object exists.
     static void loadFontsInBackground();
 
+    // The installation-relative photos of a page of the current result (empty for none), for decoding
+    // the next page's thumbnails while a page is shown; without it nothing is read ahead.
+    void setPhotosOfPage(std::function<QStringList(int page)> photosOfPage)
+    {
+        photosOfPage_ = std::move(photosOfPage);
+    }
+
     // Copies the whole model into the widgets.
     void mirror();
     // A user's tap on the control; false when it cannot be reached.
@@ -101,6 +109,7 @@ private:
     void focusResultsAfterSearch(ControlId tapped, const QWidget* focusedBefore);
     // Has the pictures this mirror is about to show decoded together.
     void preparePictures(bool rescaled);
+    void readAheadNextPage();
     // The control's place in the window's widget pixels.
     [[nodiscard]] QRect placeOf(const Control& control) const;
     // The size in pixels at which the control's widget shows its picture.
@@ -125,6 +134,7 @@ private:
 
     Orv& orv_;
     PictureCache pictures_;
+    std::function<QStringList(int page)> photosOfPage_;
     std::unique_ptr<KeyboardInput> keyboard_;
     std::unique_ptr<WindowFrame> frame_;
     QWidget* window_ = nullptr;

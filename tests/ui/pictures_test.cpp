@@ -56,6 +56,13 @@ QByteArray squarePng(int side)
     return bytes;
 }
 
+// Starts the decodes and lets them arrive: prepare() itself never waits.
+void prepareAndSettle(PictureCache& cache, const std::vector<PictureCache::Request>& requests)
+{
+    cache.prepare(requests);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cache.decodesUnderWay() == 0; }, kLongWait.count()));
+}
+
 ImageWidget* imageWidget(const Started& s, const char* name)
 {
     return qobject_cast<ImageWidget*>(s.frontEnd->widget(orv::testing::idOf(name)));
@@ -159,15 +166,25 @@ TEST(PictureCache, OnlyLargePicturesGetACoarseDecodeFirst)
         {QStringLiteral("data/nosuchphoto.jpg"), QSize(10, 10), false},
     };
     for (const Case& c : cases) {
-        cache.prepare({{c.path, c.size}}, kLongWait);
-        const QPixmap quick = cache.quickPicture(c.path, c.size);
-        EXPECT_EQ(!quick.isNull(), c.coarse) << c.path.toStdString();
+        SCOPED_TRACE(c.path.toStdString());
+        QObject widget;
+        std::vector<QSize> coarse;
+        bool final = false;
+        cache.decodeInBackground(c.path, c.size, &widget, [&](const QPixmap& pixmap, bool isFinal) {
+            if (isFinal) {
+                final = true;
+            } else {
+                coarse.push_back(pixmap.size());
+            }
+        });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return final; }, kLongWait.count()));
+        ASSERT_EQ(coarse.size(), c.coarse ? 1U : 0U);
         if (c.coarse) {
             // Reduced while decoding, to no less than a quarter of the size shown and less than it.
-            EXPECT_GE(quick.width() * 4, c.size.width());
-            EXPECT_GE(quick.height() * 4, c.size.height());
-            EXPECT_LT(quick.width(), c.size.width());
-            EXPECT_LT(quick.height(), c.size.height());
+            EXPECT_GE(coarse[0].width() * 4, c.size.width());
+            EXPECT_GE(coarse[0].height() * 4, c.size.height());
+            EXPECT_LT(coarse[0].width(), c.size.width());
+            EXPECT_LT(coarse[0].height(), c.size.height());
         }
     }
 }
@@ -178,50 +195,48 @@ TEST(PictureCache, PreparedPicturesWaitForTheWidgetsThatAskForThem)
     const QSize thumbnail(170, 118);
     const QSize screen(1280, 800);
     const QString missing = QStringLiteral("data/nosuchphoto.jpg");
-    cache.prepare(
-        {{kPhotos[0], thumbnail}, {kPhotos[1], thumbnail}, {kLargeBackground, screen}, {missing, thumbnail}},
-        kLongWait);
+    prepareAndSettle(
+        cache,
+        {{kPhotos[0], thumbnail}, {kPhotos[1], thumbnail}, {kLargeBackground, screen}, {missing, thumbnail}});
     for (const QString& photo : {kPhotos[0], kPhotos[1]}) {
         const std::optional<QPixmap> prepared = cache.cached(photo, thumbnail);
         ASSERT_TRUE(prepared.has_value()) << photo.toStdString();
         EXPECT_EQ(prepared->size(), thumbnail);
     }
     EXPECT_FALSE(cache.isPicture(missing));
-    EXPECT_FALSE(cache.cached(kLargeBackground, screen).has_value())
-        << "a large picture gets its coarse decode";
-    const QPixmap coarse = cache.quickPicture(kLargeBackground, screen);
-    ASSERT_FALSE(coarse.isNull());
-    EXPECT_LT(coarse.width(), screen.width());
-    EXPECT_GE(coarse.width() * 4, screen.width());
+    const std::optional<QPixmap> large = cache.cached(kLargeBackground, screen);
+    ASSERT_TRUE(large.has_value());
+    EXPECT_EQ(large->size(), screen);
 }
 
-TEST(PictureCache, HeldDecodesBeginOnceAPictureIsDrawnOrAfterTheirBound)
+// The first show waits for the whole decodes of its pictures, made at their shown size with no coarse
+// decode first, and hands them to the widgets before anything is drawn; after it, a large picture gets
+// its coarse decode first again.
+TEST(PictureCache, TheFirstShowGetsTheWholePicturesWithinItsBound)
 {
-    for (const bool drawn : {true, false}) {
-        PictureCache cache(kContent);
-        QObject context;
-        cache.holdDecodesUntilDrawn();
-        QElapsedTimer clock;
-        clock.start();
-        bool done = false;
-        cache.decodeInBackground(
-            kLargeBackground, QSize(1280, 800), &context,
-            [&](const QPixmap& pixmap, bool final) { done = final && !pixmap.isNull(); });
-        QTest::qWait(100);
-        EXPECT_FALSE(done) << "held while nothing is drawn";
-        if (drawn) {
-            cache.drawn();
-        }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000)) << drawn;
-        if (!drawn) {
-            EXPECT_GE(clock.elapsed(), PictureCache::kHeldDecodesMs);
-        }
-        done = false;
-        cache.decodeInBackground(
-            QStringLiteral("ImageBackMain1.jpg"), QSize(1280, 800), &context,
-            [&](const QPixmap& pixmap, bool final) { done = final && !pixmap.isNull(); });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000)) << "no longer held";
-    }
+    PictureCache cache(kContent);
+    cache.beginFirstFrame();
+    QObject widget;
+    std::vector<bool> arrived;
+    std::vector<QSize> sizes;
+    const auto listen = [&](const QString& path, const QSize& size) {
+        cache.decodeInBackground(path, size, &widget, [&](const QPixmap& pixmap, bool final) {
+            sizes.push_back(pixmap.size());
+            arrived.push_back(final);
+        });
+    };
+    const QSize screen(1280, 800);
+    listen(kLargeBackground, screen);
+    listen(QStringLiteral("ImageBackMain1.jpg"), screen);
+    cache.finishFirstFrame(kLongWait);
+    EXPECT_EQ(arrived, (std::vector<bool>{true, true})) << "handed over inside the first show";
+    EXPECT_EQ(sizes, (std::vector<QSize>{screen, screen}));
+    EXPECT_EQ(cache.decodesUnderWay(), 0);
+
+    arrived.clear();
+    listen(kLargeBackground, QSize(1200, 750));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !arrived.empty() && arrived.back(); }, kLongWait.count()));
+    EXPECT_EQ(arrived.front(), false) << "a coarse decode first once the first frame is drawn";
 }
 
 // What the header claims decides, before any decode: a picture of a few hundred bytes that claims more
@@ -239,6 +254,8 @@ TEST(PictureCache, APictureClaimingMorePixelsThanTheCapIsNeverDecoded)
         {"baseline-bomb.jpg", orv::testing::jpegClaiming(30000, 30000, false), false},
         {"just-above.jpg", orv::testing::jpegClaiming(8193, 8192, true), false},
         {"at-the-cap.jpg", orv::testing::jpegClaiming(8192, 8192, false), true},
+        // Within the pixel cap, but its coefficients would take 8192 x 8192 x 3 x 2 bytes.
+        {"progressive-at-the-cap.jpg", orv::testing::jpegClaiming(8192, 8192, true), false},
         {"lying-small.jpg", orv::testing::jpegClaiming(3000, 2000, true), true},
         {"named-jpg-but-png.jpg", squarePng(64), true},
     };
@@ -248,7 +265,7 @@ TEST(PictureCache, APictureClaimingMorePixelsThanTheCapIsNeverDecoded)
         writeFile(QDir(dir.path()).filePath(c.file), c.bytes);
         requests.push_back({c.file, QSize(170, 118)});
     }
-    cache.prepare(requests, kLongWait);
+    prepareAndSettle(cache, requests);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         EXPECT_EQ(cache.isPicture(c.file), c.shown);
@@ -258,36 +275,30 @@ TEST(PictureCache, APictureClaimingMorePixelsThanTheCapIsNeverDecoded)
     static_assert(8192LL * 8192 == orv::pictures::kMaxPixels);
 }
 
-TEST(PictureCache, PrepareStopsWaitingAndTheRestArrivesLater)
+TEST(PictureCache, PrepareNeverWaitsAndThePictureArrivesLater)
 {
     QTemporaryDir dir;
     writeFile(QDir(dir.path()).filePath("large.png"), squarePng(3000));
     PictureCache cache(dir.path());
     const QSize shown(600, 600);
-    cache.prepare({{QStringLiteral("large.png"), shown}}, std::chrono::milliseconds(0));
+    cache.prepare({{QStringLiteral("large.png"), shown}});
     EXPECT_FALSE(cache.cached(QStringLiteral("large.png"), shown).has_value());
+    EXPECT_EQ(cache.decodesUnderWay(), 1);
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return cache.cached(QStringLiteral("large.png"), shown).has_value(); }, 10000));
     EXPECT_EQ(cache.cached(QStringLiteral("large.png"), shown)->size(), shown);
-
-    // Late once, it is not waited for at its next size either: each step of a pinch would wait.
-    const QSize larger(900, 900);
-    cache.prepare({{QStringLiteral("large.png"), larger}}, kLongWait);
-    EXPECT_FALSE(cache.cached(QStringLiteral("large.png"), larger).has_value());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return cache.cached(QStringLiteral("large.png"), larger).has_value(); },
-                                10000));
 }
 
-// A page turned or a pinch step passed by: the whole decode of a size nobody waits for any more is not
-// begun, and is begun again when that size is wanted after all.
-TEST(PictureCache, ADecodeNobodyWaitsForIsNotBegun)
+// A page turned or a pinch step passed by: a decode nobody waits for any more is abandoned, whether it
+// has begun or not, delivers nothing and leaves nothing in the cache; it is begun again when that size
+// is wanted after all.
+TEST(PictureCache, AReleasedDecodeDeliversNothing)
 {
     QTemporaryDir dir;
     writeFile(QDir(dir.path()).filePath("large.png"), squarePng(3000));
     PictureCache cache(dir.path());
     const QString path = QStringLiteral("large.png");
-    const QSize shown(1000, 1000);  // a coarse decode first, then the whole one, held until drawn
-    cache.holdDecodesUntilDrawn();
+    const QSize shown(1000, 1000);  // a coarse decode first, then the whole one
     QObject widget;
     std::vector<bool> arrived;
     const auto listen = [&] {
@@ -295,17 +306,28 @@ TEST(PictureCache, ADecodeNobodyWaitsForIsNotBegun)
                                  [&](const QPixmap&, bool final) { arrived.push_back(final); });
     };
     listen();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !arrived.empty(); }, 10000));
-    EXPECT_EQ(arrived, std::vector<bool>{false}) << "the coarse decode";
+    EXPECT_EQ(cache.decodesUnderWay(), 1);
     cache.release(path, shown, &widget);
-    cache.drawn();
+    EXPECT_EQ(cache.decodesUnderWay(), 0);
     QTest::qWait(600);
-    EXPECT_EQ(arrived, std::vector<bool>{false});
+    EXPECT_TRUE(arrived.empty());
     EXPECT_FALSE(cache.cached(path, shown).has_value());
+    EXPECT_TRUE(cache.quickPicture(path, shown).isNull());
 
     listen();
     ASSERT_TRUE(QTest::qWaitFor([&] { return cache.cached(path, shown).has_value(); }, 10000));
+    ASSERT_FALSE(arrived.empty());
     EXPECT_EQ(arrived.back(), true);
+}
+
+// A decode under way stops at the decoder's next read once it is cancelled, and gives no picture.
+TEST(PictureCache, ACancelledDecodeGivesNoPicture)
+{
+    const QString file = kContent + "/" + kLargeBackground;
+    auto cancelled = std::make_shared<std::atomic<bool>>(false);
+    EXPECT_FALSE(PictureCache::decode(file, QSize(1280, 800), cancelled).isNull());
+    *cancelled = true;
+    EXPECT_TRUE(PictureCache::decode(file, QSize(1280, 800), cancelled).isNull());
 }
 
 TEST(ImageWidget, HoldsItsPictureBeforeAnyPaintAndReleasesItWhenHidden)
@@ -317,8 +339,8 @@ TEST(ImageWidget, HoldsItsPictureBeforeAnyPaintAndReleasesItWhenHidden)
     ImageWidget* image = imageWidget(s, "ImageMain");
     ASSERT_NE(image, nullptr);
     ASSERT_TRUE(image->isVisible());
-    // Mirrored, not yet painted: the picture is already decoded for the paint to draw.
-    EXPECT_TRUE(image->showsDecodedPicture());
+    // Decoded on a worker, never in the paint: the widget holds it once it arrives.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return image->showsDecodedPicture(); }, kLongWait.count()));
 
     s.app->GroupMain.visible = false;
     s.frontEnd->mirror();
@@ -337,7 +359,7 @@ TEST(ImageWidget, SmallPictureIsDrawnEnlargedToItsPlace)
     s.frontEnd->mirror();
     ImageWidget* image = imageWidget(s, "ImageMain");
     ASSERT_NE(image, nullptr);
-    ASSERT_TRUE(image->showsDecodedPicture());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return image->showsDecodedPicture(); }, kLongWait.count()));
     const QImage drawn = image->grab().toImage();
     const QImage expected = QImage(kContent + "/" + kPhotos[2])
                                 .scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -348,7 +370,8 @@ TEST(ImageWidget, LargePictureShowsACoarseDecodeUntilTheWorkerHasTheFullOne)
 {
     Started s;
     s.app->GroupWarning.visible = true;
-    s.app->ImageBackWarning.setGeometry(0, 0, 1280, 800);
+    // Another size than the first frame's, which has this picture whole at 1280 x 800.
+    s.app->ImageBackWarning.setGeometry(0, 0, 1200, 750);
     s.app->ImageBackWarning.image = kLargeBackground;
     s.frontEnd->mirror();
     ImageWidget* image = imageWidget(s, "ImageBackWarning");
@@ -383,7 +406,9 @@ TEST(ImageWidget, VariantOfTheEnlargedViewIsDecodedOffTheInterfaceThread)
     // The ordinary picture in the same place needs no stand-in.
     s.app->ImageExBig.image = QStringLiteral("data/d48a.jpg");
     s.frontEnd->mirror();
-    EXPECT_TRUE(image->showsDecodedPicture());
+    EXPECT_FALSE(image->showsPlaceholder());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return image->showsDecodedPicture(); }, 10000));
+    EXPECT_EQ(image->heldPicture(), QStringLiteral("data/d48a.jpg"));
 }
 
 // A variant that cannot be shown gives way to the ordinary picture it would have replaced.
