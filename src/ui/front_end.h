@@ -36,6 +36,7 @@ public:
     // The window: the device's screen scaled by `scale` logical pixels per device pixel, centred.
     [[nodiscard]] QWidget* window() const { return window_; }
     [[nodiscard]] WindowFrame& frame() const { return *frame_; }
+    [[nodiscard]] const PictureCache& pictures() const { return pictures_; }
     // The control's widget. The widgets of a panel are made when the panel is first shown, or here when
     // one of them is asked for first.
     [[nodiscard]] QWidget* widget(ControlId id);

@@ -438,6 +438,42 @@ TEST(ImageWidget, AVariantClaimingTooManyPixelsGivesWayToTheOrdinaryPicture)
     EXPECT_FALSE(image->showsPlaceholder());
 }
 
+// While a page of thumbnails is shown, the next page's are decoded ahead at the size of the shown ones:
+// the page turn finds every one of them decoded.
+TEST(FrontEnd, ReadsTheNextPagesThumbnailsAheadWhileAPageIsShown)
+{
+    Started s;
+    std::vector<int> asked;
+    const QStringList nextPage = {kPhotos[5], kPhotos[6], kPhotos[7]};
+    s.frontEnd->setPhotosOfPage([&](int page) {
+        asked.push_back(page);
+        return page == 2 ? nextPage : QStringList();
+    });
+    orv::Control* thumbnails[] = {&s.app->ImageS1, &s.app->ImageS2, &s.app->ImageS3};
+    s.app->GroupMain.visible = true;
+    s.app->PB_PAGE = 1;
+    for (int i = 0; i < 3; ++i) {
+        thumbnails[i]->image = kPhotos[i];
+    }
+    s.frontEnd->mirror();
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back(), 2);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return s.frontEnd->pictures().decodesUnderWay() == 0; }, kLongWait.count()));
+
+    s.app->PB_PAGE = 2;
+    for (int i = 0; i < 3; ++i) {
+        thumbnails[i]->image = nextPage[i];
+    }
+    s.frontEnd->mirror();
+    EXPECT_EQ(asked.back(), 3);
+    for (const char* name : {"ImageS1", "ImageS2", "ImageS3"}) {
+        ImageWidget* image = imageWidget(s, name);
+        ASSERT_NE(image, nullptr);
+        EXPECT_TRUE(image->showsDecodedPicture()) << name << " drawn at once from the read-ahead";
+    }
+}
+
 TEST(FrontEnd, MirrorTouchesOnlyControlsWhoseModelChanged)
 {
     Started s;
