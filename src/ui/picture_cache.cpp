@@ -404,14 +404,13 @@ void PictureCache::store(const QString& path, const QSize& size, const QPixmap& 
     }
 }
 
-void PictureCache::storeWhole(const QString& path, const QImage& image)
+void PictureCache::storeWhole(const QString& path, const QPixmap& pixmap)
 {
     const QPixmap* kept = photos_.object(wholeKey(path));
-    if (image.isNull() || (kept != nullptr && kept->width() >= image.width())) {
+    if (pixmap.isNull() || (kept != nullptr && kept->width() >= pixmap.width())) {
         return;
     }
-    auto* pixmap = new QPixmap(QPixmap::fromImage(image));
-    photos_.insert(wholeKey(path), pixmap, costOf(*pixmap));
+    photos_.insert(wholeKey(path), new QPixmap(pixmap), costOf(pixmap));
 }
 
 QPixmap PictureCache::picture(const QString& path, const QSize& size)
@@ -524,9 +523,15 @@ void PictureCache::accept(Outcome outcome)
         }
         return;
     }
-    storeWhole(outcome.path, outcome.whole);
     coarse_.remove(key);
-    store(outcome.path, outcome.size, pixmap);
+    if (!outcome.whole.isNull() && outcome.whole.size() == pixmap.size() &&
+        pixmap.size() == ownSize(outcome.path)) {
+        // The whole decode at the photo's own size is the picture itself at this size: kept once.
+        storeWhole(outcome.path, pixmap);
+    } else {
+        storeWhole(outcome.path, QPixmap::fromImage(std::move(outcome.whole)));
+        store(outcome.path, outcome.size, pixmap);
+    }
     const QList<Listener> listeners = underWay_.take(key).listeners;
     for (const Listener& listener : listeners) {
         if (listener.context) {

@@ -161,7 +161,7 @@ private:
     // On the interface thread: an outcome into the cache and to the widgets waiting for it.
     void accept(Outcome outcome);
     void store(const QString& path, const QSize& size, const QPixmap& pixmap);
-    void storeWhole(const QString& path, const QImage& image);
+    void storeWhole(const QString& path, const QPixmap& pixmap);
     // A picture's own size, from its header; invalid where unknown.
     [[nodiscard]] QSize ownSize(const QString& path) const;
     // The cached whole decode of a photo, where it holds the size.

@@ -135,6 +135,51 @@ TEST(PictureCache, ReducedDecodesShowTheWholePictureSmoothlyScaled)
     }
 }
 
+// A photo is decoded once from its file, for the largest open view that shows photos; a thumbnail is
+// scaled down from that decode, and every view the photo does not fill shows that same decode.
+TEST(PictureCache, APhotoIsDecodedOnceForTheLargestOpenView)
+{
+    PictureCache cache(kContent);
+    cache.setLargestPhotoView(QSize(710, 492));
+    const QSize thumbnail(170, 118);
+    QObject widget;
+    QPixmap shown;
+    cache.decodeInBackground(kPhotos[3], thumbnail, &widget, [&](const QPixmap& pixmap, bool final) {
+        if (final) {
+            shown = pixmap;
+        }
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isNull(); }, kLongWait.count()));
+    EXPECT_EQ(shown.size(), thumbnail);
+    const QImage reference = QImage(kContent + "/" + kPhotos[3])
+                                 .scaled(thumbnail, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_LT(meanDifference(shown.toImage(), reference), 10.0);
+    // The photo is 470 x 326: the detail and the enlarged views show its whole decode, already made.
+    const std::optional<QPixmap> detail = cache.cached(kPhotos[3], QSize(710, 492));
+    const std::optional<QPixmap> enlarged = cache.cached(kPhotos[3], QSize(1154, 800));
+    ASSERT_TRUE(detail.has_value());
+    ASSERT_TRUE(enlarged.has_value());
+    EXPECT_EQ(detail->size(), QSize(470, 326));
+    EXPECT_EQ(detail->cacheKey(), enlarged->cacheKey()) << "one decode, held once";
+
+    // A size between is derived from the whole decode without the file: it arrives although the file is
+    // gone.
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("data"));
+    const QString copy = QDir(dir.path()).filePath(kPhotos[3]);
+    ASSERT_TRUE(QFile::copy(kContent + "/" + kPhotos[3], copy));
+    PictureCache moved(dir.path());
+    moved.setLargestPhotoView(QSize(710, 492));
+    moved.prepare({{kPhotos[3], thumbnail}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return moved.decodesUnderWay() == 0; }, kLongWait.count()));
+    ASSERT_TRUE(QFile::remove(copy));
+    moved.prepare({{kPhotos[3], QSize(300, 208)}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return moved.decodesUnderWay() == 0; }, kLongWait.count()));
+    const std::optional<QPixmap> between = moved.cached(kPhotos[3], QSize(300, 208));
+    ASSERT_TRUE(between.has_value());
+    EXPECT_EQ(between->size(), QSize(300, 208));
+}
+
 TEST(PictureCache, PhotosStayWithinTheirBoundAndLeaveTheDesignPicturesAlone)
 {
     // 100 x 100 at four bytes a pixel is about 40 KB: the bound holds three photos.
