@@ -27,7 +27,7 @@ struct PictureCache::Outcome {
     QSize size;
     bool picture = false;
     bool final = true;
-    bool abandoned = false;  // cancelled: delivers nothing
+    bool abandoned = false;  // not begun (no longer wanted) or cancelled: no picture
     QImage image;
     QImage whole;
 };
@@ -42,7 +42,10 @@ struct PictureCache::Job {
     QSize wholeSize;  // larger than size: decode for it, keep it, and derive size from it
     QSize coarse;     // non-empty: a coarse decode of this size, not final
     QImage from;      // non-null: derive size from this whole decode, no file read
-    std::shared_ptr<std::atomic<bool>> cancelled;
+    // Read as the job begins: a job nobody wants any more is not begun.
+    std::shared_ptr<const std::atomic<bool>> wanted;
+    // Read between the decoder's reads: a cancelled decode stops.
+    std::shared_ptr<const std::atomic<bool>> cancelled;
     std::shared_ptr<FirstFrame> firstFrame;
 };
 
@@ -180,6 +183,11 @@ bool isCancelled(const PictureCache::Job& job)
     return job.cancelled && job.cancelled->load();
 }
 
+bool isWanted(const PictureCache::Job& job)
+{
+    return !job.wanted || job.wanted->load();
+}
+
 QString cacheKey(const QString& path, const QSize& size)
 {
     return QStringLiteral("%1@%2x%3").arg(path).arg(size.width()).arg(size.height());
@@ -214,7 +222,7 @@ PictureCache::Outcome decodeJob(const PictureCache::Job& job)
     outcome.path = job.path;
     outcome.size = job.size;
     outcome.final = job.coarse.isEmpty();
-    if (isCancelled(job)) {
+    if (isCancelled(job) || !isWanted(job)) {
         outcome.abandoned = true;
         return outcome;
     }
@@ -280,6 +288,7 @@ PictureCache::PictureCache(QString installDir, qint64 photoBytes, qint64 designB
 PictureCache::~PictureCache()
 {
     for (UnderWay& u : underWay_) {
+        *u.wanted = false;
         *u.cancelled = true;
     }
     // The watchers go first: no outcome reaches this object from now on.
@@ -460,15 +469,17 @@ void PictureCache::spawn(Job job, Priority priority, bool heavy)
 void PictureCache::start(const QString& path, const QSize& size, Priority priority)
 {
     const QString key = cacheKey(path, size);
+    auto wanted = std::make_shared<std::atomic<bool>>(true);
     auto cancelled = std::make_shared<std::atomic<bool>>(false);
     const quint64 id = ++nextJob_;
-    underWay_.insert(key, {{}, cancelled, id, priority == Priority::Ahead});
+    underWay_.insert(key, {{}, wanted, cancelled, id, priority == Priority::Ahead});
     Job job;
     job.id = id;
     job.root = root_;
     job.file = filePath(path);
     job.path = path;
     job.size = size;
+    job.wanted = wanted;
     job.cancelled = cancelled;
     if (const std::optional<QPixmap> whole = wholeHolding(path, size)) {
         // Scaled down from the whole decode: the file is not read again.
@@ -480,9 +491,18 @@ void PictureCache::start(const QString& path, const QSize& size, Priority priori
     const auto known = isPicture(path) ? headers_.constFind(path) : headers_.cend();
     const PictureHeader* header = known == headers_.cend() ? nullptr : &*known;
     const bool heavy = header && isHeavy(*header);
-    if (isPhoto(path) && largestPhotoView_.isValid() &&
-        (largestPhotoView_.width() > size.width() || largestPhotoView_.height() > size.height())) {
-        job.wholeSize = size.expandedTo(largestPhotoView_);
+    if (isPhoto(path)) {
+        if (const auto other = wholeUnderWay_.constFind(path);
+            other != wholeUnderWay_.cend() && *other != key) {
+            // The photo is being decoded from its file already: this size waits for that decode and is
+            // derived from it (views opened one after the other, faster than a decode).
+            underWay_[key].job = 0;
+            followers_.insert(path, size);
+            return;
+        }
+        wholeUnderWay_.insert(path, key);
+        // Decoded for every view open now, and kept for deriving their sizes.
+        job.wholeSize = largestPhotoView_.isValid() ? size.expandedTo(largestPhotoView_) : size;
     }
     if (header && !firstFrame_ && priority != Priority::Ahead) {
         if (const QSize reduced = coarseSize(*header, size); !reduced.isEmpty()) {
@@ -499,8 +519,20 @@ void PictureCache::accept(Outcome outcome)
 {
     const QString key = cacheKey(outcome.path, outcome.size);
     const auto it = underWay_.find(key);
-    if (outcome.abandoned || it == underWay_.end() || it->job != outcome.job) {
-        return;  // given up, or handed over already (to the first show)
+    if (it == underWay_.end() || it->job != outcome.job) {
+        return;  // handed over already (to the first show), or a job since replaced
+    }
+    if (outcome.abandoned) {
+        if (!outcome.final) {
+            return;  // a coarse decode skipped: the whole one follows
+        }
+        if (*it->wanted && !*it->cancelled) {
+            restart(key, outcome.path, outcome.size);  // wanted again after it was skipped
+        } else {
+            underWay_.erase(it);
+            wakeFollowers(outcome.path, key);
+        }
+        return;
     }
     // Moved, so that the pixmap takes the decoded pixels over instead of copying them.
     QPixmap pixmap = QPixmap::fromImage(std::move(outcome.image));
@@ -538,6 +570,43 @@ void PictureCache::accept(Outcome outcome)
             listener.done(pixmap, true);
         }
     }
+    wakeFollowers(outcome.path, key);
+}
+
+void PictureCache::wakeFollowers(const QString& path, const QString& key)
+{
+    if (wholeUnderWay_.value(path) != key) {
+        return;
+    }
+    wholeUnderWay_.remove(path);
+    const QList<QSize> sizes = followers_.values(path);
+    followers_.remove(path);
+    for (const QSize& size : sizes) {
+        const QString followerKey = cacheKey(path, size);
+        const auto it = underWay_.find(followerKey);
+        if (it == underWay_.end() || it->job != 0) {
+            continue;
+        }
+        if (!*it->wanted || !isPicture(path)) {
+            const UnderWay given = underWay_.take(followerKey);
+            for (const Listener& listener : given.listeners) {
+                if (listener.context) {
+                    listener.done(QPixmap(), true);
+                }
+            }
+            continue;
+        }
+        if (const std::optional<QPixmap> hit = cached(path, size)) {
+            const UnderWay done = underWay_.take(followerKey);
+            for (const Listener& listener : done.listeners) {
+                if (listener.context) {
+                    listener.done(*hit, true);
+                }
+            }
+            continue;
+        }
+        restart(followerKey, path, size);
+    }
 }
 
 void PictureCache::prepare(const std::vector<Request>& requests)
@@ -550,7 +619,8 @@ void PictureCache::prepare(const std::vector<Request>& requests)
         }
         const auto it = underWay_.find(cacheKey(r.path, r.size));
         if (it != underWay_.end()) {
-            it->aheadOnly = false;  // read ahead, and now shown
+            it->aheadOnly = false;  // read ahead (or given up), and now shown
+            *it->wanted = true;
             continue;
         }
         start(r.path, r.size, Priority::Shown);
@@ -565,7 +635,7 @@ void PictureCache::readAhead(const std::vector<Request>& requests)
     }
     QStringList dropped;
     for (auto it = underWay_.cbegin(); it != underWay_.cend(); ++it) {
-        if (it->aheadOnly && it->listeners.isEmpty() && !wanted.contains(it.key())) {
+        if (it->aheadOnly && *it->wanted && it->listeners.isEmpty() && !wanted.contains(it.key())) {
             dropped.append(it.key());
         }
     }
@@ -620,6 +690,7 @@ void PictureCache::decodeInBackground(const QString& path, const QSize& size, QO
     }
     UnderWay& u = underWay_[key];
     u.aheadOnly = false;
+    *u.wanted = true;  // should it have been given up meanwhile
     u.listeners.append({context, std::move(done)});
 }
 
@@ -639,12 +710,22 @@ void PictureCache::release(const QString& path, const QSize& size, const QObject
 
 void PictureCache::abandon(const QString& key)
 {
+    // Not begun, it is skipped; under way, it is finished and kept in the cache for the next time it
+    // is shown (a screen left and shown again), delivered to nobody.
     const auto it = underWay_.find(key);
     if (it != underWay_.end()) {
-        *it->cancelled = true;
+        *it->wanted = false;
         coarse_.remove(key);
-        underWay_.erase(it);
     }
+}
+
+void PictureCache::restart(const QString& key, const QString& path, const QSize& size)
+{
+    const UnderWay old = underWay_.take(key);
+    start(path, size, old.aheadOnly ? Priority::Ahead : Priority::Shown);
+    UnderWay& now = underWay_[key];
+    now.listeners = old.listeners;
+    now.aheadOnly = old.aheadOnly;
 }
 
 qint64 PictureCache::cachedBytes() const

@@ -101,12 +101,13 @@ public:
     // cannot be decoded.
     void decodeInBackground(const QString& path, const QSize& size, QObject* context,
                             std::function<void(const QPixmap&, bool final)> done);
-    // The context no longer waits for the picture at that size; a decode nobody waits for any more is
-    // abandoned, under way or not, and delivers nothing.
+    // The context no longer waits for the picture at that size, and is told nothing of it. A decode
+    // nobody waits for any more is not begun; one under way is finished into the cache (a screen left
+    // and shown again finds it there).
     void release(const QString& path, const QSize& size, const QObject* context);
     // The bytes the cached pictures hold.
     [[nodiscard]] qint64 cachedBytes() const;
-    // Decodes started and not yet handed over (read-ahead included).
+    // Decodes started and not yet finished or skipped (read-ahead and given-up ones included).
     [[nodiscard]] int decodesUnderWay() const { return static_cast<int>(underWay_.size()); }
 
     // Decodes a picture file for the given size on any thread, as its header says it is: a JPEG reduced
@@ -149,7 +150,8 @@ private:
     };
     struct UnderWay {
         QList<Listener> listeners;
-        std::shared_ptr<std::atomic<bool>> cancelled;
+        std::shared_ptr<std::atomic<bool>> wanted;     // false: not begun when its turn comes
+        std::shared_ptr<std::atomic<bool>> cancelled;  // true: stopped where it is (the cache goes)
         quint64 job = 0;
         bool aheadOnly = false;  // started by readAhead and asked for by nobody since
     };
@@ -168,7 +170,13 @@ private:
     [[nodiscard]] std::optional<QPixmap> wholeHolding(const QString& path, const QSize& size) const;
     [[nodiscard]] QCache<QString, QPixmap>& cacheFor(const QString& path);
     [[nodiscard]] const QCache<QString, QPixmap>& cacheFor(const QString& path) const;
+    // Nobody waits for the decode any more.
     void abandon(const QString& key);
+    // The decode from the file of a photo (under that key) is over: the sizes that waited for it are
+    // taken from the cache, derived from its whole decode, or decoded themselves.
+    void wakeFollowers(const QString& path, const QString& key);
+    // A decode skipped as unwanted and wanted again since: begun anew, for the same listeners.
+    void restart(const QString& key, const QString& path, const QSize& size);
 
     QString installDir_;
     QString root_;  // canonical installation directory
@@ -178,6 +186,8 @@ private:
     QHash<QString, QPixmap> coarse_;         // coarse decodes, taken by quickPicture()
     QHash<QString, UnderWay> underWay_;      // decodes started and not handed over, by cache key
     QHash<QString, PictureHeader> headers_;  // of the pictures found to be pictures
+    QHash<QString, QString> wholeUnderWay_;  // by photo: the key of its decode from the file
+    QMultiHash<QString, QSize> followers_;   // by photo: the sizes waiting for that decode
     QCache<QString, QPixmap> photos_;
     QCache<QString, QPixmap> design_;
     QSize largestPhotoView_;

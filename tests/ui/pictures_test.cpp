@@ -334,9 +334,9 @@ TEST(PictureCache, PrepareNeverWaitsAndThePictureArrivesLater)
     EXPECT_EQ(cache.cached(QStringLiteral("large.png"), shown)->size(), shown);
 }
 
-// A page turned or a pinch step passed by: a decode nobody waits for any more is abandoned, whether it
-// has begun or not, delivers nothing and leaves nothing in the cache; it is begun again when that size
-// is wanted after all.
+// A page turned or a pinch step passed by: the widget that let a decode go is told nothing of it; a
+// decode not yet begun is skipped, one under way is finished into the cache. It is decoded when that
+// size is wanted after all.
 TEST(PictureCache, AReleasedDecodeDeliversNothing)
 {
     QTemporaryDir dir;
@@ -353,16 +353,34 @@ TEST(PictureCache, AReleasedDecodeDeliversNothing)
     listen();
     EXPECT_EQ(cache.decodesUnderWay(), 1);
     cache.release(path, shown, &widget);
-    EXPECT_EQ(cache.decodesUnderWay(), 0);
-    QTest::qWait(600);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cache.decodesUnderWay() == 0; }, kLongWait.count()));
+    QTest::qWait(100);
     EXPECT_TRUE(arrived.empty());
-    EXPECT_FALSE(cache.cached(path, shown).has_value());
     EXPECT_TRUE(cache.quickPicture(path, shown).isNull());
 
     listen();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return cache.cached(path, shown).has_value(); }, 10000));
-    ASSERT_FALSE(arrived.empty());
-    EXPECT_EQ(arrived.back(), true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !arrived.empty() && arrived.back(); }, kLongWait.count()));
+    EXPECT_TRUE(cache.cached(path, shown).has_value());
+}
+
+// Read ahead at the lowest priority and dropped when the next read-ahead no longer asks for it, unless
+// it has begun; a picture asked for while it is read ahead is not decoded twice.
+TEST(PictureCache, ReadAheadFillsTheCacheAndGivesWayToTheNext)
+{
+    PictureCache cache(kContent);
+    const QSize thumbnail(170, 118);
+    cache.readAhead({{kPhotos[0], thumbnail}, {kPhotos[1], thumbnail}});
+    EXPECT_EQ(cache.decodesUnderWay(), 2);
+    QObject widget;
+    bool shown = false;
+    cache.decodeInBackground(kPhotos[1], thumbnail, &widget,
+                             [&](const QPixmap& p, bool final) { shown = final && !p.isNull(); });
+    EXPECT_EQ(cache.decodesUnderWay(), 2) << "joined the read-ahead";
+    cache.readAhead({{kPhotos[2], thumbnail}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cache.decodesUnderWay() == 0; }, kLongWait.count()));
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(cache.cached(kPhotos[1], thumbnail).has_value());
+    EXPECT_TRUE(cache.cached(kPhotos[2], thumbnail).has_value());
 }
 
 // A decode under way stops at the decoder's next read once it is cancelled, and gives no picture.
