@@ -424,6 +424,9 @@ void FrontEnd::mirror()
         return;
     }
     mirroring_ = true;
+    if (!firstScreenPrepared_ && !window_->isVisible()) {
+        prepareFirstScreen();
+    }
     for (const Control* panel : orv_.panels()) {
         if (panel->visible) {
             buildPanel(panel->id);
@@ -507,6 +510,23 @@ void FrontEnd::preparePictures(bool rescaled)
     pictures_.setLargestPhotoView(largestPhoto);
     pictures_.prepare(wanted);
     readAheadNextPage();
+}
+
+// Before the first show, the pictures of the screen about to be shown begin decoding before its widgets
+// are made, at the scale the window has now: the one it is shown at, unless the desktop fits it
+// smaller, when the widgets ask again at their own size.
+void FrontEnd::prepareFirstScreen()
+{
+    std::vector<PictureCache::Request> wanted;
+    for (const Control* c : orv_.controls()) {
+        if (c->kind() == ControlKind::Image && c->image && isShown(*c)) {
+            wanted.push_back({*c->image, pixelSizeOf(*c)});
+        }
+    }
+    if (!wanted.empty()) {
+        firstScreenPrepared_ = true;
+        pictures_.prepare(wanted);
+    }
 }
 
 // While a page of results is shown, the thumbnails of the next page are decoded at the lowest priority,

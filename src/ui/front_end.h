@@ -111,6 +111,7 @@ private:
     // Has the pictures this mirror is about to show decoded together.
     void preparePictures(bool rescaled);
     void readAheadNextPage();
+    void prepareFirstScreen();
     // The control's place in the window's widget pixels.
     [[nodiscard]] QRect placeOf(const Control& control) const;
     // The size in pixels at which the control's widget shows its picture.
@@ -136,6 +137,7 @@ private:
     Orv& orv_;
     PictureCache pictures_;
     std::function<QStringList(int page)> photosOfPage_;
+    bool firstScreenPrepared_ = false;
     std::unique_ptr<KeyboardInput> keyboard_;
     std::unique_ptr<WindowFrame> frame_;
     QWidget* window_ = nullptr;
