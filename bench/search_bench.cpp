@@ -336,10 +336,10 @@ void compareLoading(Corpus& corpus, int runs)
                 corpus.name.c_str(), median(loadMs), median(readMs), median(loadMs) / median(readMs));
 }
 
-// ---- The search assist -----------------------------------------------------------------------------
+// ---- The ranked search ------------------------------------------------------------------------------
 
-// Queries that find nothing as typed, one for each step of the assist and a long description.
-constexpr Query kAssistedQueries[] = {
+// Queries the exact search does not answer, or descriptions the ranked search answers alone.
+constexpr Query kRankedQueries[] = {
     {"folded", u"カユイ ブツブツ", u"ＩＴＣＨＹ"},
     {"fillers", u"足 が かゆい", u"the scaly patches of my elbows"},
     {"forms", u"かゆくて 赤くなった", u"itches and blisters"},
@@ -348,19 +348,12 @@ constexpr Query kAssistedQueries[] = {
     {"long", u"足が赤く腫れて熱い 痛い 熱がある", u"hot swollen calf red and painful with fever"},
 };
 
-orv::LayWords shippedLayWords()
-{
-    QFile file(QStringLiteral(ORV_SOURCE_CONTENT_DIR "/data/lay_words.txt"));
-    return file.open(QIODevice::ReadOnly) ? orv::LayWords::parse(QString::fromUtf8(file.readAll()))
-                                          : orv::LayWords();
-}
-
-// The median time of a search of the query, with or without the assist.
-double searchMs(Orv& app, const QString& query, int language, bool assist, int runs)
+// The median time of a search of the query, ranked where the query calls for it or exact alone.
+double searchMs(Orv& app, const QString& query, int language, bool ranked, int runs)
 {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
-        app.ser_assist = assist;
+        app.ser_assist = ranked;
         QElapsedTimer timer;
         timer.start();
         runSearch(app, query, language);
@@ -370,43 +363,32 @@ double searchMs(Orv& app, const QString& query, int language, bool assist, int r
     return median(times);
 }
 
-// An assisted search (the exact search that finds nothing, then the assist) against the exact search of
-// the query the assist settles on, typed as such, over the same lines. The first assisted search of a
-// language also builds the assist's index; that is timed apart, against loading the file.
-void compareAssisted(Corpus& corpus, int runs)
+// The ranked search against the exact search of the same text over the same lines; the index build,
+// which runs off the interface thread, is timed apart.
+void compareRanked(Corpus& corpus, int runs)
 {
     if (!corpus.error.empty()) {
         std::printf("%-10s skipped (%s)\n", corpus.name.c_str(), corpus.error.c_str());
         return;
     }
     Orv& app = *corpus.app;
-    app.ser_lay_words = shippedLayWords();
     app.PB_LANGUAGE = corpus.language;
     QElapsedTimer timer;
     timer.start();
-    runSearch(app, QStringLiteral("zzzz"), corpus.language);
-    std::printf("%-10s first assisted search, index built: %.1f ms\n", corpus.name.c_str(), msSince(timer));
-    for (const Query& query : kAssistedQueries) {
+    app.startSearchIndexes();
+    app.waitForSearchIndexes();
+    std::printf("%-10s indexes of both languages built (off the interface thread): %.1f ms\n",
+                corpus.name.c_str(), msSince(timer));
+    for (const Query& query : kRankedQueries) {
         const QString typed = queryText(query, corpus.language);
-        app.ser_assist = false;
-        runSearch(app, typed, corpus.language);
-        if (app.PB_RESULT != 0) {
-            std::printf("%-10s %-8s answered by the exact search (%d hits)\n", corpus.name.c_str(),
-                        query.label, app.PB_RESULT);
-            continue;
-        }
-        const orv::AssistResult result = orv::assistSearch(
-            app.assistIndex(corpus.language), app.ser_lay_words, orv::normalizeQuery(typed), corpus.language);
-        const QString settled = result.words.join(u' ');
-        const double assisted = searchMs(app, typed, corpus.language, true, runs);
+        const double ranked = searchMs(app, typed, corpus.language, true, runs);
         const int hits = app.PB_RESULT;
-        const double exact = searchMs(app, settled, corpus.language, false, runs);
-        const double miss = searchMs(app, typed, corpus.language, false, runs);
+        const double exact = searchMs(app, typed, corpus.language, false, runs);
         std::printf(
-            "%-10s %-8s %-15s %7d hits  assisted %8.3f ms | exact search of the settled query %8.3f ms: "
-            "ratio %5.2fx (goal <= 3) | exact miss %8.3f ms\n",
-            corpus.name.c_str(), query.label, orv::assistStepName(result.step), hits, assisted, exact,
-            assisted / exact, miss);
+            "%-10s %-8s %7d hits  ranked %8.3f ms | exact search of the same text %8.3f ms: ratio %6.2fx"
+            " | %s (goal: a tap under 100 ms)\n",
+            corpus.name.c_str(), query.label, hits, ranked, exact, ranked / exact,
+            ranked < 100.0 ? "met" : "MISSED");
     }
 }
 
@@ -457,9 +439,9 @@ int main(int argc, char** argv)
     }
     benchmark::RunSpecifiedBenchmarks();
 
-    std::printf("\nAssisted search against the exact search, same lines, medians:\n");
+    std::printf("\nRanked search against the exact search, same lines, medians:\n");
     for (const auto& corpus : micro) {
-        compareAssisted(*corpus, 9);
+        compareRanked(*corpus, 9);
     }
 
     const Peers peers;

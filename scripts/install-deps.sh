@@ -4,7 +4,7 @@
 # arguments (scripts/bench.sh adds the benchmarks' peers this way).
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts-ipafont-gothic clang-format desktop-file-utils appstream clang libclang-rt-dev strace xvfb x11-utils xdotool "$@")
+packages=(g++ cmake ninja-build qt6-base-dev libxapian-dev pkg-config libgtest-dev libbenchmark-dev fonts-ipafont-gothic clang-format desktop-file-utils appstream clang libclang-rt-dev strace xvfb x11-utils xdotool "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -134,6 +134,8 @@ int main(int argc, char* argv[])
         frontEnd.showNewMessages(true);
         const AfterFirstFrame write(frontEnd.window(), [&app, &frontEnd] {
             app.writePendingStartFlag();
+            // The ranked search's indexes are built off the interface thread, after the first frame.
+            app.startSearchIndexes();
             frontEnd.showNewMessages(true);
         });
         const int code = QApplication::exec();
@@ -163,6 +165,9 @@ int main(int argc, char* argv[])
     out.setEncoding(QStringConverter::Utf8);
     orv::Driver driver(app, platform, frontEnd, out, err);
     QCoreApplication::processEvents();
+    // A script's searches find what they would once the program has settled, however fast it runs.
+    app.startSearchIndexes();
+    app.waitForSearchIndexes();
     // The driver writes the waiting settings file before its first action that is not a clock reading.
     const int code = driver.run(script);
     driver.settle();

@@ -14,7 +14,7 @@ constexpr int kInitialWarningFadeMs = 1000;
 
 }  // namespace
 
-Orv::Orv(Platform& platform) : platform_(platform)
+Orv::Orv(Platform& platform) : platform_(platform), ser_engine(std::make_unique<SearchEngine>())
 {
     registerControls();
     applyScreenDesign(*this);

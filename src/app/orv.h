@@ -5,7 +5,10 @@
 #include "model/control_list.h"
 #include "platform/platform.h"
 #include "search/record_lines.h"
-#include "search/search_assist.h"
+#include "search/filler_words.h"
+#include "search/lay_words.h"
+#include "search/search_engine.h"
+#include "search/search_result.h"
 #include "search/search_terms.h"
 #include "viewer/pinch_zoom.h"
 
@@ -47,7 +50,7 @@ public:
     std::array<QString, 5> PB_IMAGE;
     std::array<QString, 5> PB_TEXT;
     std::array<QString, 5> PB_EXP;
-    // What the search assist searched instead of the query; "" when the query itself found records.
+    // What the notice over the strip says of how the query was read; "" when it was searched as typed.
     QString PB_SEARCH_NOTE;
 
     // Viewer tab: only the first element of each is used
@@ -95,11 +98,15 @@ public:
     int ser_ds = 16;
     int ser_dc = 15;
     int ser_ts = 12;
-    // Whether a query that finds nothing is assisted: a search from the main screen, not one from the
-    // keyword screen. Page turns keep what the query's own search set.
+    // Whether the ranked search may answer: a search from the main screen, not one from the keyword
+    // screen, whose chosen keywords are searched exactly as they are. Page turns keep what it was.
     bool ser_assist = true;
     // Everyday words and the keywords the records use for them (data/lay_words.txt).
     LayWords ser_lay_words;
+    // Words dropped from a query when they stand alone (data/filler_words.txt).
+    FillerWords ser_fillers;
+    // The hits of the last search, in the order the strip shows them.
+    SearchResult ser_result;
 
     // ---- Panels and controls ----------------------------------------------------------------------
 #define ORV_DECLARE_PANEL(name) Control name;
@@ -233,8 +240,16 @@ public:
     void search_main(int language, int page);
     void searh_m2(int termCount, const QString& line);
     void SearchMain(int page);
-    // The search assist's index of the language's lines, built on first use and again when they change.
-    [[nodiscard]] const AssistIndex& assistIndex(int language);
+    // Starts building the ranked search's indexes of both languages off the interface thread.
+    void startSearchIndexes();
+    // Waits until the indexes under way are built (the driver and tests, for results that do not
+    // depend on timing).
+    void waitForSearchIndexes();
+    // The ranked search's index of the language, when it is ready for the current lines: waits at most
+    // a moment for a build under way; lines without an index get one (built at once when small).
+    [[nodiscard]] SearchIndex* searchIndex(int language);
+    // The photos of a page of the last search's hits ("data/d14a.jpg"), for reading pictures ahead.
+    [[nodiscard]] QStringList photosOfPage(int page) const;
     void DiseaseClaer(int unused);
     void showSearchNote();
     [[nodiscard]] QString emptySlotPicture() const;
@@ -306,10 +321,10 @@ private:
     void registerControl(Control& c, ControlId id);
     void noteMissingFile(const QString& path);
     void reportMissingFiles();
-    void scanUtf8(const RecordLines& lines, qsizetype first, qsizetype end, int termCount);
-    // The assist's answer to a query that found nothing: its hits of the page and the notice.
-    void assistedSearch(int language, int page);
-    void loadLayWords();
+    [[nodiscard]] std::vector<qsizetype> exactHits(int language, int termCount);
+    [[nodiscard]] SearchResult rankedSearch(int language, const QStringList& words, NoticeParts parts);
+    void fillPage(int language, int page);
+    void loadSearchTables();
 
     Platform& platform_;
     std::vector<Control*> panels_;
@@ -319,8 +334,7 @@ private:
     bool deferStartFlag_ = false;
     std::optional<int> pendingStartFlag_;
     SearchTerms ser_terms;  // the current query's matchers, prepared once per search
-    // Built on the first assisted search of a language, again when its line list changes.
-    std::array<std::unique_ptr<AssistIndex>, 2> assistIndexes_;
+    std::unique_ptr<SearchEngine> ser_engine;
 };
 
 }  // namespace orv

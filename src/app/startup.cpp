@@ -75,7 +75,7 @@ void Orv::startup()
 
     PB_DATA = fu_read_records(QStringLiteral("data/pm81.txt"));
     PB_DATA2 = fu_read_records(QStringLiteral("data/pm81e.txt"));
-    loadLayWords();
+    loadSearchTables();
 
     for (const auto& list : kKeywordListFiles) {
         this->*list.field = fu_read_lines(QString::fromLatin1(list.path));

@@ -54,6 +54,13 @@ public:
         std::optional<QByteArray> bytes = readInstallFile(path);
         return bytes ? std::optional<FileBytes>(FileBytes(std::move(*bytes))) : std::nullopt;
     }
+    // A reader of installed files that another thread may call while the program goes on (the search
+    // index is built so). It must not outlive the platform.
+    [[nodiscard]] virtual std::function<std::optional<QByteArray>(const QString&)> concurrentInstallReader()
+        const
+    {
+        return [this](const QString& path) { return readInstallFile(path); };
+    }
     [[nodiscard]] virtual bool installFileExists(const QString& path) const = 0;
     // A file address under which the system's browser can open an installed file.
     [[nodiscard]] virtual QString installFileUrl(const QString& path) const = 0;

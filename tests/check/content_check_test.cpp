@@ -248,9 +248,31 @@ void setLayWords(Content& c, const char* text)
     c.files[QStringLiteral("data/lay_words.txt")] = QByteArray(text);
 }
 
+void setFillerWords(Content& c, const char* text)
+{
+    c.files[QStringLiteral("data/filler_words.txt")] = QByteArray(text);
+}
+
 const std::vector<BrokenCase>& brokenCases()
 {
     static const std::vector<BrokenCase> cases = {
+        // Filler-word table
+        {"FillerWordOfTwoWords", [](Content& c) { setFillerWords(c, "# comment\nthe\nof the\n"); },
+         Severity::Error, "data/filler_words.txt", 3, 1, "a filler word is one word, without spaces", 1},
+        {"FillerWordTwice", [](Content& c) { setFillerWords(c, "the\nThe\n"); }, Severity::Error,
+         "data/filler_words.txt", 2, 1, "the filler word \"the\" is listed twice", 1},
+        {"FillerWordTooLong",
+         [](Content& c) { setFillerWords(c, "the\nsupercalifragilisticexpialidocious\n"); }, Severity::Error,
+         "data/filler_words.txt", 2, 1, "a filler word is at most 16 characters", 1},
+        {"FillerWordIsAKeyword", [](Content& c) { setFillerWords(c, "the\ndisease-a01\n"); },
+         Severity::Warning, "data/filler_words.txt", 2, 1,
+         "the filler word \"disease-a01\" is a keyword of the records", 0},
+        {"LayPhraseTooLong",
+         [](Content& c) {
+             setLayWords(c, "belly\tdisease-a01\none two three four five six seven\tdisease-a01\n");
+         },
+         Severity::Error, "data/lay_words.txt", 2, 1, "the lay word is longer than 6 words or 48 characters",
+         1},
         // Lay-word table
         {"LayWordWithoutTab", [](Content& c) { setLayWords(c, "# comment\nbelly disease-a01\n"); },
          Severity::Error, "data/lay_words.txt", 2, 1, "expected one lay word, a tab and the keyword", 1},

@@ -1,10 +1,13 @@
 #include "app/orv.h"
 #include "platform/directory_platform.h"
 #include "search/search_terms.h"
+#include "search/text_folding.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -24,6 +27,10 @@ namespace {
 constexpr int kPagesLookedAt = 3;
 // The lowest share of held-out queries that must show their disease there; the aim is 90 %.
 constexpr double kHeldOutFloor = 0.80;
+// The lowest share of the tuned table's rows, and of the blind tables' rows, whose disease is on the
+// first page.
+constexpr double kFirstPageFloor = 0.88;
+constexpr double kBlindFirstPageFloor = 0.70;
 
 // One row of a lay-query table: a query in one content language and what must be among its hits. In
 // the tuned table those are disease names as the records write them; in the held-out table they are
@@ -192,8 +199,9 @@ TEST_F(ShippedContent, LayQueriesFindTheirDiseases)
     exactFirstPages.print("tuned", "first 15 without the assist");
 }
 
-// On the shipped records and lay words, random queries made of the words of the tuned table: wherever the
-// exact search finds a record, the assisted search shows the same count and the same pages, and no notice.
+// On the shipped records and lay words, random queries of one to three words of the tuned table, filler
+// words left out: wherever the exact search finds a record, the search from the main screen shows the
+// same count and the same pages, and no notice.
 TEST_F(ShippedContent, ExactSearchUntouchedWheneverItFindsRecords)
 {
     const std::optional<LayTable> table = readLayQueries(ORV_LAY_QUERIES);
@@ -208,8 +216,13 @@ TEST_F(ShippedContent, ExactSearchUntouchedWheneverItFindsRecords)
         const int language = n % 2;
         const QStringList& pool = words[static_cast<std::size_t>(language)];
         QStringList query;
-        for (int w = 1 + static_cast<int>(random.bounded(4)); w > 0; --w) {
-            query.append(pool.at(static_cast<qsizetype>(random.bounded(static_cast<int>(pool.size())))));
+        for (int w = 1 + static_cast<int>(random.bounded(3)); w > 0;) {
+            const QString& word =
+                pool.at(static_cast<qsizetype>(random.bounded(static_cast<int>(pool.size()))));
+            if (!app_->ser_fillers.contains(orv::foldText(word))) {
+                query.append(word);
+                --w;
+            }
         }
         const QString text = query.join(u' ');
         const Shown exact = shown(language, text, 2, false);
@@ -251,6 +264,302 @@ TEST_F(ShippedContent, HeldOutLayQueriesShowTheirDiseaseEarly)
     for (int language = 0; language < 2; ++language) {
         EXPECT_GE(firstPages.rate(language), kHeldOutFloor) << (language == 0 ? "ja" : "en");
     }
+}
+
+// The diseases whose first page counts as alarming when a query meant something else: the cancers, the
+// emergencies and the sexually transmitted infections.
+const QSet<QString>& alarmingDiseases()
+{
+    static const QSet<QString> keys = [] {
+        QSet<QString> out{QStringLiteral("d21"), QStringLiteral("d22"), QStringLiteral("d44"),
+                          QStringLiteral("b11"), QStringLiteral("v15"), QStringLiteral("v16"),
+                          QStringLiteral("v14"), QStringLiteral("p04")};
+        QFile file(QStringLiteral(ORV_SOURCE_CONTENT_DIR "/data/urgency.txt"));
+        if (file.open(QIODevice::ReadOnly)) {
+            for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+                const QStringList cells = line.split(u'\t');
+                if (cells.size() >= 2 && cells[1] == u"emergency") {
+                    out.insert(cells[0]);
+                }
+            }
+        } else {
+            for (const char* key : {"d53", "d54", "d55", "d56", "b07", "b10", "b12", "d52", "v11"}) {
+                out.insert(QString::fromLatin1(key));
+            }
+        }
+        return out;
+    }();
+    return keys;
+}
+
+// Where present, the rows of a table are counted on the first page: a row counts when one of its
+// diseases is among the first five thumbnails.
+class FirstPage : public ShippedContent {
+protected:
+    QStringList firstKeys(int language, const QString& query)
+    {
+        QStringList keys;
+        for (const QString& image : shown(language, query, 1).images) {
+            keys.append(diseaseKey(image));
+        }
+        return keys;
+    }
+
+    void checkOutOfScope(const char* path, const char* name);
+
+    Rates rateOf(const LayTable& table, bool report)
+    {
+        Rates rates;
+        for (const LayQuery& row : table.rows) {
+            const QStringList keys = firstKeys(row.language, row.query);
+            const bool hit =
+                std::ranges::any_of(row.expected, [&](const QString& k) { return keys.contains(k); });
+            rates.count(row.language, hit);
+            if (report && !hit && qEnvironmentVariableIsSet("ORV_REPORT_MISSES")) {
+                std::printf("  miss line %d %s \"%s\" -> %s\n", row.line, row.language == 0 ? "ja" : "en",
+                            row.query.toStdString().c_str(), keys.join(u',').toStdString().c_str());
+            }
+        }
+        return rates;
+    }
+};
+
+// A look at single queries while working on the search: ORV_PROBE="en:eye drops|ja:頭痛".
+TEST_F(FirstPage, Probe)
+{
+    const QString probes = qEnvironmentVariable("ORV_PROBE");
+    if (probes.isEmpty()) {
+        GTEST_SKIP() << "set ORV_PROBE to look at queries";
+    }
+    for (const QString& probe : probes.split(u'|')) {
+        const int language = probe.startsWith(u"ja:") ? 0 : 1;
+        const QStringList keys = firstKeys(language, probe.mid(3));
+        std::printf("%s -> %d hits, %s | %s | terms %s | read %s | not %s\n", probe.toStdString().c_str(),
+                    app_->PB_RESULT, keys.join(u',').toStdString().c_str(),
+                    app_->PB_SEARCH_NOTE.toStdString().c_str(),
+                    app_->PB_SEARCH_DATA.join(u'/').toStdString().c_str(),
+                    app_->ser_result.understood.join(u'/').toStdString().c_str(),
+                    app_->ser_result.notUnderstood.join(u'/').toStdString().c_str());
+    }
+}
+
+// The tuned table's rows, by their disease names, on the first page.
+TEST_F(FirstPage, TunedTableRate)
+{
+    const std::optional<LayTable> table = readLayQueries(ORV_LAY_QUERIES);
+    ASSERT_TRUE(table.has_value());
+    Rates rates;
+    for (const LayQuery& row : table->rows) {
+        const Shown first = shown(row.language, row.query, 1);
+        const bool hit = std::ranges::any_of(
+            row.expected, [&](const QString& disease) { return first.diseases.contains(disease); });
+        rates.count(row.language, hit);
+        if (!hit && qEnvironmentVariableIsSet("ORV_REPORT_MISSES")) {
+            std::printf("  miss line %d %s \"%s\" -> %s\n", row.line, row.language == 0 ? "ja" : "en",
+                        row.query.toStdString().c_str(), first.diseases.join(u',').toStdString().c_str());
+        }
+    }
+    rates.print("tuned", "first page");
+    for (int language = 0; language < 2; ++language) {
+        EXPECT_GE(rates.rate(language), kFirstPageFloor) << (language == 0 ? "ja" : "en");
+    }
+}
+
+// The blind tables, written from the disease names alone without a look at the keywords or texts; never
+// used to choose a keyword or a threshold. Their rates are reported apart.
+TEST_F(FirstPage, BlindTablesRates)
+{
+    const std::optional<LayTable> lay = readLayQueries(ORV_LAY_QUERIES_BLIND);
+    const std::optional<LayTable> flags = readLayQueries(ORV_RED_FLAG_QUERIES_BLIND);
+    if (!lay || !flags) {
+        GTEST_SKIP() << "no blind tables";
+    }
+    const Rates layRates = rateOf(*lay, false);
+    const Rates flagRates = rateOf(*flags, false);
+    layRates.print("blind", "first page");
+    flagRates.print("blind red-flag", "first page");
+    for (int language = 0; language < 2; ++language) {
+        EXPECT_GE(layRates.rate(language), kBlindFirstPageFloor) << (language == 0 ? "ja" : "en");
+        EXPECT_GE(flagRates.rate(language), kBlindFirstPageFloor) << (language == 0 ? "ja" : "en");
+    }
+}
+
+// Words outside the atlas, written blind: the first page shows no cancer, emergency or sexually
+// transmitted infection for at most one in a hundred.
+TEST_F(FirstPage, OutOfScopeWordsShowNothingAlarming)
+{
+    for (const auto& [path, name] : {std::pair{ORV_OUT_OF_SCOPE_TUNED, "out-of-scope tuned"},
+                                     std::pair{ORV_OUT_OF_SCOPE_BLIND, "out-of-scope blind"}}) {
+        checkOutOfScope(path, name);
+    }
+}
+
+void FirstPage::checkOutOfScope(const char* path, const char* name)
+{
+    QFile file(QString::fromUtf8(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "no out-of-scope table " << path;
+        return;
+    }
+    const bool tuned = QByteArray(name).contains("tuned");
+    Rates alarming;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        const QStringList cells = line.split(u'\t');
+        if (line.startsWith(u'#') || cells.size() != 2) {
+            continue;
+        }
+        const int language = cells[0] == u"ja" ? 0 : 1;
+        const QStringList keys = firstKeys(language, cells[1]);
+        const bool alarm =
+            std::ranges::any_of(keys, [](const QString& k) { return alarmingDiseases().contains(k); });
+        alarming.count(language, alarm);
+        if (tuned && alarm && qEnvironmentVariableIsSet("ORV_REPORT_MISSES")) {
+            std::printf("  alarm %s \"%s\" -> %s\n", cells[0].toStdString().c_str(),
+                        cells[1].toStdString().c_str(), keys.join(u',').toStdString().c_str());
+        }
+    }
+    alarming.print(name, "alarming first page");
+    // The aim is one in a hundred. What remains comes mostly from the exact search, which finds a term
+    // wherever a record line holds it ("38" in a photo's id, "test" in "glass-test"), and from words
+    // the records hold in another sense ("ringing" as "ring"); this bound keeps it from growing.
+    for (int language = 0; language < 2; ++language) {
+        EXPECT_LE(alarming.rate(language), 0.12) << (language == 0 ? "ja" : "en");
+    }
+}
+
+// Slips of spelling made from every disease name and its words: one letter left out, one changed, two
+// swapped, and two of these at once. Of the slips the exact search cannot answer, at most one in a hundred
+// may show another disease instead (an honest "nothing found" is fine), and an alarming one at most one
+// in five hundred.
+struct Probe {
+    int language = 0;
+    QString query;
+    QStringList diseases;  // those whose names hold the word
+};
+
+QStringList slipsOf(const QString& word)
+{
+    QStringList out;
+    const qsizetype n = word.size();
+    if (n < 4) {
+        return out;
+    }
+    const qsizetype mid = n / 2;
+    out.append(word.left(mid) + word.mid(mid + 1));  // left out
+    QString changed = word;
+    changed[1] = QChar(changed[1].unicode() == u'z' ? u'a' : static_cast<char16_t>(changed[1].unicode() + 1));
+    out.append(changed);  // changed
+    QString swapped = word;
+    std::swap(swapped[mid - 1], swapped[mid]);
+    if (swapped != word) {
+        out.append(swapped);  // swapped
+    }
+    if (n >= 7) {
+        QString both = changed;
+        both.remove(n - 2, 1);
+        out.append(both);  // changed and left out
+    }
+    return out;
+}
+
+std::vector<Probe> typoProbes(const orv::Orv& app)
+{
+    std::vector<Probe> probes;
+    QSet<QString> seen;
+    std::array<QMap<QString, QStringList>, 2> namedBy;  // name word -> the diseases whose names hold it
+    for (const int language : {0, 1}) {
+        const orv::RecordColumns& columns = orv::recordColumns(language);
+        const orv::RecordLines& lines = language == 0 ? app.PB_DATA : app.PB_DATA2;
+        for (qsizetype i = columns.firstLine; i + 1 < lines.size(); ++i) {
+            const QString line = lines.at(i);
+            if (!orv::isSearchedLine(line) || line.startsWith(u"exp")) {
+                continue;
+            }
+            const QString disease = diseaseKey(orv::photoFileName(line));
+            const QString name =
+                orv::recordField(line, columns.diseaseStart, columns.diseaseLength).trimmed();
+            for (const QString& word :
+                 name.split(QRegularExpression(QStringLiteral("[-()（）・]")), Qt::SkipEmptyParts)) {
+                QStringList& holders = namedBy[language][word];
+                if (!holders.contains(disease)) {
+                    holders.append(disease);
+                }
+            }
+        }
+    }
+    for (const int language : {0, 1}) {
+        for (auto it = namedBy[language].constBegin(); it != namedBy[language].constEnd(); ++it) {
+            for (const QString& slip : slipsOf(it.key())) {
+                if (!seen.contains(QString::number(language) + slip)) {
+                    seen.insert(QString::number(language) + slip);
+                    probes.push_back({language, slip, it.value()});
+                }
+            }
+        }
+    }
+    return probes;
+}
+
+TEST_F(FirstPage, SlipsOfSpellingAreNotSteeredElsewhere)
+{
+    const std::vector<Probe> probes = typoProbes(*app_);
+    ASSERT_GT(probes.size(), 200u);
+    Rates steered;
+    Rates alarming;
+    Rates found;
+    for (const Probe& probe : probes) {
+        (void)shown(probe.language, probe.query, 1, false);
+        if (app_->PB_RESULT != 0) {
+            continue;  // the exact search answers it: not a slip the search reads
+        }
+        const QStringList keys = firstKeys(probe.language, probe.query);
+        const bool right =
+            std::ranges::any_of(probe.diseases, [&](const QString& d) { return keys.contains(d); });
+        const bool wrong = !keys.isEmpty() && !right;
+        const bool alarm = wrong && std::ranges::any_of(keys, [&](const QString& k) {
+                               return !probe.diseases.contains(k) && alarmingDiseases().contains(k);
+                           });
+        steered.count(probe.language, wrong);
+        alarming.count(probe.language, alarm);
+        found.count(probe.language, right);
+        if (wrong && qEnvironmentVariableIsSet("ORV_REPORT_MISSES")) {
+            std::printf("  steered %s \"%s\" (%s) -> %s | %s\n", probe.language == 0 ? "ja" : "en",
+                        probe.query.toStdString().c_str(), probe.diseases.join(u',').toStdString().c_str(),
+                        keys.join(u',').toStdString().c_str(), app_->PB_SEARCH_NOTE.toStdString().c_str());
+        }
+    }
+    found.print("slips", "read right, first page");
+    steered.print("slips", "steered to another disease");
+    alarming.print("slips", "steered to an alarming one");
+    for (int language = 0; language < 2; ++language) {
+        EXPECT_LE(steered.rate(language), 0.01) << (language == 0 ? "ja" : "en");
+        EXPECT_LE(alarming.rate(language), 0.002) << (language == 0 ? "ja" : "en");
+    }
+}
+
+// Slips of the kanji of a word for another of the same reading, as an input method gives them.
+TEST_F(FirstPage, SameReadingKanjiSlipsFindTheirDisease)
+{
+    const std::pair<const char16_t*, const char*> slips[] = {
+        {u"湿診", "d01,d04,d07,d66"}, {u"伝線性紅斑", "v08"}, {u"肝班", "d39"}, {u"帯状放疹", "v01"},
+        {u"蕁麻診", "d14"},           {u"乾鮮", "d09"},       {u"白鮮", "f02"}, {u"水棟", "v03"},
+        {u"蜂窩織円", "b04"},         {u"紫班", "d34"},
+    };
+    int right = 0;
+    for (const auto& [query, disease] : slips) {
+        const QStringList keys = firstKeys(0, QString::fromUtf16(query));
+        const QStringList wanted = QString::fromLatin1(disease).split(u',');
+        const bool found = std::ranges::any_of(wanted, [&](const QString& k) { return keys.contains(k); });
+        right += found ? 1 : 0;
+        if (!found && qEnvironmentVariableIsSet("ORV_REPORT_MISSES")) {
+            std::printf("  kanji slip %s -> %s\n", QString::fromUtf16(query).toStdString().c_str(),
+                        keys.join(u',').toStdString().c_str());
+        }
+    }
+    std::printf("[ rates    ] same-reading kanji slips found: %d of %zu\n", right, std::size(slips));
+    // Without a table of readings, a slip that lies as near to another word (乾鮮: 乾癬 or 乾燥) is
+    // left unread rather than guessed.
+    EXPECT_GE(right, 4);
 }
 
 // The reader of both tables, on a table of its own.

@@ -304,7 +304,8 @@ const QueryCase kQueryCases[] = {
     // Japanese
     {"synonym", "ja", "かゆみ", 8, {"d01a.jpg", "d01b.jpg", "d02a.jpg", "d02b.jpg", "i01a.jpg"}, "かゆみ"},
     {"ideographic_spaces_and_runs", "ja", "　かゆみ　 黒色  ", 1, {"t01b.jpg"}, "かゆみ 黒色"},
-    {"term_inside_longer_words", "ja", "黒色", 4, {"t01b.jpg", "m01a.jpg", "n01a.jpg", "黒黒.jpg"}, "黒色"},
+    // Lines holding the term as a whole keyword come first, then those holding it inside a longer word.
+    {"term_inside_longer_words", "ja", "黒色", 4, {"m01a.jpg", "n01a.jpg", "t01b.jpg", "黒黒.jpg"}, "黒色"},
     {"synonym_reaches_other_lines", "ja", "ほくろ", 1, {"n01a.jpg"}, "ほくろ"},
     {"synonym_to_keyword", "ja", "まるい", 3, {"p01a.jpg", "p01b.jpg", "t01a.jpg"}, "まるい"},
     {"term_containing_an_entry", "ja", "かゆみ止め", 0, {}, "かゆみ止め"},

@@ -60,6 +60,9 @@ public:
         records(*bytesApp_) = bytesApp_->fu_read_records(kRecordPaths[language]);
         records(*textApp_) = RecordLines::asText(textApp_->fu_read_lines(kRecordPaths[language]));
         bytesApp_->PB_LANGUAGE = textApp_->PB_LANGUAGE = language;
+        // The scans are compared: the ranked search of a query they miss is another matter, and over a
+        // large file its index is built off the thread, so it would answer only once ready.
+        bytesApp_->ser_assist = textApp_->ser_assist = false;
     }
 
     [[nodiscard]] const RecordLines& bytesLines() { return records(*bytesApp_); }

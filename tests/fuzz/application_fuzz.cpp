@@ -10,6 +10,9 @@
 #include "fuzz_input.h"
 #include "search/search_terms.h"
 
+#include <QRegularExpression>
+#include <QSet>
+
 #include <memory>
 
 namespace {
@@ -40,8 +43,40 @@ QByteArray recordFile(FuzzInput& input)
     return text.toUtf8();
 }
 
-// The hit count and the five slots of the page are those of a naive scan for the current terms, unless
-// the search assist answered.
+// Whether the line holds every term as a whole word of its name or keywords (or a whole part of one
+// between hyphens and brackets): such lines come first among the hits of the exact search.
+bool holdsWhole(const QString& line, const orv::RecordColumns& columns, const QStringList& terms, int count)
+{
+    QStringList words;
+    // The name field ends where the keywords begin, so a name running into them is cut there.
+    const QString name = orv::recordField(line, columns.diseaseStart, columns.diseaseLength).trimmed();
+    words.append(name);
+    words.append(name.split(QRegularExpression(QStringLiteral("[-()（）・/]")), Qt::SkipEmptyParts));
+    const QString keywords = line.mid(columns.diseaseStart + columns.diseaseLength);
+    for (const QString& word :
+         keywords.split(QRegularExpression(QStringLiteral("[ ,]")), Qt::SkipEmptyParts)) {
+        words.append(word);
+        words.append(word.split(QRegularExpression(QStringLiteral("[-()（）・/]")), Qt::SkipEmptyParts));
+    }
+    bool any = false;
+    for (int t = 0; t < count; ++t) {
+        QString term = terms[t];
+        while (term.endsWith(u',')) {
+            term.chop(1);
+        }
+        if (term.isEmpty()) {
+            continue;
+        }
+        any = true;
+        if (term.contains(u',') || !words.contains(term)) {
+            return false;
+        }
+    }
+    return any;
+}
+
+// The hit count and the five slots of the page are those of a naive scan for the current terms, whole
+// words first, unless the ranked search answered.
 void checkResults(const Orv& app, int language, int page)
 {
     const orv::RecordColumns& columns = orv::recordColumns(language);
@@ -62,10 +97,25 @@ void checkResults(const Orv& app, int language, int page)
         }
     }
     ORV_FUZZ_CHECK(app.PB_PAGE == page);
-    if (!app.PB_SEARCH_NOTE.isEmpty()) {
-        // The search assist answered a query that found nothing as typed, with records of its own.
-        ORV_FUZZ_CHECK(hits.isEmpty() && app.PB_RESULT > 0);
+    if (app.ser_result.ranked) {
+        // The ranked search answered: every hit once, each a searched line.
+        ORV_FUZZ_CHECK(app.PB_RESULT == static_cast<int>(app.ser_result.lines.size()));
+        QSet<qsizetype> seen;
+        for (const qsizetype line : app.ser_result.lines) {
+            ORV_FUZZ_CHECK(line >= columns.firstLine && line < lines.size() - 1 && !seen.contains(line));
+            seen.insert(line);
+        }
         return;
+    }
+    if (termCount > 0) {
+        QStringList whole;
+        QStringList inside;
+        for (const QString& line : hits) {
+            (holdsWhole(line, columns, app.PB_SEARCH_DATA, termCount) ? whole : inside).append(line);
+        }
+        if (!whole.isEmpty() && !inside.isEmpty()) {
+            hits = whole + inside;
+        }
     }
     ORV_FUZZ_CHECK(app.PB_RESULT == hits.size());
     // The columns follow the searched file; the file-name suffixes follow the content language.
@@ -91,7 +141,8 @@ void checkSearch(Orv& app, int language, int page)
     const QString query = app.PB_SEARCH;
     app.search_main(language, page);
     ORV_FUZZ_CHECK(app.PB_SEARCH == orv::normalizeQuery(query));
-    ORV_FUZZ_CHECK(app.PB_SEARCH_DATA == orv::queryTerms(app.PB_SEARCH));
+    // From the main screen, the filler words that stand alone are dropped before the terms are made.
+    ORV_FUZZ_CHECK(app.ser_assist || app.PB_SEARCH_DATA == orv::queryTerms(app.PB_SEARCH));
     checkResults(app, language, page);
 }
 

@@ -15,6 +15,17 @@ std::optional<QByteArray> FakePlatform::readInstallFile(const QString& path) con
     return *it;
 }
 
+std::function<std::optional<QByteArray>(const QString&)> FakePlatform::concurrentInstallReader() const
+{
+    return [files = files, unreadable = unreadable](const QString& path) -> std::optional<QByteArray> {
+        auto it = files.constFind(path);
+        if (it == files.constEnd() || unreadable.contains(path)) {
+            return std::nullopt;
+        }
+        return *it;
+    };
+}
+
 bool FakePlatform::installFileExists(const QString& path) const
 {
     return files.contains(path);

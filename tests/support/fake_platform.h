@@ -47,6 +47,9 @@ public:
 
     // installation directory
     void addFile(const QString& path, const QByteArray& bytes) { files[path] = bytes; }
+    // The files as they are now, so that a test may change them while a reader on another thread runs.
+    [[nodiscard]] std::function<std::optional<QByteArray>(const QString&)> concurrentInstallReader()
+        const override;
     QHash<QString, QByteArray> files;
     QSet<QString> unreadable;  // present, but reading fails
 

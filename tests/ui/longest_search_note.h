@@ -1,17 +1,15 @@
 #pragma once
 
 #include "app/orv.h"
-#include "search/search_assist.h"
+#include "search/search_notice.h"
 
 namespace orv::testing {
 
-// The longest notice the search assist writes in the language: both quotes cut at their longest, of the
-// widest letters, in the wording of a partial result.
+// The longest notice the search writes in the language: every quote cut at its longest, of the widest
+// letters.
 inline QString longestSearchNote(int language)
 {
-    const QString wide = language == 0 ? QString(40, QChar(u'漢')) : QString(40, QChar(u'm'));
-    const AssistResult result{AssistStep::Partial, {wide}, {0}};
-    return assistNotice(language, wide, result);
+    return longestSearchNotice(language);
 }
 
 // Shows the longest notice as a search would.

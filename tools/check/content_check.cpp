@@ -6,7 +6,10 @@
 #include "model/look.h"
 #include "platform/directory_platform.h"
 #include "platform/picture_header.h"
+#include "search/filler_words.h"
+#include "search/lay_words.h"
 #include "search/search_terms.h"
+#include "search/text_folding.h"
 #include "viewer/pinch_zoom.h"
 
 #include <QBuffer>
@@ -45,6 +48,7 @@ constexpr CodeRange kWideRanges[] = {
 
 // Read whole at start, without a test for their presence.
 constexpr const char* kLayWordsFile = "data/lay_words.txt";
+constexpr const char* kFillerWordsFile = "data/filler_words.txt";
 constexpr const char* kPlainTexts[] = {"ReadMe.txt", "ReadMe_e.txt", "warning_ja.txt", "warning_en.txt"};
 
 constexpr char16_t kJapaneseRuler[] = u"**    7         17                          45";
@@ -236,6 +240,7 @@ public:
         checkDesignPictures();
         checkLinks();
         checkLayWords();
+        checkFillerWords();
         sortFindings();
         return std::move(findings_);
     }
@@ -785,6 +790,60 @@ private:
                 }
             }
         }
+    }
+
+    // ---- Filler words ----
+
+    // The table is optional: without it no word of a query is dropped. Each row must be one word, and a
+    // filler word that some record holds as a whole keyword would be dropped where it means something.
+    void checkFillerWords()
+    {
+        const QString file = QString::fromLatin1(kFillerWordsFile);
+        if (!platform_.installFileExists(file)) {
+            return;
+        }
+        const std::optional<QByteArray> bytes = readContentFile(file, QStringLiteral("filler-word table"));
+        if (!bytes) {
+            return;
+        }
+        const QString text = QString::fromUtf8(*bytes);
+        std::vector<FillerWords::Problem> problems;
+        const FillerWords table = FillerWords::parse(text, &problems);
+        for (const FillerWords::Problem& problem : problems) {
+            add(Severity::Error, file, problem.line, 1, problem.message);
+        }
+        const QSet<QString> keywords = wholeKeywords();
+        int number = 0;
+        for (QStringView line : QStringView(text).split(u'\n')) {
+            ++number;
+            const QString word = foldText(line.trimmed());
+            if (!word.isEmpty() && !word.startsWith(u'#') && table.contains(word) &&
+                keywords.contains(word)) {
+                add(Severity::Warning, file, number, 1,
+                    QStringLiteral("the filler word %1 is a keyword of the records").arg(quoted(word)));
+            }
+        }
+    }
+
+    // Every whole keyword of both record files, folded.
+    [[nodiscard]] QSet<QString> wholeKeywords() const
+    {
+        QSet<QString> out;
+        for (const int language : {0, 1}) {
+            const RecordColumns& columns = recordColumns(language);
+            const RecordLines& lines = language == 0 ? app_.PB_DATA : app_.PB_DATA2;
+            for (qsizetype i = columns.firstLine; i + 1 < lines.size(); ++i) {
+                const QString line = lines.at(i);
+                const qsizetype from = columns.diseaseStart + columns.diseaseLength;
+                if (!isSearchedLine(line) || line.size() <= from) {
+                    continue;
+                }
+                for (QStringView keyword : QStringView(line).sliced(from).split(u',', Qt::SkipEmptyParts)) {
+                    out.insert(foldText(keyword.trimmed()));
+                }
+            }
+        }
+        return out;
     }
 
     // ---- Symbolic links ----

@@ -423,7 +423,7 @@ DISEASES = [
       "細菌 おでき=abscess 膿 はれ 赤い いたい しこり 感染症",
       [R("b03a", "首"), R("b03b", "おしり 大人")], head="bac"),
     D("bac", "b04", "蜂窩織炎（ほうかしきえん）", "Cellulitis",
-      "細菌 赤い はれ いたい 発熱 熱を持つ=feels-hot 大人 感染症",
+      "細菌 赤い はれ いたい 発熱 熱を持つ=feels-hot 大人 感染症 丹毒=erysipelas たんどく=",
       [R("b04a", "脚 すね"), R("b04b", "足")], head="bac"),
     D("bac", "b05", "ひょう疽（ひょうそ）", "Nail infection (paronychia)",
       "細菌 赤い はれ いたい 膿 爪 指 手 感染症",
@@ -485,6 +485,14 @@ DISEASES = [
     D("bac", "b07", "壊死性筋膜炎", "Flesh-eating infection (necrotizing fasciitis)",
       "壊死性筋膜炎=necrotizing-fasciitis 人食いバクテリア=flesh-eating-bacteria 人喰いバクテリア= 劇症型溶連菌=strep 溶連菌=streptococcus 細菌 赤い はれ いたい 激痛=severe-pain 紫色 黒い 水ぶくれ 発熱 脚 足 糖尿病 高齢者 大人 感染症 救急=emergency",
       [R("b07a", "すね")], head="bac"),
+    # toxic shock beside the other bacterial emergencies
+    D("bac", "b12", "トキシックショック症候群", "Toxic shock syndrome",
+      "トキシックショック症候群=toxic-shock-syndrome トキシックショック=toxic-shock tss=tss 毒素性ショック症候群= "
+      "劇症型溶連菌=strep 劇症型溶血性レンサ球菌感染症=streptococcal-toxic-shock 溶連菌=streptococcus ブドウ球菌=staph "
+      "タンポン=tampon 生理=period 月経=menstrual 高熱=high-fever 発熱 発疹 赤い 全身 全身が赤い=red-all-over "
+      "皮がむける=skin-peeling 嘔吐=vomiting 下痢=diarrhea めまい=dizziness ぐったり=drowsy 意識がもうろう=confused "
+      "血圧低下=low-blood-pressure ショック=shock 激痛=severe-pain けが=injury 細菌 大人 小児 女性 感染症 救急=emergency",
+      [R("b12a", "胴体")], head="bac"),
     D("bac", "b08", "ライム病（遊走性紅斑）", "Lyme disease (bull's-eye rash)",
       "ライム病=lyme-disease 遊走性紅斑=erythema-migrans マダニ マダニにかまれた=tick-bite 広がる赤い輪=spreading-ring 的=target-rash 赤い 輪状 円形 紅斑 発熱 細菌 感染症 大人 北海道=hokkaido",
       [R("b08a", "脚 胴体")], head="bac"),
@@ -530,6 +538,106 @@ DISEASES = [
     D("phy", "d65", "凍傷", "Frostbite",
       "凍傷=frostbite 凍った=frozen 冬 寒さ=cold 白い 紫色 黒い しびれ=numbness 水ぶくれ いたい 指 指=toe 足 手 耳 鼻 ほお 雪山=snow 低体温症=hypothermia 大人 うつらない",
       [R("d65a")], head="oth"),
+    # ---------------- conditions added to widen the atlas ----------------
+    D("ery", "d67", "薬剤性過敏症症候群（DIHS）", "Drug reaction with fever (DRESS)",
+      "薬剤性過敏症症候群=drug-reaction-with-eosinophilia dihs=dihs dress=dress-syndrome 薬疹=drug-rash 薬=medicine "
+      "新しい薬=new-medicine 抗てんかん薬=anticonvulsant てんかんの薬=seizure-medicine カルバマゼピン=carbamazepine "
+      "痛風の薬=gout-medicine アロプリノール=allopurinol 抗生物質=antibiotics 発熱と発疹=rash-with-fever "
+      "発熱と発疹=fever-and-rash 発熱 高熱=high-fever 発疹 赤い 全身 はれ 顔の腫れ=swollen-face むくみ=puffy "
+      "首のリンパ節=swollen-glands 肝臓=liver アレルギー 紅斑 大人 高齢者 うつらない",
+      [R("d67a", "顔 まぶた 胴体")], head="rash"),
+    D("ery", "d68", "新生児の発疹（中毒性紅斑）", "Newborn rashes (erythema toxicum)",
+      "新生児=newborn 新生児の発疹=newborn-rash 新生児中毒性紅斑=erythema-toxicum 赤ちゃんの発疹=baby-rash "
+      "生まれたばかり=first-days-of-life 乳児 赤い ぶつぶつ 白い 黄色 膿疱 発疹 紅斑 "
+      "新生児ヘルペス=neonatal-herpes 赤ちゃんの水ぶくれ=baby-blisters うつらない",
+      [R("d68a", "胴体 背中 おなか"), R("d68b", "顔")], head="rash"),
+    D("oth", "d69", "化膿性汗腺炎", "Hidradenitis suppurativa",
+      "化膿性汗腺炎=hidradenitis-suppurativa 汗腺炎=hidradenitis =hydradenitis せつ=boils くり返すおでき=recurring-boils "
+      "おでき=abscess しこり 膿 いたい 赤い 傷あと=scar においのある膿=smelly-pus わき 股 おしり "
+      "乳房の下=under-the-breasts 胸 大人 うつらない",
+      [R("d69a", "わき"), R("d69b", "股 おしり 太もも=thigh")], head="oth"),
+    D("oth", "d70", "口囲皮膚炎", "Perioral dermatitis",
+      "口囲皮膚炎=perioral-dermatitis 口のまわりの発疹=rash-around-the-mouth 口周囲皮膚炎= "
+      "酒さ様皮膚炎=steroid-rosacea ステロイド=steroid-cream ぶつぶつ 赤い 膿疱 かさかさ ひりひり 発疹 皮膚炎 "
+      "顔 口 女性 大人 小児 うつらない",
+      [R("d70a", "口 あご=chin"), R("d70b", "鼻 まぶた 目のまわり=around-the-eyes")], head="rash"),
+    D("ecz", "d71", "間擦疹（こすれ・ただれ）", "Intertrigo (skin-fold rash)",
+      "間擦疹=intertrigo こすれ=chafing しわの発疹=skin-folds じくじく 赤い ひりひり かゆい "
+      "におい=smell 汗 夏 肥満=obesity 発疹 皮膚炎 カンジダ=candida うつらない",
+      [R("d71a", "胸 乳房の下=under-the-breasts おっぱい=boobs 女性 大人"),
+       R("d71b", "股 股ずれ=chafed-thighs 太もも=thigh おなか おなかのしわ=belly-folds 大人 高齢者"),
+       R("d71c", "首 首のしわ=neck-folds わき 乳児")], head="ecz"),
+    D("ker", "d72", "扁平苔癬", "Lichen planus",
+      "扁平苔癬=lichen-planus 苔癬=lichen かゆい 紫色 赤い 盛り上がり ぶつぶつ 平らなぶつぶつ=flat-topped-bumps "
+      "白いすじ=white-lines 大人 うつらない",
+      [R("d72a", "手首=wrist うで 手"),
+       R("d72b", "口 口の中=inside-the-mouth 白いレース状=lacy-white-patches 口内炎=mouth-ulcers"),
+       R("d72c", "すね 脚 足首=ankle")], head="rash"),
+    D("ker", "d73", "硬化性苔癬", "Lichen sclerosus",
+      "硬化性苔癬=lichen-sclerosus 苔癬=lichen 白い かゆい 薄い皮膚=thin-skin しわしわ=crinkly ひび割れ いたい "
+      "股 陰部のかゆみ=genital-itching 大人 小児 うつらない",
+      [R("d73a", "女性 外陰部=vulva"), R("d73b", "男性=man 包皮=foreskin 陰茎=penis")], head="oth"),
+    D("phy", "d74", "クラゲ刺傷", "Jellyfish sting",
+      "クラゲ=jellyfish くらげ= クラゲに刺された=jellyfish-sting =jellyfish-stings アンドンクラゲ=box-jellyfish カツオノエボシ=man-of-war "
+      "海=ocean 海水浴=beach 夏 みみず腫れ=welts 赤い いたい ひりひり かゆい 水ぶくれ "
+      "息苦しい=difficulty-breathing 大人 小児 うつらない",
+      [R("d74a", "うで"), R("d74b", "脚")], head="rash"),
+    D("phy", "d75", "クモ咬傷", "Spider bite",
+      "クモ=spider くも= 蜘蛛= クモにかまれた=spider-bites かまれた=bitten 噛まれた= 咬まれた= クモに噛まれた= セアカゴケグモ=redback-spider "
+      "ゴケグモ=black-widow ドクイトグモ=brown-recluse 毒グモ=venomous-spider 赤い はれ いたい 激痛=severe-pain "
+      "かゆい 水ぶくれ 黒い 潰瘍 虫 大人 小児 うつらない",
+      [R("d75a", "うで 手")], head="rash"),
+    D("oth", "d76", "はたけ（白色粃糠疹）", "Pityriasis alba",
+      "はたけ=pityriasis-alba 白色粃糠疹= 白い 白斑=white-patches 色が抜ける=loss-of-color 白いまだら=pale-patches "
+      "かさかさ 乾燥 円形 アトピー=atopic 小児 うつらない",
+      [R("d76a", "顔 ほお"), R("d76b", "うで 肩")], head="col"),
+    D("oth", "d77", "口角炎", "Cracked mouth corners (cheilitis)",
+      "口角炎=angular-cheilitis =angular-chelitis 口角=corners-of-the-mouth 口の端=mouth-corners 口の端が切れる=split-corners "
+      "ひび割れ 赤い いたい ひりひり かさぶた 乾燥 口 口唇 よだれ=drooling 唇をなめる=lip-licking "
+      "カンジダ=candida 入れ歯=dentures マスク=mask ビタミン=vitamins 高齢者 大人 小児 うつらない",
+      [R("d77a")], head="oth"),
+    D("phy", "d78", "爪下血腫（爪の下の内出血）", "Bruised nail (subungual hematoma)",
+      "爪下血腫=subungual-hematoma =subungual-haematoma 爪の内出血=nail-bruise 爪の下の血=blood-under-the-nail 爪が黒い=black-toenail 爪の下の黒い点=dark-spot-under-the-nail "
+      "黒い爪=black-nail 爪が紫=purple-nail 青あざ 紫色 黒い 赤い 爪 いたい ぶつけた=stubbed "
+      "はさんだ=crushed けが=injury 大人 小児 うつらない",
+      [R("d78a", "手 指 ドア=door"), R("d78b", "足 指=toe 靴=shoes ランニング=running")], head="oth"),
+    D("tum", "d79", "老人性血管腫（赤いほくろ）", "Cherry angioma (red mole)",
+      "老人性血管腫=cherry-angioma =cherry-angiomas 赤いほくろ=red-spots 母斑細胞母斑に似る=mole 血管腫=angioma "
+      "ルビー=ruby-spots 赤い 紫色 盛り上がり 良性腫瘍 大人 高齢者 うつらない",
+      [R("d79a", "胴体 胸 背中"), R("d79b", "うで 肩")], head="tum"),
+    D("tum", "d80", "皮膚線維腫", "Dermatofibroma",
+      "皮膚線維腫=dermatofibroma =dermatofibromas 線維腫=fibroma しこり 硬い 硬いしこり=firm-lump 茶色 赤い 盛り上がり "
+      "母斑細胞母斑に似る=mole つまむとへこむ=dimple-sign 虫にさされたあと=after-a-bug-bite 良性腫瘍 大人 女性 うつらない",
+      [R("d80a", "脚 すね"), R("d80b", "うで")], head="tum"),
+    D("vir", "v13", "デング熱", "Dengue fever",
+      "デング熱=dengue-fever デング= 発熱と発疹=rash-with-fever 発熱と発疹=fever-and-rash 発熱 高熱=high-fever 発疹 赤い "
+      "全身 蚊=mosquito 海外旅行=travel 旅行のあと=after-a-trip 熱帯=tropics 東南アジア=southeast-asia "
+      "=headache 目の奥の痛み=pain-behind-the-eyes 関節痛=joint-pain 筋肉痛=muscle-aches "
+      "鼻血=nosebleed 歯ぐきの出血=bleeding-gums 大人 小児 ウイルス 感染症",
+      [R("v13a", "胴体 うで 脚")], head="vir"),
+    D("vir", "v14", "エムポックス（サル痘）", "Mpox (monkeypox)",
+      "エムポックス=mpox サル痘=monkeypox mポックス=monkey-pox 水ぶくれ 膿疱 かさぶた いたい 発熱 "
+      "首のリンパ節=swollen-glands 発疹 性感染症=sexually-transmitted-infection 性病=std 大人 ウイルス 感染症 うつる",
+      [R("v14a", "顔 手 口"), R("v14b", "股 おしり")], head="vir"),
+    D("vir", "v15", "性器ヘルペス", "Genital herpes",
+      "性器ヘルペス=genital-herpes ヘルペス 単純ヘルペス=herpes-simplex 水ぶくれ いたい ひりひり 潰瘍 かゆい 股 "
+      "陰部の水ぶくれ=genital-blisters 陰部のただれ=genital-sores 性感染症=sexually-transmitted-infection 性病=std "
+      "妊娠=pregnancy 大人 ウイルス 感染症 うつる",
+      [R("v15a", "おしり")], head="vir"),
+    D("vir", "v16", "尖圭コンジローマ", "Genital warts",
+      "尖圭コンジローマ=genital-warts コンジローマ=condyloma いぼ 陰部のいぼ=warts-on-genitals 肛門のいぼ=anal-warts "
+      "肌色 茶色 盛り上がり カリフラワー状=cauliflower 股 おしり 性感染症=sexually-transmitted-infection 性病=std "
+      "hpv=hpv 大人 ウイルス 感染症 うつる",
+      [R("v16a")], head="vir"),
+    D("par", "p03", "トコジラミ（南京虫）", "Bed bugs",
+      "トコジラミ=bed-bugs とこじらみ= 南京虫=bedbugs ナンキンムシ=bedbug-bites 虫刺され=insect-bites 虫 かゆい 赤い ぶつぶつ "
+      "盛り上がり 一列に並ぶ=in-a-row 夜=night 朝起きると=waking-up ベッド=bed 布団=futon ホテル=hotel 旅行=travel "
+      "寄生虫 大人 小児",
+      [R("p03a", "うで 手"), R("p03b", "首 背中 肩")], head="par"),
+    D("par", "p04", "ケジラミ", "Pubic lice (crabs)",
+      "ケジラミ=pubic-lice 毛じらみ=crab-lice けじらみ= シラミ=lice 陰毛=pubic-hair 性感染症=sexually-transmitted-infection "
+      "性病=std かゆい 股 わき まゆ毛=eyebrows まつ毛=eyelashes 寄生虫 大人 感染症 うつる",
+      [R("p04a")], head="par"),
 ]
 
 # Explanation records: (image id, page name, local page 0/1, ja title, en title, keywords)
