@@ -221,6 +221,7 @@ FrontEnd::FrontEnd(Orv& orv, const QString& installDir)
     keyboard_ = std::make_unique<KeyboardInput>(orv_, *this);
     frame_ = std::make_unique<WindowFrame>(orv_, *this);
     orv_.onModelChanged = [this] { mirror(); };
+    photosOfPage_ = [this](int page) { return orv_.photosOfPage(page); };
     setScale(1.0);
 }
 

@@ -61,7 +61,7 @@ public:
     static void loadFontsInBackground();
 
     // The installation-relative photos of a page of the current result (empty for none), for decoding
-    // the next page's thumbnails while a page is shown; without it nothing is read ahead.
+    // the next page's thumbnails while a page is shown: the core's own by default.
     void setPhotosOfPage(std::function<QStringList(int page)> photosOfPage)
     {
         photosOfPage_ = std::move(photosOfPage);
