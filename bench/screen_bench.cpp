@@ -65,6 +65,7 @@ constexpr int kPhotos = 100;
 constexpr int kFewPhotos = 20;
 constexpr int kPagesTurned = 8;
 constexpr int kThumbnailRuns = 9;
+constexpr int kPageReadMs = 200;
 // Long enough for every picture of the consent screen to be decoded.
 constexpr int kKeptAliveMs = 1500;
 
@@ -209,14 +210,16 @@ QByteArray photoScript(int photos)
 }
 
 // Turns kPagesTurned pages forward (each new), then as many back (each shown before), each turn between
-// two clock readings, the second once the page's pictures are drawn from their final decodes.
+// two clock readings, the second once the page's pictures are drawn from their final decodes; each page
+// is read a moment before the next turn.
 QByteArray thumbnailScript()
 {
     QByteArray script =
         "tap ButtonWarningAgree\ntap ButtonDesign1\ntype TextInputMain  \ntap ButtonSearch\nwait 300\n";
     for (const char* button : {"ButtonRight", "ButtonLeft"}) {
         for (int i = 0; i < kPagesTurned; ++i) {
-            script += QByteArray("clock\ntap ") + button + "\npictures\nclock\n";
+            script += QByteArray("clock\ntap ") + button + "\npictures\nclock\nwait " +
+                      QByteArray::number(kPageReadMs) + "\n";
         }
     }
     return script;

@@ -222,6 +222,9 @@ FrontEnd::FrontEnd(Orv& orv, const QString& installDir)
     frame_ = std::make_unique<WindowFrame>(orv_, *this);
     orv_.onModelChanged = [this] { mirror(); };
     photosOfPage_ = [this](int page) { return orv_.photosOfPage(page); };
+    readAheadTimer_.setSingleShot(true);
+    readAheadTimer_.setInterval(kReadAheadDelayMs);
+    connect(&readAheadTimer_, &QTimer::timeout, this, [this] { readAheadNextPage(); });
     setScale(1.0);
 }
 
@@ -510,7 +513,9 @@ void FrontEnd::preparePictures(bool rescaled)
     // A photo is decoded once for the largest view that shows photos now; the others derive from it.
     pictures_.setLargestPhotoView(largestPhoto);
     pictures_.prepare(wanted);
-    readAheadNextPage();
+    // Once the page has been drawn and the interface is idle: not within the page turn, nor while pages
+    // are turned faster than they are read.
+    readAheadTimer_.start();
 }
 
 // Before the first show, the pictures of the screen about to be shown begin decoding before its widgets

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -138,6 +139,8 @@ private:
     PictureCache pictures_;
     std::function<QStringList(int page)> photosOfPage_;
     bool firstScreenPrepared_ = false;
+    QTimer readAheadTimer_;
+    static constexpr int kReadAheadDelayMs = 30;
     std::unique_ptr<KeyboardInput> keyboard_;
     std::unique_ptr<WindowFrame> frame_;
     QWidget* window_ = nullptr;

@@ -282,6 +282,9 @@ PictureCache::PictureCache(QString installDir, qint64 photoBytes, qint64 designB
     heavyDecoder_->setMaxThreadCount(1);
     // QCache counts in its own units; kilobytes keep the costs within an int.
     photos_.setMaxCost(std::max<qint64>(1, photoBytes / 1024));
+    // Thumbnails have room of their own: the whole decodes of larger photos do not push the pages shown
+    // before out of the cache.
+    thumbnails_.setMaxCost(std::max<qint64>(1, photoBytes / 1024));
     design_.setMaxCost(std::max<qint64>(1, designBytes / 1024));
 }
 
@@ -370,14 +373,25 @@ QImage PictureCache::decode(const QString& file, const QSize& size,
     return opened.isOpen() ? decodeAs(opened, size, true, std::move(cancelled)) : QImage();
 }
 
-QCache<QString, QPixmap>& PictureCache::cacheFor(const QString& path)
+bool PictureCache::isThumbnail(const QSize& size)
 {
-    return isPhoto(path) ? photos_ : design_;
+    return static_cast<qint64>(size.width()) * size.height() <= kThumbnailPixels;
 }
 
-const QCache<QString, QPixmap>& PictureCache::cacheFor(const QString& path) const
+QCache<QString, QPixmap>& PictureCache::cacheFor(const QString& path, const QSize& size)
 {
-    return isPhoto(path) ? photos_ : design_;
+    if (!isPhoto(path)) {
+        return design_;
+    }
+    return isThumbnail(size) ? thumbnails_ : photos_;
+}
+
+const QCache<QString, QPixmap>& PictureCache::cacheFor(const QString& path, const QSize& size) const
+{
+    if (!isPhoto(path)) {
+        return design_;
+    }
+    return isThumbnail(size) ? thumbnails_ : photos_;
 }
 
 std::optional<QPixmap> PictureCache::wholeHolding(const QString& path, const QSize& size) const
@@ -395,7 +409,7 @@ std::optional<QPixmap> PictureCache::wholeHolding(const QString& path, const QSi
 
 std::optional<QPixmap> PictureCache::cached(const QString& path, const QSize& size) const
 {
-    if (const QPixmap* hit = cacheFor(path).object(cacheKey(path, size))) {
+    if (const QPixmap* hit = cacheFor(path, size).object(cacheKey(path, size))) {
         return *hit;
     }
     // A photo's whole decode at its own size is the picture at every size it does not fill.
@@ -409,7 +423,7 @@ std::optional<QPixmap> PictureCache::cached(const QString& path, const QSize& si
 void PictureCache::store(const QString& path, const QSize& size, const QPixmap& pixmap)
 {
     if (!pixmap.isNull()) {
-        cacheFor(path).insert(cacheKey(path, size), new QPixmap(pixmap), costOf(pixmap));
+        cacheFor(path, size).insert(cacheKey(path, size), new QPixmap(pixmap), costOf(pixmap));
     }
 }
 
@@ -730,7 +744,7 @@ void PictureCache::restart(const QString& key, const QString& path, const QSize&
 
 qint64 PictureCache::cachedBytes() const
 {
-    return (static_cast<qint64>(photos_.totalCost()) + design_.totalCost()) * 1024;
+    return (static_cast<qint64>(photos_.totalCost()) + thumbnails_.totalCost() + design_.totalCost()) * 1024;
 }
 
 }  // namespace orv::ui

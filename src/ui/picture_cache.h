@@ -23,8 +23,9 @@ class QThreadPool;
 namespace orv::ui {
 
 // Pictures of the installation directory, decoded on worker threads at the size they are shown, and
-// kept in two small caches bounded in bytes: photos (under data/), which come and go with the searches,
-// and design pictures (backgrounds, empty-slot pictures), which are few.
+// kept in small caches bounded in bytes: photos (under data/), which come and go with the searches,
+// and design pictures (backgrounds, empty-slot pictures), which are few; thumbnails of photos have a third
+// of their own.
 //
 // Threads: every decode runs on the cache's own pool ("picture decoders", one thread a core, at most
 // kDecoderThreads), or, where the decoder keeps the whole picture (a progressive JPEG, an interlaced
@@ -124,7 +125,10 @@ public:
     // holds the least size.
     [[nodiscard]] static int reductionShift(const QSize& source, const QSize& least);
 
+    // The room of the photos, and as much again for their thumbnails.
     static constexpr qint64 kDefaultPhotoBytes = 4 * 1024 * 1024;
+    // A photo shown at no more pixels is a thumbnail (a page's are 170 x 118 on a 1280 x 800 screen).
+    static constexpr qint64 kThumbnailPixels = 256 * 256;
     static constexpr qint64 kDefaultDesignBytes = 8 * 1024 * 1024;
     // Room for every full-window picture (one background per panel) at the size of the screen, beside
     // the default room for the smaller design pictures: a view that is shown again finds its background
@@ -168,8 +172,9 @@ private:
     [[nodiscard]] QSize ownSize(const QString& path) const;
     // The cached whole decode of a photo, where it holds the size.
     [[nodiscard]] std::optional<QPixmap> wholeHolding(const QString& path, const QSize& size) const;
-    [[nodiscard]] QCache<QString, QPixmap>& cacheFor(const QString& path);
-    [[nodiscard]] const QCache<QString, QPixmap>& cacheFor(const QString& path) const;
+    [[nodiscard]] static bool isThumbnail(const QSize& size);
+    [[nodiscard]] QCache<QString, QPixmap>& cacheFor(const QString& path, const QSize& size);
+    [[nodiscard]] const QCache<QString, QPixmap>& cacheFor(const QString& path, const QSize& size) const;
     // Nobody waits for the decode any more.
     void abandon(const QString& key);
     // The decode from the file of a photo (under that key) is over: the sizes that waited for it are
@@ -188,7 +193,8 @@ private:
     QHash<QString, PictureHeader> headers_;  // of the pictures found to be pictures
     QHash<QString, QString> wholeUnderWay_;  // by photo: the key of its decode from the file
     QMultiHash<QString, QSize> followers_;   // by photo: the sizes waiting for that decode
-    QCache<QString, QPixmap> photos_;
+    QCache<QString, QPixmap> photos_;        // photos and their whole decodes
+    QCache<QString, QPixmap> thumbnails_;    // photos of at most kThumbnailPixels
     QCache<QString, QPixmap> design_;
     QSize largestPhotoView_;
     quint64 nextJob_ = 0;
