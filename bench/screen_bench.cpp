@@ -22,7 +22,9 @@
 // Each ratio is printed with its goal, met or missed.
 //
 // With --base PATH the program of an earlier commit is measured the same way in the same run ("before"),
-// and the CPU time of the photos is compared.
+// and the CPU time of the photos is compared. A program from before the driver's `pictures` action
+// refuses it and goes on: its frame with the final pictures is then timed as its first frame, and its
+// page turns until the turn's own frame.
 //
 //   orv_screen_bench [--program PATH] [--base PATH] [--bare PATH] [--plain PATH] [--runs N]
 //
