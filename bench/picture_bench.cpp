@@ -5,8 +5,9 @@
 //     a thumbnail (the detail view shows it large), each from the tap to its answer (the handler, the
 //     mirror and the wait for the pictures it shows) and to the moment every picture of the screen is
 //     drawn from its full decode.
-//   - Progressive JPEGs of about 500 bytes that claim 30000 x 30000 pixels as those thumbnails and as the
-//     two pictures of the consent screen: the same taps, and how far the peak resident set grew.
+//   - Progressive JPEGs of about 700 bytes that claim 8192 x 8192 pixels (within the pixel cap, but their
+//     decoder would keep 384 MB of coefficients) as those thumbnails and as the two pictures of the
+//     consent screen: the same taps, and the peak resident set (goal: under 150 MB).
 //
 //   orv_picture_bench [--runs N]
 //
@@ -206,7 +207,7 @@ int main(int argc, char** argv)
     const QString pngs = QDir(work.path()).filePath("pngs");
     const QString bombs = QDir(work.path()).filePath("bombs");
     const QString storage = QDir(work.path()).filePath("storage");
-    const QByteArray bomb = orv::testing::jpegClaiming(30000, 30000, true);
+    const QByteArray bomb = orv::testing::jpegClaiming(8192, 8192, true);
     if (!copyTree(kContent, shipped) || !copyTree(kContent, bombs) ||
         !replace(bombs, kFirstPage + kConsentPictures, bomb)) {
         std::fprintf(stderr, "cannot prepare the installations in %s\n", qPrintable(work.path()));
@@ -226,12 +227,14 @@ int main(int argc, char** argv)
     const Result large = measure(pngs, storage, runs);
     print("shipped pictures", peer, peer);
     print("five 8000 x 8000 PNG thumbnails", large, peer);
-    std::printf("  (PNG of %lld bytes; a tap's answer waits for its pictures at most %lld ms)\n",
-                static_cast<long long>(png.size()),
-                static_cast<long long>(orv::ui::PictureCache::kPrepareWait.count()));
-    print("progressive 30000 x 30000 bombs", bombed, peer);
+    std::printf("  (PNG of %lld bytes; a tap's answer never waits for its pictures)\n",
+                static_cast<long long>(png.size()));
+    print("progressive 8192 x 8192 bombs", bombed, peer);
+    constexpr double kBombBudgetMb = 150;
     std::printf(
-        "  (thumbnails and consent pictures, %lld bytes each; peak RSS of the process then %.0f MB)\n",
-        static_cast<long long>(bomb.size()), peakAfterBombs);
+        "  (thumbnails and consent pictures, %lld bytes each; peak RSS of the process then %.0f MB: goal < "
+        "%.0f MB: %s)\n",
+        static_cast<long long>(bomb.size()), peakAfterBombs, kBombBudgetMb,
+        peakAfterBombs < kBombBudgetMb ? "met" : "MISSED");
     return 0;
 }

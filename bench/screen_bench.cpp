@@ -3,8 +3,10 @@
 //
 //   - First frame of the consent screen (English and Japanese): the program with the script `clock`
 //     (run once the first frame is drawn, it prints the monotonic clock) against orv_bare_window, a bare
-//     Qt Widgets window of the same size, and against orv_plain_consent, the same consent screen (its two
-//     pictures and texts) drawn by a plain Qt Widgets program. Both peers print the same clock.
+//     Qt Widgets window of the same size. Both peers print the same clock.
+//   - The frame with the final pictures (the script `pictures` then `clock`: every shown picture drawn
+//     from its final decode) against orv_plain_consent, the same consent screen (its two pictures and
+//     texts) drawn by a plain Qt Widgets program, whose first frame is complete.
 //   - The whole process, from its start to its exit after the first screen, against the bare window's.
 //   - Start-up with two record files of 50 MB instead of the bundled ones: the extra time of the whole
 //     process (the start-up difference) against the least any program spends on those bytes: read()
@@ -13,12 +15,18 @@
 //   - Peak RSS (the kernel's high-water mark) at start, the program kept alive until its pictures are
 //     decoded, against the bare window's kept alive as long.
 //   - 100 photos, each a search page's thumbnail opened in the detail view and enlarged in both stages:
-//     CPU time and peak RSS, against the bare window's RSS and against 20 photos (flat).
+//     CPU time and peak RSS, against the bare window's RSS and against 20 photos (flat). The CPU per
+//     photo (that of the run less that of the same run showing no photo, over 100) is set against the
+//     decode-once floor: this process decoding each shipped photo once at its own size.
 //   - A page of five new thumbnails against a page shown before (cached): page turns timed by the
-//     program's clock, a median of several runs.
+//     program's clock from the tap until the page's pictures are drawn, a median of several runs.
+//
+// Each ratio is printed with its goal, met or missed.
 //
 // With --base PATH the program of an earlier commit is measured the same way in the same run ("before"),
-// and the CPU time of the photos is compared.
+// and the CPU time of the photos is compared. A program from before the driver's `pictures` action
+// refuses it and goes on: its frame with the final pictures is then timed as its first frame, and its
+// page turns until the turn's own frame.
 //
 //   orv_screen_bench [--program PATH] [--base PATH] [--bare PATH] [--plain PATH] [--runs N]
 //
@@ -30,7 +38,11 @@
 #include "goals.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QImageReader>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -62,6 +74,7 @@ constexpr int kPhotos = 100;
 constexpr int kFewPhotos = 20;
 constexpr int kPagesTurned = 8;
 constexpr int kThumbnailRuns = 9;
+constexpr int kPageReadMs = 200;
 // Long enough for every picture of the consent screen to be decoded.
 constexpr int kKeptAliveMs = 1500;
 
@@ -216,14 +229,16 @@ QByteArray photoScript(int photos)
 }
 
 // Turns kPagesTurned pages forward (each new), then as many back (each shown before), each turn between
-// two clock readings and drawn by a turn of the event loop.
+// two clock readings, the second once the page's pictures are drawn from their final decodes; each page
+// is read a moment before the next turn.
 QByteArray thumbnailScript()
 {
     QByteArray script =
         "tap ButtonWarningAgree\ntap ButtonDesign1\ntype TextInputMain  \ntap ButtonSearch\nwait 300\n";
     for (const char* button : {"ButtonRight", "ButtonLeft"}) {
         for (int i = 0; i < kPagesTurned; ++i) {
-            script += QByteArray("clock\ntap ") + button + "\nwait 0\nclock\n";
+            script += QByteArray("clock\ntap ") + button + "\npictures\nclock\nwait " +
+                      QByteArray::number(kPageReadMs) + "\n";
         }
     }
     return script;
@@ -238,7 +253,8 @@ QString writeScript(const QTemporaryDir& dir, const QString& name, const QByteAr
     return file.fileName();
 }
 
-// An installation directory like the shipped one with record files of 50 MB: every other file linked.
+// An installation directory like the shipped one with record files of 50 MB: every other file a hard
+// link (or a copy): the atlas shows no picture that is a symbolic link out of its installation.
 QString largeInstallation(const QTemporaryDir& dir)
 {
     const QDir shipped(QStringLiteral(ORV_SOURCE_CONTENT_DIR));
@@ -250,9 +266,12 @@ QString largeInstallation(const QTemporaryDir& dir)
         const QDir from(shipped.filePath(sub));
         for (const QFileInfo& entry : from.entryInfoList(QDir::Files | QDir::NoDotAndDotDot)) {
             const QString name = sub.isEmpty() ? entry.fileName() : sub + "/" + entry.fileName();
+            const QString to = root + "/" + name;
             if (name != QLatin1String(orv::bench::kRecordFiles[0]) &&
                 name != QLatin1String(orv::bench::kRecordFiles[1]) &&
-                !QFile::link(entry.absoluteFilePath(), root + "/" + name)) {
+                ::link(QFile::encodeName(entry.absoluteFilePath()).constData(),
+                       QFile::encodeName(to).constData()) != 0 &&
+                !QFile::copy(entry.absoluteFilePath(), to)) {
                 return QString();
             }
         }
@@ -270,7 +289,7 @@ QString largeInstallation(const QTemporaryDir& dir)
 }
 
 struct Scripts {
-    QString clock, alive, photos, fewPhotos, thumbnails;
+    QString clock, finalFrame, alive, photos, noPhotos, fewPhotos, thumbnails;
 };
 
 // Every program shows the same installation (this tree's content unless another is given), whichever
@@ -326,6 +345,8 @@ struct PeerFigures {
 // One program's figures.
 struct ProgramFigures {
     double frameMs[2] = {0, 0};
+    double finalFrameMs[2] = {0, 0};
+    double noPhotosCpuMs = 0;
     double exitMs = 0;
     double largeExitMs = 0;
     double aliveKb = 0;
@@ -453,7 +474,7 @@ LoadPeerRun timeLoadPeers(const std::vector<std::string>& files)
 
 // The starts of a program: the first frame in both languages, and with the large record files.
 struct StartSeries {
-    Series frame[2], large;
+    Series frame[2], finalFrame[2], large;
 };
 
 void runStarts(StartSeries& series, const std::string& program, const QTemporaryDir& dir,
@@ -461,6 +482,7 @@ void runStarts(StartSeries& series, const std::string& program, const QTemporary
 {
     for (int l = 0; l < 2; ++l) {
         series.frame[l].add(runProcess(programCommand(program, dir, scripts.clock, kLanguages[l])));
+        series.finalFrame[l].add(runProcess(programCommand(program, dir, scripts.finalFrame, kLanguages[l])));
     }
     series.large.add(runProcess(programCommand(program, dir, scripts.clock, "en", largeContent)));
 }
@@ -534,11 +556,12 @@ ProgramFigures measureProgram(const std::string& program, const StartSeries& sta
                               const Scripts& scripts, int runs)
 {
     ProgramFigures figures;
-    Series alive, photos, fewPhotos;
+    Series alive, photos, noPhotos, fewPhotos;
     const int memoryRuns = std::max(1, runs / 5);
     for (int i = 0; i < memoryRuns; ++i) {
         alive.add(runProcess(programCommand(program, dir, scripts.alive)));
         photos.add(runProcess(programCommand(program, dir, scripts.photos)));
+        noPhotos.add(runProcess(programCommand(program, dir, scripts.noPhotos)));
         fewPhotos.add(runProcess(programCommand(program, dir, scripts.fewPhotos)));
     }
     std::vector<double> ratios, fresh, cached;
@@ -556,7 +579,10 @@ ProgramFigures measureProgram(const std::string& program, const StartSeries& sta
                  photos.ok && fewPhotos.ok;
     for (int l = 0; l < 2; ++l) {
         figures.frameMs[l] = starts.frame[l].median(&ProcessRun::firstClockMs);
+        figures.finalFrameMs[l] = starts.finalFrame[l].median(&ProcessRun::firstClockMs);
+        figures.ok = figures.ok && starts.finalFrame[l].ok;
     }
+    figures.noPhotosCpuMs = noPhotos.median(&ProcessRun::cpuMs);
     figures.exitMs = starts.frame[0].median(&ProcessRun::exitMs);
     figures.largeExitMs = starts.large.median(&ProcessRun::exitMs);
     figures.aliveKb = alive.median(&ProcessRun::peakKb);
@@ -569,49 +595,94 @@ ProgramFigures measureProgram(const std::string& program, const StartSeries& sta
     return figures;
 }
 
+const char* verdict(double ratio, double goal)
+{
+    return ratio <= goal ? "met" : "MISSED";
+}
+
+// What decoding each shipped photo once at its own size costs this process, per photo: the floor of the
+// program's processor time per photo shown.
+double decodeOnceFloorMs()
+{
+    QStringList photos;
+    QDirIterator it(QStringLiteral(ORV_SOURCE_CONTENT_DIR "/data"), {QStringLiteral("*.jpg")}, QDir::Files);
+    while (it.hasNext()) {
+        photos.append(it.next());
+    }
+    photos.sort();
+    if (photos.size() > kPhotos) {
+        photos.resize(kPhotos);
+    }
+    timespec start{};
+    timespec end{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &start);
+    for (const QString& photo : photos) {
+        QImageReader reader(photo);
+        (void)reader.read();
+    }
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &end);
+    const double ms = static_cast<double>(end.tv_sec - start.tv_sec) * 1e3 +
+                      static_cast<double>(end.tv_nsec - start.tv_nsec) / 1e6;
+    return photos.isEmpty() ? 0 : ms / static_cast<double>(photos.size());
+}
+
 void report(const char* label, const std::string& program, const ProgramFigures& f, const PeerFigures& p,
-            int runs)
+            int runs, double floorMs)
 {
     using orv::bench::againstGoal;
     std::printf("\n%s: %s%s\n", label, program.c_str(), f.ok ? "" : " (a run failed)");
     for (int l = 0; l < 2; ++l) {
-        std::printf("  first frame %s: program %.1f ms, bare window %.1f ms: program / bare = %s\n",
-                    kLanguages[l], f.frameMs[l], p.bareFrameMs,
-                    againstGoal(f.frameMs[l] / p.bareFrameMs, kFrameGoal).c_str());
+        const double finalRatio = f.finalFrameMs[l] / p.plainFrameMs[l];
         std::printf(
-            "  first frame %s against the plain-Qt same screen %.1f ms: program / plain = %s (a goal for "
-            "the frame with the final pictures; the first frame may show a preview)\n",
-            kLanguages[l], p.plainFrameMs[l],
-            againstGoal(f.frameMs[l] / p.plainFrameMs[l], kPlainFrameGoal).c_str());
+            "  frame with the final pictures %s: program %.1f ms, plain-Qt same screen %.1f ms: program / "
+            "plain "
+            "= %.2f (goal <= 0.8: %s)\n",
+            kLanguages[l], f.finalFrameMs[l], p.plainFrameMs[l], finalRatio, verdict(finalRatio, 0.8));
     }
+    for (int l = 0; l < 2; ++l) {
+        const double ratio = f.frameMs[l] / p.bareFrameMs;
+        std::printf(
+            "  first frame %s: program %.1f ms, bare window %.1f ms: program / bare = %.2f (goal <= 1.6: "
+            "%s); "
+            "/ plain = %.2f\n",
+            kLanguages[l], f.frameMs[l], p.bareFrameMs, ratio, verdict(ratio, 1.6),
+            f.frameMs[l] / p.plainFrameMs[l]);
+    }
+    const double exitRatio = f.exitMs / p.bareExitMs;
     std::printf(
-        "  whole process, start to first frame to exit: program %.1f ms, bare window %.1f ms: program / bare "
-        "= "
-        "%s\n",
-        f.exitMs, p.bareExitMs, againstGoal(f.exitMs / p.bareExitMs, kWholeProcessGoal).c_str());
+        "  whole process to exit after the first screen: program %.1f ms, bare window %.1f ms: "
+        "program / bare = %.2f (goal <= 1.5: %s)\n",
+        f.exitMs, p.bareExitMs, exitRatio, verdict(exitRatio, 1.5));
     const double extraMs = f.largeExitMs - f.exitMs;
     std::printf(
         "  start-up difference, 2 x 50 MB records %.1f ms - bundled %.1f ms = %.1f ms; the same files read() "
-        "into a reused buffer %.1f ms: extra / read = %s; mapped with "
-        "MAP_POPULATE %.1f ms: extra / mmap = %.2f\n",
+        "into a reused buffer %.1f ms: extra / read = %s; mapped with MAP_POPULATE %.1f ms: extra / mmap = "
+        "%.2f\n",
         f.largeExitMs, f.exitMs, extraMs, p.readMs,
         againstGoal(extraMs / p.readMs, kLoadGoal, "earlier round's goal").c_str(), p.mmapMs,
         extraMs / p.mmapMs);
+    const double aliveRatio = f.aliveKb / p.bareKb;
     std::printf(
-        "  peak RSS at start, both kept alive %d ms: program %.0f KB, bare window %.0f KB: program / bare = "
-        "%s\n",
-        kKeptAliveMs, f.aliveKb, p.bareKb, againstGoal(f.aliveKb / p.bareKb, kStartRssGoal).c_str());
+        "  peak RSS at start, kept alive %d ms: program %.0f KB, bare window %.0f KB: program / bare = "
+        "%.2f (goal <= 1.5: %s)\n",
+        kKeptAliveMs, f.aliveKb, p.bareKb, aliveRatio, verdict(aliveRatio, 1.5));
+    const double photosRatio = f.photosKb / p.bareKb;
     std::printf(
-        "  %d photos in all three views: CPU %.0f ms, peak RSS %.0f KB: / bare kept alive = %s; after %d "
-        "photos "
-        "%.0f KB: %d / %d = %.2f (flat is 1.0)\n",
-        kPhotos, f.photosCpuMs, f.photosKb, againstGoal(f.photosKb / p.bareKb, kPhotosRssGoal).c_str(),
-        kFewPhotos, f.fewPhotosKb, kPhotos, kFewPhotos, f.photosKb / f.fewPhotosKb);
+        "  %d photos in all three views: CPU %.0f ms, peak RSS %.0f KB: / bare = %.2f (goal <= 1.8: %s); "
+        "after %d photos %.0f KB: %d / %d = %.2f (goal: flat, 1.0)\n",
+        kPhotos, f.photosCpuMs, f.photosKb, photosRatio, verdict(photosRatio, 1.8), kFewPhotos, f.fewPhotosKb,
+        kPhotos, kFewPhotos, f.photosKb / f.fewPhotosKb);
+    const double perPhotoMs = (f.photosCpuMs - f.noPhotosCpuMs) / kPhotos;
+    const double floorRatio = floorMs > 0 ? perPhotoMs / floorMs : 0;
     std::printf(
-        "  page of five thumbnails: new %.2f ms, cached %.2f ms: new / cached = %s (median of %d runs of %d "
-        "pages each way)\n",
-        f.newPageMs, f.cachedPageMs, againstGoal(f.thumbnailRatio, kThumbnailGoal).c_str(), kThumbnailRuns,
-        kPagesTurned);
+        "  CPU per photo: (%.0f ms - %.0f ms without photos) / %d = %.2f ms; decode-once floor %.2f ms: "
+        "per photo / floor = %.1f (goal <= 3: %s)\n",
+        f.photosCpuMs, f.noPhotosCpuMs, kPhotos, perPhotoMs, floorMs, floorRatio, verdict(floorRatio, 3.0));
+    std::printf(
+        "  page of five thumbnails, tap to painted: new %.2f ms, cached %.2f ms: new / cached = %.2f (median "
+        "of %d runs of %d pages each way; goal <= 1.2: %s)\n",
+        f.newPageMs, f.cachedPageMs, f.thumbnailRatio, kThumbnailRuns, kPagesTurned,
+        verdict(f.thumbnailRatio, 1.2));
     std::printf("  (%d runs of each start)\n", runs);
 }
 
@@ -622,16 +693,21 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // For decoding the photos of the floor: the image plugins are found through the application.
+    const QCoreApplication application(argc, argv);
     const Options options = parse(argc, argv);
     QTemporaryDir dir;
     Scripts scripts;
     scripts.clock = writeScript(dir, "clock.txt", "clock\n");
+    scripts.finalFrame = writeScript(dir, "final-frame.txt", "pictures\nclock\n");
+    scripts.noPhotos = writeScript(dir, "no-photos.txt", photoScript(0));
     scripts.alive = writeScript(dir, "alive.txt", "clock\nwait " + QByteArray::number(kKeptAliveMs) + "\n");
     scripts.photos = writeScript(dir, "photos.txt", photoScript(kPhotos));
     scripts.fewPhotos = writeScript(dir, "few-photos.txt", photoScript(kFewPhotos));
     scripts.thumbnails = writeScript(dir, "thumbnails.txt", thumbnailScript());
     const QString largeContent = dir.isValid() ? largeInstallation(dir) : QString();
-    if (!dir.isValid() || scripts.clock.isEmpty() || scripts.alive.isEmpty() || scripts.photos.isEmpty() ||
+    if (!dir.isValid() || scripts.clock.isEmpty() || scripts.finalFrame.isEmpty() ||
+        scripts.noPhotos.isEmpty() || scripts.alive.isEmpty() || scripts.photos.isEmpty() ||
         scripts.fewPhotos.isEmpty() || scripts.thumbnails.isEmpty() || largeContent.isEmpty()) {
         std::fprintf(stderr, "could not prepare the temporary directory\n");
         return 1;
@@ -648,10 +724,11 @@ int main(int argc, char* argv[])
         before = measureProgram(options.base, starts.front(), dir, scripts, options.runs);
     }
     const ProgramFigures after = measureProgram(options.program, starts.back(), dir, scripts, options.runs);
+    const double floorMs = decodeOnceFloorMs();
     if (before) {
-        report("before", options.base, *before, peers, options.runs);
+        report("before", options.base, *before, peers, options.runs, floorMs);
     }
-    report(before ? "after" : "program", options.program, after, peers, options.runs);
+    report(before ? "after" : "program", options.program, after, peers, options.runs, floorMs);
     if (before) {
         std::printf(
             "\nCPU of %d photo views: after %.0f ms, before %.0f ms: after / before = %.2f (goal <= 0.5)\n",

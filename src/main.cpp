@@ -72,12 +72,14 @@ int main(int argc, char* argv[])
     // A settings write under a file-size limit then fails and says so, as on a full disk.
     orv::ignoreFileSizeSignal();
 #if defined(__GLIBC__)
-    // Pictures come and go in blocks of megabytes. With a fixed threshold each such block is mapped on
-    // its own and given back when freed; glibc would otherwise raise the threshold after the first free
-    // and keep the freed blocks in its heaps for good. The fresh pages cost faults: 100 photos in all
-    // three views take about 200,000 faults and 40 % more processor time than with glibc's own
-    // threshold (20,000), but peak at 75 MB instead of 85; the memory is what a tablet runs short of.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // Pictures come and go in blocks of up to a few megabytes, allocated on the decoder threads and
+    // freed on the interface thread. One heap for all threads lets each freed picture buffer serve the
+    // next one (glibc's own threshold moves such blocks out of fresh mappings after the first free);
+    // a heap per decoder thread held up to 40 MB more at the peak, and a fixed mapping threshold made
+    // every buffer a fresh mapping. Measured over 100 photos in all three views: one heap 77 MB peak,
+    // 15,000 page faults, 0.83 s of processor time; a heap per thread 110 MB, 24,000, 0.85 s; a fixed
+    // 256 KB threshold 72 MB, 93,000, 1.0 s.
+    mallopt(M_ARENA_MAX, 1);
 #endif
     {
         // Help and a bad command line are answered before a display is needed.

@@ -95,6 +95,12 @@ bool Driver::runLine(const QString& rawLine)
              << Qt::endl;
         return true;
     }
+    if (verb == QLatin1String("pictures")) {
+        // Until every shown picture is drawn from its final decode, for benchmarks that time the frame
+        // the user waits for; like a clock reading, before the start-up's own writing.
+        waitForPictures();
+        return true;
+    }
     // Every other action sees the program as it is once start-up is complete.
     settle();
     if (verb == QLatin1String("tap")) {
@@ -282,6 +288,7 @@ void Driver::waitForPictures()
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(2);
     }
+    QCoreApplication::processEvents();  // the frame that draws the last of them
 }
 
 bool Driver::doShot(const QString& args)

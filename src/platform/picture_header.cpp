@@ -1,10 +1,19 @@
 #include "platform/picture_header.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QString>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace orv {
 
@@ -183,6 +192,138 @@ std::optional<PictureHeader> readPictureHeader(const QString& file)
         return std::nullopt;
     }
     return readPictureHeader(device);
+}
+
+namespace {
+
+// Where an open descriptor really lies, links followed: the kernel's own name of it where there is one,
+// which no link changed after the opening can alter, else the canonical path of the name opened.
+QString realPathOf(int fd, const QString& file)
+{
+    const QString link = QStringLiteral("/proc/self/fd/%1").arg(fd);
+    const QString real = QFileInfo(link).symLinkTarget();
+    if (!real.isEmpty() && QFileInfo::exists(real)) {
+        return QDir::cleanPath(real);
+    }
+    return QFileInfo(file).canonicalFilePath();
+}
+
+bool liesUnder(const QString& real, const QString& root)
+{
+    return !real.isEmpty() &&
+           (real == root || real.startsWith(root.endsWith(QChar(u'/')) ? root : root + u'/'));
+}
+
+}  // namespace
+
+QString canonicalDirectory(const QString& directory)
+{
+    const QFileInfo info(directory);
+    return info.isDir() ? info.canonicalFilePath() : QString();
+}
+
+PictureFile PictureFile::open(const QString& file, const QString& root)
+{
+    PictureFile opened;
+    if (file.isEmpty()) {
+        opened.refusal_ = PictureRefusal::BadPath;
+        return opened;
+    }
+    const QByteArray name = QFile::encodeName(file);
+    // Non-blocking: opening a FIFO for reading would wait for a writer.
+    opened.fd_ = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (opened.fd_ < 0) {
+        return opened;  // Missing
+    }
+    struct stat status {};
+    if (::fstat(opened.fd_, &status) != 0 || !S_ISREG(status.st_mode)) {
+        opened.refusal_ = PictureRefusal::NotRegular;
+        opened.close();
+        return opened;
+    }
+    if (!root.isEmpty() && !liesUnder(realPathOf(opened.fd_, file), root)) {
+        opened.refusal_ = PictureRefusal::LeavesInstall;
+        opened.close();
+        return opened;
+    }
+    opened.size_ = static_cast<qint64>(status.st_size);
+    if (opened.size_ > pictures::kMaxFileBytes) {
+        opened.refusal_ = PictureRefusal::TooLarge;
+        opened.close();
+        return opened;
+    }
+    PictureDevice device(opened, nullptr);
+    std::optional<PictureHeader> header =
+        device.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ? readPictureHeader(device) : std::nullopt;
+    if (!header) {
+        opened.refusal_ = PictureRefusal::NotAPicture;
+        opened.close();
+        return opened;
+    }
+    opened.header_ = *header;
+    opened.refusal_ = PictureRefusal::None;
+    return opened;
+}
+
+PictureFile::PictureFile(PictureFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      size_(other.size_),
+      header_(other.header_),
+      refusal_(std::exchange(other.refusal_, PictureRefusal::Missing))
+{
+}
+
+PictureFile& PictureFile::operator=(PictureFile&& other) noexcept
+{
+    if (this != &other) {
+        close();
+        fd_ = std::exchange(other.fd_, -1);
+        size_ = other.size_;
+        header_ = other.header_;
+        refusal_ = std::exchange(other.refusal_, PictureRefusal::Missing);
+    }
+    return *this;
+}
+
+PictureFile::~PictureFile()
+{
+    close();
+}
+
+void PictureFile::close()
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+}
+
+PictureDevice::PictureDevice(const PictureFile& file, std::shared_ptr<const std::atomic<bool>> cancelled)
+    : fd_(file.descriptor()), size_(file.size()), cancelled_(std::move(cancelled))
+{
+}
+
+qint64 PictureDevice::readData(char* data, qint64 maxSize)
+{
+    if (cancelled()) {
+        setErrorString(QStringLiteral("decode abandoned"));
+        return -1;
+    }
+    const qint64 left = size_ - pos();
+    if (left <= 0 || fd_ < 0) {
+        return 0;  // the end, also of a file grown since it was opened
+    }
+    for (;;) {
+        const ssize_t n =
+            ::pread(fd_, data, static_cast<size_t>(std::min(left, maxSize)), static_cast<off_t>(pos()));
+        if (n >= 0) {
+            return static_cast<qint64>(n);
+        }
+        if (errno != EINTR) {
+            setErrorString(QString::fromLocal8Bit(strerror(errno)));
+            return -1;
+        }
+    }
 }
 
 const char* qtFormatName(PictureFormat format)

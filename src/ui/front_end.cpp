@@ -310,8 +310,9 @@ FrontEnd::FrontEnd(Orv& orv, const QString& installDir)
                 PictureCache::designBytesFor(QSize(orv.PB_WIDTH, orv.PB_HEIGHT),
                                              static_cast<int>(orv.panels().size())))
 {
-    // The first screen is drawn from coarse decodes before the full ones begin.
-    pictures_.holdDecodesUntilDrawn();
+    // The first show waits, a bounded time, for the pictures of the first screen, decoded whole and in
+    // parallel: its first frame is the finished one.
+    pictures_.beginFirstFrame();
     installAccessibleWidgets();
     window_ = new QWidget;
     window_->setObjectName(QStringLiteral("OrvWindow"));
@@ -340,6 +341,10 @@ FrontEnd::FrontEnd(Orv& orv, const QString& installDir)
     keyboard_ = std::make_unique<KeyboardInput>(orv_, *this);
     frame_ = std::make_unique<WindowFrame>(orv_, *this);
     orv_.onModelChanged = [this] { mirror(); };
+    photosOfPage_ = [this](int page) { return orv_.photosOfPage(page); };
+    readAheadTimer_.setSingleShot(true);
+    readAheadTimer_.setInterval(kReadAheadDelayMs);
+    connect(&readAheadTimer_, &QTimer::timeout, this, [this] { readAheadNextPage(); });
     setScale(1.0);
 }
 
@@ -547,6 +552,9 @@ void FrontEnd::mirror()
         return;
     }
     mirroring_ = true;
+    if (!firstScreenPrepared_ && !window_->isVisible()) {
+        prepareFirstScreen();
+    }
     for (const Control* panel : orv_.panels()) {
         if (panel->visible) {
             buildPanel(panel->id);
@@ -609,10 +617,14 @@ void FrontEnd::preparePictures(bool rescaled)
     }
     std::vector<PictureCache::Request> wanted;
     const std::vector<Control*>& controls = orv_.controls();
+    QSize largestPhoto;
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Control& c = *controls[i];
         if (c.kind() != ControlKind::Image || widgets_[i] == nullptr || !c.image || !isShown(c)) {
             continue;
+        }
+        if (c.image->startsWith(QLatin1String("data/"))) {
+            largestPhoto = largestPhoto.expandedTo(pixelSizeOf(c));
         }
         if (!rescaled && mirrored_[i] && *mirrored_[i] == c) {
             continue;  // its widget has the picture already
@@ -622,7 +634,46 @@ void FrontEnd::preparePictures(bool rescaled)
         }
         wanted.push_back({*c.image, pixelSizeOf(c)});
     }
+    // A photo is decoded once for the largest view that shows photos now; the others derive from it.
+    pictures_.setLargestPhotoView(largestPhoto);
     pictures_.prepare(wanted);
+    // Once the page has been drawn and the interface is idle: not within the page turn, nor while pages
+    // are turned faster than they are read.
+    readAheadTimer_.start();
+}
+
+// Before the first show, the pictures of the screen about to be shown begin decoding before its widgets
+// are made, at the scale the window has now: the one it is shown at, unless the desktop fits it
+// smaller, when the widgets ask again at their own size.
+void FrontEnd::prepareFirstScreen()
+{
+    std::vector<PictureCache::Request> wanted;
+    for (const Control* c : orv_.controls()) {
+        if (c->kind() == ControlKind::Image && c->image && isShown(*c)) {
+            wanted.push_back({*c->image, pixelSizeOf(*c)});
+        }
+    }
+    if (!wanted.empty()) {
+        firstScreenPrepared_ = true;
+        pictures_.prepare(wanted);
+    }
+}
+
+// While a page of results is shown, the thumbnails of the next page are decoded at the lowest priority,
+// at the size of the shown ones: the page turn finds them in the cache.
+void FrontEnd::readAheadNextPage()
+{
+    const Control& first = orv_.control(ControlId::ImageS1);
+    if (!photosOfPage_ || !isShown(first)) {
+        pictures_.readAhead({});
+        return;
+    }
+    const QSize size = pixelSizeOf(first);
+    std::vector<PictureCache::Request> ahead;
+    for (const QString& photo : photosOfPage_(orv_.PB_PAGE + 1)) {
+        ahead.push_back({photo, size});
+    }
+    pictures_.readAhead(ahead);
 }
 
 void FrontEnd::mirrorNow(std::size_t index)
@@ -1063,6 +1114,10 @@ bool FrontEnd::handleZoomKey(std::optional<ControlId> target, QKeyEvent* event)
 
 bool FrontEnd::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == window_ && event->type() == QEvent::Show) {
+        // The widgets have asked for their pictures; the window is not drawn yet.
+        pictures_.finishFirstFrame();
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* widget = qobject_cast<QWidget*>(watched);
         const std::optional<ControlId> target = widget == window_ ? std::nullopt : pinchControlOf(widget);

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -37,6 +38,7 @@ public:
     // The window: the device's screen scaled by `scale` logical pixels per device pixel, centred.
     [[nodiscard]] QWidget* window() const { return window_; }
     [[nodiscard]] WindowFrame& frame() const { return *frame_; }
+    [[nodiscard]] const PictureCache& pictures() const { return pictures_; }
     // The control's widget. The widgets of a panel are made when the panel is first shown, or here when
     // one of them is asked for first.
     [[nodiscard]] QWidget* widget(ControlId id);
@@ -59,6 +61,13 @@ public:
     // instead of loading it on the interface thread, which meanwhile reads the content and makes the
     // widgets. Called once the application object exists.
     static void loadFontsInBackground();
+
+    // The installation-relative photos of a page of the current result (empty for none), for decoding
+    // the next page's thumbnails while a page is shown: the core's own by default.
+    void setPhotosOfPage(std::function<QStringList(int page)> photosOfPage)
+    {
+        photosOfPage_ = std::move(photosOfPage);
+    }
 
     // Copies the whole model into the widgets.
     void mirror();
@@ -108,6 +117,8 @@ private:
     void focusResultsAfterSearch(ControlId tapped, const QWidget* focusedBefore);
     // Has the pictures this mirror is about to show decoded together.
     void preparePictures(bool rescaled);
+    void readAheadNextPage();
+    void prepareFirstScreen();
     // The control's place in the window's widget pixels.
     [[nodiscard]] QRect placeOf(const Control& control) const;
     // The size in pixels at which the control's widget shows its picture.
@@ -132,6 +143,10 @@ private:
 
     Orv& orv_;
     PictureCache pictures_;
+    std::function<QStringList(int page)> photosOfPage_;
+    bool firstScreenPrepared_ = false;
+    QTimer readAheadTimer_;
+    static constexpr int kReadAheadDelayMs = 30;
     std::unique_ptr<KeyboardInput> keyboard_;
     std::unique_ptr<WindowFrame> frame_;
     QWidget* window_ = nullptr;

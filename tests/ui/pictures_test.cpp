@@ -57,6 +57,13 @@ QByteArray squarePng(int side)
     return bytes;
 }
 
+// Starts the decodes and lets them arrive: prepare() itself never waits.
+void prepareAndSettle(PictureCache& cache, const std::vector<PictureCache::Request>& requests)
+{
+    cache.prepare(requests);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cache.decodesUnderWay() == 0; }, kLongWait.count()));
+}
+
 ImageWidget* imageWidget(const Started& s, const char* name)
 {
     return qobject_cast<ImageWidget*>(s.frontEnd->widget(orv::testing::idOf(name)));
@@ -121,8 +128,12 @@ TEST(PictureCache, ReducedDecodesShowTheWholePictureSmoothlyScaled)
         const QString file = kContent + "/" + c.path;
         const QImage decoded = PictureCache::decode(file, c.size);
         // The largest size of the picture's own shape within the place (1500 x 1000 in 1280 x 800:
-        // 1200 x 800).
-        const QSize shape = QImageReader(file).size().scaled(c.size, Qt::KeepAspectRatio);
+        // 1200 x 800), or the place itself where the two differ by a pixel's rounding.
+        QSize shape = QImageReader(file).size().scaled(c.size, Qt::KeepAspectRatio);
+        if (std::abs(shape.width() - c.size.width()) <= 1 &&
+            std::abs(shape.height() - c.size.height()) <= 1) {
+            shape = c.size;
+        }
         ASSERT_EQ(decoded.size(), shape) << c.path.toStdString();
         const QImage reference = QImage(file).scaled(shape, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         // The same picture, not shifted nor stretched: only the filtering differs (the decoder's own
@@ -131,6 +142,51 @@ TEST(PictureCache, ReducedDecodesShowTheWholePictureSmoothlyScaled)
         EXPECT_LT(meanDifference(decoded, reference), 10.0)
             << c.path.toStdString() << " at " << c.size.width();
     }
+}
+
+// A photo is decoded once from its file, for the largest open view that shows photos; a thumbnail is
+// scaled down from that decode, and every view the photo does not fill shows that same decode.
+TEST(PictureCache, APhotoIsDecodedOnceForTheLargestOpenView)
+{
+    PictureCache cache(kContent);
+    cache.setLargestPhotoView(QSize(710, 492));
+    const QSize thumbnail(170, 118);
+    QObject widget;
+    QPixmap shown;
+    cache.decodeInBackground(kPhotos[3], thumbnail, &widget, [&](const QPixmap& pixmap, bool final) {
+        if (final) {
+            shown = pixmap;
+        }
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isNull(); }, kLongWait.count()));
+    EXPECT_EQ(shown.size(), thumbnail);
+    const QImage reference = QImage(kContent + "/" + kPhotos[3])
+                                 .scaled(thumbnail, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_LT(meanDifference(shown.toImage(), reference), 10.0);
+    // The photo is 470 x 326: the detail and the enlarged views show its whole decode, already made.
+    const std::optional<QPixmap> detail = cache.cached(kPhotos[3], QSize(710, 492));
+    const std::optional<QPixmap> enlarged = cache.cached(kPhotos[3], QSize(1154, 800));
+    ASSERT_TRUE(detail.has_value());
+    ASSERT_TRUE(enlarged.has_value());
+    EXPECT_EQ(detail->size(), QSize(470, 326));
+    EXPECT_EQ(detail->cacheKey(), enlarged->cacheKey()) << "one decode, held once";
+
+    // A size between is derived from the whole decode without the file: it arrives although the file is
+    // gone.
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("data"));
+    const QString copy = QDir(dir.path()).filePath(kPhotos[3]);
+    ASSERT_TRUE(QFile::copy(kContent + "/" + kPhotos[3], copy));
+    PictureCache moved(dir.path());
+    moved.setLargestPhotoView(QSize(710, 492));
+    moved.prepare({{kPhotos[3], thumbnail}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return moved.decodesUnderWay() == 0; }, kLongWait.count()));
+    ASSERT_TRUE(QFile::remove(copy));
+    moved.prepare({{kPhotos[3], QSize(300, 208)}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return moved.decodesUnderWay() == 0; }, kLongWait.count()));
+    const std::optional<QPixmap> between = moved.cached(kPhotos[3], QSize(300, 208));
+    ASSERT_TRUE(between.has_value());
+    EXPECT_EQ(between->size(), QSize(300, 208));
 }
 
 TEST(PictureCache, PhotosStayWithinTheirBoundAndLeaveTheDesignPicturesAlone)
@@ -164,15 +220,25 @@ TEST(PictureCache, OnlyLargePicturesGetACoarseDecodeFirst)
         {QStringLiteral("data/nosuchphoto.jpg"), QSize(10, 10), false},
     };
     for (const Case& c : cases) {
-        cache.prepare({{c.path, c.size}}, kLongWait);
-        const QPixmap quick = cache.quickPicture(c.path, c.size);
-        EXPECT_EQ(!quick.isNull(), c.coarse) << c.path.toStdString();
+        SCOPED_TRACE(c.path.toStdString());
+        QObject widget;
+        std::vector<QSize> coarse;
+        bool final = false;
+        cache.decodeInBackground(c.path, c.size, &widget, [&](const QPixmap& pixmap, bool isFinal) {
+            if (isFinal) {
+                final = true;
+            } else {
+                coarse.push_back(pixmap.size());
+            }
+        });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return final; }, kLongWait.count()));
+        ASSERT_EQ(coarse.size(), c.coarse ? 1U : 0U);
         if (c.coarse) {
             // Reduced while decoding, to no less than a quarter of the size shown and less than it.
-            EXPECT_GE(quick.width() * 4, c.size.width());
-            EXPECT_GE(quick.height() * 4, c.size.height());
-            EXPECT_LT(quick.width(), c.size.width());
-            EXPECT_LT(quick.height(), c.size.height());
+            EXPECT_GE(coarse[0].width() * 4, c.size.width());
+            EXPECT_GE(coarse[0].height() * 4, c.size.height());
+            EXPECT_LT(coarse[0].width(), c.size.width());
+            EXPECT_LT(coarse[0].height(), c.size.height());
         }
     }
 }
@@ -183,50 +249,48 @@ TEST(PictureCache, PreparedPicturesWaitForTheWidgetsThatAskForThem)
     const QSize thumbnail(170, 118);
     const QSize screen(1280, 800);
     const QString missing = QStringLiteral("data/nosuchphoto.jpg");
-    cache.prepare(
-        {{kPhotos[0], thumbnail}, {kPhotos[1], thumbnail}, {kLargeBackground, screen}, {missing, thumbnail}},
-        kLongWait);
+    prepareAndSettle(
+        cache,
+        {{kPhotos[0], thumbnail}, {kPhotos[1], thumbnail}, {kLargeBackground, screen}, {missing, thumbnail}});
     for (const QString& photo : {kPhotos[0], kPhotos[1]}) {
         const std::optional<QPixmap> prepared = cache.cached(photo, thumbnail);
         ASSERT_TRUE(prepared.has_value()) << photo.toStdString();
         EXPECT_EQ(prepared->size(), thumbnail);
     }
     EXPECT_FALSE(cache.isPicture(missing));
-    EXPECT_FALSE(cache.cached(kLargeBackground, screen).has_value())
-        << "a large picture gets its coarse decode";
-    const QPixmap coarse = cache.quickPicture(kLargeBackground, screen);
-    ASSERT_FALSE(coarse.isNull());
-    EXPECT_LT(coarse.width(), screen.width());
-    EXPECT_GE(coarse.width() * 4, screen.width());
+    const std::optional<QPixmap> large = cache.cached(kLargeBackground, screen);
+    ASSERT_TRUE(large.has_value());
+    EXPECT_EQ(large->size(), screen);
 }
 
-TEST(PictureCache, HeldDecodesBeginOnceAPictureIsDrawnOrAfterTheirBound)
+// The first show waits for the whole decodes of its pictures, made at their shown size with no coarse
+// decode first, and hands them to the widgets before anything is drawn; after it, a large picture gets
+// its coarse decode first again.
+TEST(PictureCache, TheFirstShowGetsTheWholePicturesWithinItsBound)
 {
-    for (const bool drawn : {true, false}) {
-        PictureCache cache(kContent);
-        QObject context;
-        cache.holdDecodesUntilDrawn();
-        QElapsedTimer clock;
-        clock.start();
-        bool done = false;
-        cache.decodeInBackground(
-            kLargeBackground, QSize(1280, 800), &context,
-            [&](const QPixmap& pixmap, bool final) { done = final && !pixmap.isNull(); });
-        QTest::qWait(100);
-        EXPECT_FALSE(done) << "held while nothing is drawn";
-        if (drawn) {
-            cache.drawn();
-        }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000)) << drawn;
-        if (!drawn) {
-            EXPECT_GE(clock.elapsed(), PictureCache::kHeldDecodesMs);
-        }
-        done = false;
-        cache.decodeInBackground(
-            QStringLiteral("ImageBackMain1.jpg"), QSize(1280, 800), &context,
-            [&](const QPixmap& pixmap, bool final) { done = final && !pixmap.isNull(); });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000)) << "no longer held";
-    }
+    PictureCache cache(kContent);
+    cache.beginFirstFrame();
+    QObject widget;
+    std::vector<bool> arrived;
+    std::vector<QSize> sizes;
+    const auto listen = [&](const QString& path, const QSize& size) {
+        cache.decodeInBackground(path, size, &widget, [&](const QPixmap& pixmap, bool final) {
+            sizes.push_back(pixmap.size());
+            arrived.push_back(final);
+        });
+    };
+    const QSize screen(1280, 800);
+    listen(kLargeBackground, screen);
+    listen(QStringLiteral("ImageBackMain1.jpg"), screen);
+    cache.finishFirstFrame(kLongWait);
+    EXPECT_EQ(arrived, (std::vector<bool>{true, true})) << "handed over inside the first show";
+    EXPECT_EQ(sizes, (std::vector<QSize>{screen, screen}));
+    EXPECT_EQ(cache.decodesUnderWay(), 0);
+
+    arrived.clear();
+    listen(kLargeBackground, QSize(1200, 750));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !arrived.empty() && arrived.back(); }, kLongWait.count()));
+    EXPECT_EQ(arrived.front(), false) << "a coarse decode first once the first frame is drawn";
 }
 
 // What the header claims decides, before any decode: a picture of a few hundred bytes that claims more
@@ -244,6 +308,8 @@ TEST(PictureCache, APictureClaimingMorePixelsThanTheCapIsNeverDecoded)
         {"baseline-bomb.jpg", orv::testing::jpegClaiming(30000, 30000, false), false},
         {"just-above.jpg", orv::testing::jpegClaiming(8193, 8192, true), false},
         {"at-the-cap.jpg", orv::testing::jpegClaiming(8192, 8192, false), true},
+        // Within the pixel cap, but its coefficients would take 8192 x 8192 x 3 x 2 bytes.
+        {"progressive-at-the-cap.jpg", orv::testing::jpegClaiming(8192, 8192, true), false},
         {"lying-small.jpg", orv::testing::jpegClaiming(3000, 2000, true), true},
         {"named-jpg-but-png.jpg", squarePng(64), true},
     };
@@ -253,7 +319,7 @@ TEST(PictureCache, APictureClaimingMorePixelsThanTheCapIsNeverDecoded)
         writeFile(QDir(dir.path()).filePath(c.file), c.bytes);
         requests.push_back({c.file, QSize(170, 118)});
     }
-    cache.prepare(requests, kLongWait);
+    prepareAndSettle(cache, requests);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         EXPECT_EQ(cache.isPicture(c.file), c.shown);
@@ -263,36 +329,30 @@ TEST(PictureCache, APictureClaimingMorePixelsThanTheCapIsNeverDecoded)
     static_assert(8192LL * 8192 == orv::pictures::kMaxPixels);
 }
 
-TEST(PictureCache, PrepareStopsWaitingAndTheRestArrivesLater)
+TEST(PictureCache, PrepareNeverWaitsAndThePictureArrivesLater)
 {
     QTemporaryDir dir;
     writeFile(QDir(dir.path()).filePath("large.png"), squarePng(3000));
     PictureCache cache(dir.path());
     const QSize shown(600, 600);
-    cache.prepare({{QStringLiteral("large.png"), shown}}, std::chrono::milliseconds(0));
+    cache.prepare({{QStringLiteral("large.png"), shown}});
     EXPECT_FALSE(cache.cached(QStringLiteral("large.png"), shown).has_value());
+    EXPECT_EQ(cache.decodesUnderWay(), 1);
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return cache.cached(QStringLiteral("large.png"), shown).has_value(); }, 10000));
     EXPECT_EQ(cache.cached(QStringLiteral("large.png"), shown)->size(), shown);
-
-    // Late once, it is not waited for at its next size either: each step of a pinch would wait.
-    const QSize larger(900, 900);
-    cache.prepare({{QStringLiteral("large.png"), larger}}, kLongWait);
-    EXPECT_FALSE(cache.cached(QStringLiteral("large.png"), larger).has_value());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return cache.cached(QStringLiteral("large.png"), larger).has_value(); },
-                                10000));
 }
 
-// A page turned or a pinch step passed by: the whole decode of a size nobody waits for any more is not
-// begun, and is begun again when that size is wanted after all.
-TEST(PictureCache, ADecodeNobodyWaitsForIsNotBegun)
+// A page turned or a pinch step passed by: the widget that let a decode go is told nothing of it; a
+// decode not yet begun is skipped, one under way is finished into the cache. It is decoded when that
+// size is wanted after all.
+TEST(PictureCache, AReleasedDecodeDeliversNothing)
 {
     QTemporaryDir dir;
     writeFile(QDir(dir.path()).filePath("large.png"), squarePng(3000));
     PictureCache cache(dir.path());
     const QString path = QStringLiteral("large.png");
-    const QSize shown(1000, 1000);  // a coarse decode first, then the whole one, held until drawn
-    cache.holdDecodesUntilDrawn();
+    const QSize shown(1000, 1000);  // a coarse decode first, then the whole one
     QObject widget;
     std::vector<bool> arrived;
     const auto listen = [&] {
@@ -300,17 +360,46 @@ TEST(PictureCache, ADecodeNobodyWaitsForIsNotBegun)
                                  [&](const QPixmap&, bool final) { arrived.push_back(final); });
     };
     listen();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !arrived.empty(); }, 10000));
-    EXPECT_EQ(arrived, std::vector<bool>{false}) << "the coarse decode";
+    EXPECT_EQ(cache.decodesUnderWay(), 1);
     cache.release(path, shown, &widget);
-    cache.drawn();
-    QTest::qWait(600);
-    EXPECT_EQ(arrived, std::vector<bool>{false});
-    EXPECT_FALSE(cache.cached(path, shown).has_value());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cache.decodesUnderWay() == 0; }, kLongWait.count()));
+    QTest::qWait(100);
+    EXPECT_TRUE(arrived.empty());
+    EXPECT_TRUE(cache.quickPicture(path, shown).isNull());
 
     listen();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return cache.cached(path, shown).has_value(); }, 10000));
-    EXPECT_EQ(arrived.back(), true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !arrived.empty() && arrived.back(); }, kLongWait.count()));
+    EXPECT_TRUE(cache.cached(path, shown).has_value());
+}
+
+// Read ahead at the lowest priority and dropped when the next read-ahead no longer asks for it, unless
+// it has begun; a picture asked for while it is read ahead is not decoded twice.
+TEST(PictureCache, ReadAheadFillsTheCacheAndGivesWayToTheNext)
+{
+    PictureCache cache(kContent);
+    const QSize thumbnail(170, 118);
+    cache.readAhead({{kPhotos[0], thumbnail}, {kPhotos[1], thumbnail}});
+    EXPECT_EQ(cache.decodesUnderWay(), 2);
+    QObject widget;
+    bool shown = false;
+    cache.decodeInBackground(kPhotos[1], thumbnail, &widget,
+                             [&](const QPixmap& p, bool final) { shown = final && !p.isNull(); });
+    EXPECT_EQ(cache.decodesUnderWay(), 2) << "joined the read-ahead";
+    cache.readAhead({{kPhotos[2], thumbnail}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cache.decodesUnderWay() == 0; }, kLongWait.count()));
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(cache.cached(kPhotos[1], thumbnail).has_value());
+    EXPECT_TRUE(cache.cached(kPhotos[2], thumbnail).has_value());
+}
+
+// A decode under way stops at the decoder's next read once it is cancelled, and gives no picture.
+TEST(PictureCache, ACancelledDecodeGivesNoPicture)
+{
+    const QString file = kContent + "/" + kLargeBackground;
+    auto cancelled = std::make_shared<std::atomic<bool>>(false);
+    EXPECT_FALSE(PictureCache::decode(file, QSize(1280, 800), cancelled).isNull());
+    *cancelled = true;
+    EXPECT_TRUE(PictureCache::decode(file, QSize(1280, 800), cancelled).isNull());
 }
 
 TEST(ImageWidget, HoldsItsPictureBeforeAnyPaintAndReleasesItWhenHidden)
@@ -322,8 +411,8 @@ TEST(ImageWidget, HoldsItsPictureBeforeAnyPaintAndReleasesItWhenHidden)
     ImageWidget* image = imageWidget(s, "ImageMain");
     ASSERT_NE(image, nullptr);
     ASSERT_TRUE(image->isVisible());
-    // Mirrored, not yet painted: the picture is already decoded for the paint to draw.
-    EXPECT_TRUE(image->showsDecodedPicture());
+    // Decoded on a worker, never in the paint: the widget holds it once it arrives.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return image->showsDecodedPicture(); }, kLongWait.count()));
 
     s.app->GroupMain.visible = false;
     s.frontEnd->mirror();
@@ -342,7 +431,7 @@ TEST(ImageWidget, SmallPictureIsDrawnEnlargedToItsPlace)
     s.frontEnd->mirror();
     ImageWidget* image = imageWidget(s, "ImageMain");
     ASSERT_NE(image, nullptr);
-    ASSERT_TRUE(image->showsDecodedPicture());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return image->showsDecodedPicture(); }, kLongWait.count()));
     const QImage drawn = image->grab().toImage();
     const QImage expected = QImage(kContent + "/" + kPhotos[2])
                                 .scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -361,7 +450,8 @@ TEST(ImageWidget, APictureKeepsItsShapeAndABackgroundCoversItsPlace)
         s.app->ImageS1.image = kPhotos[1];
         s.frontEnd->mirror();
         ImageWidget* image = imageWidget(s, "ImageS1");
-        ASSERT_TRUE(image->showsDecodedPicture());
+        // Decoded off the interface thread: the picture arrives a moment later.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return image->showsDecodedPicture(); }, kLongWait.count()));
         const QRectF shown = image->pictureRect(QSize(470, 326));
         EXPECT_NEAR(shown.width() / shown.height(), 470.0 / 326.0, 0.01) << place.width();
         EXPECT_TRUE(QRectF(image->rect()).contains(shown)) << place.width();
@@ -385,7 +475,8 @@ TEST(ImageWidget, LargePictureShowsACoarseDecodeUntilTheWorkerHasTheFullOne)
 {
     Started s;
     s.app->GroupWarning.visible = true;
-    s.app->ImageBackWarning.setGeometry(0, 0, 1280, 800);
+    // Another size than the first frame's, which has this picture whole at 1280 x 800.
+    s.app->ImageBackWarning.setGeometry(0, 0, 1200, 750);
     s.app->ImageBackWarning.image = kLargeBackground;
     s.frontEnd->mirror();
     ImageWidget* image = imageWidget(s, "ImageBackWarning");
@@ -420,7 +511,9 @@ TEST(ImageWidget, VariantOfTheEnlargedViewIsDecodedOffTheInterfaceThread)
     // The ordinary picture in the same place needs no stand-in.
     s.app->ImageExBig.image = QStringLiteral("data/d48a.jpg");
     s.frontEnd->mirror();
-    EXPECT_TRUE(image->showsDecodedPicture());
+    EXPECT_FALSE(image->showsPlaceholder());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return image->showsDecodedPicture(); }, 10000));
+    EXPECT_EQ(image->heldPicture(), QStringLiteral("data/d48a.jpg"));
 }
 
 // A variant that cannot be shown gives way to the ordinary picture it would have replaced.
@@ -448,6 +541,42 @@ TEST(ImageWidget, AVariantClaimingTooManyPixelsGivesWayToTheOrdinaryPicture)
     ASSERT_TRUE(QTest::qWaitFor([&] { return image->showsDecodedPicture(); }, 10000));
     EXPECT_EQ(image->heldPicture(), QStringLiteral("data/d48a.jpg"));
     EXPECT_FALSE(image->showsPlaceholder());
+}
+
+// While a page of thumbnails is shown, the next page's are decoded ahead at the size of the shown ones:
+// the page turn finds every one of them decoded.
+TEST(FrontEnd, ReadsTheNextPagesThumbnailsAheadWhileAPageIsShown)
+{
+    Started s;
+    std::vector<int> asked;
+    const QStringList nextPage = {kPhotos[5], kPhotos[6], kPhotos[7]};
+    s.frontEnd->setPhotosOfPage([&](int page) {
+        asked.push_back(page);
+        return page == 2 ? nextPage : QStringList();
+    });
+    orv::Control* thumbnails[] = {&s.app->ImageS1, &s.app->ImageS2, &s.app->ImageS3};
+    s.app->GroupMain.visible = true;
+    s.app->PB_PAGE = 1;
+    for (int i = 0; i < 3; ++i) {
+        thumbnails[i]->image = kPhotos[i];
+    }
+    s.frontEnd->mirror();
+    EXPECT_TRUE(asked.empty()) << "not within the mirror that shows the page";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !asked.empty(); }, kLongWait.count()));
+    EXPECT_EQ(asked.back(), 2);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return s.frontEnd->pictures().decodesUnderWay() == 0; }, kLongWait.count()));
+
+    s.app->PB_PAGE = 2;
+    for (int i = 0; i < 3; ++i) {
+        thumbnails[i]->image = nextPage[i];
+    }
+    s.frontEnd->mirror();
+    for (const char* name : {"ImageS1", "ImageS2", "ImageS3"}) {
+        ImageWidget* image = imageWidget(s, name);
+        ASSERT_NE(image, nullptr);
+        EXPECT_TRUE(image->showsDecodedPicture()) << name << " drawn at once from the read-ahead";
+    }
 }
 
 TEST(FrontEnd, MirrorTouchesOnlyControlsWhoseModelChanged)
