@@ -42,16 +42,29 @@ status=0
 # program itself runs below, on the driver scripts.
 spawning='Broken/*:BadInstallation.*:Driver.*:CopyrightFade.ProgramCloses*:FullDisk.*:FileSizeLimit.*'
 spawning+=':StaleTemporarySettingsFile.*:ChangingRecordFiles.*:OutsideLinksInTheProgram.*'
+spawning+=':OwnFonts.*:EveryClass/ShippedScreen.*:PictureSafety.FiveHugeProgressiveThumbnailsStayWithinTheMemoryBudget'
 # A test program passes when gtest says so: a check failed inside the runtime ends it quietly.
 passed() { grep -q '^\[  PASSED  \]' "$1" && ! grep -q -e '^\[  FAILED  \]' -e 'ThreadSanitizer: CHECK failed' "$1"; }
-# The two test programs side by side, each on its own share of the machine.
+# The two test programs side by side, the front-end tests in sixteen shards, as many at once as the
+# machine has cores: ThreadSanitizer (LLVM 14) fails to map its memory once one process has made many
+# threads (each front end starts its pools of picture decoders), and a shard makes few enough.
+runs=()
 "$build/tests/orv_core_tests" --gtest_brief=1 >"$work/core.log" 2>&1 &
-core=$!
-"$build/tests/orv_ui_tests" --gtest_brief=1 --gtest_filter="-$spawning" >"$work/ui.log" 2>&1 &
-ui=$!
-for run in "core:$core" "ui:$ui"; do
+runs+=("core:$!")
+shards=16
+for shard in $(seq 0 $((shards - 1))); do
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
+    wait -n || true
+  done
+  GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard "$build/tests/orv_ui_tests" --gtest_brief=1 \
+    --gtest_filter="-$spawning" >"$work/ui-$shard.log" 2>&1 &
+  runs+=("ui-$shard:$!")
+done
+# A run is judged by its log: one already waited for above has no exit status left to wait for.
+for run in "${runs[@]}"; do
   name=${run%%:*}
-  if ! wait "${run#*:}" || ! passed "$work/$name.log"; then
+  wait "${run#*:}" 2>/dev/null || true
+  if ! passed "$work/$name.log"; then
     tail -n 40 "$work/$name.log" >&2
     echo "error: the $name tests failed under ThreadSanitizer" >&2
     status=1

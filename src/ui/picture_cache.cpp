@@ -3,6 +3,7 @@
 #include "model/look.h"
 #include "platform/picture_header.h"
 #include "platform/safe_path.h"
+#include "ui/thread_handoff.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,7 +12,7 @@
 #include <QImageReader>
 #include <QThread>
 #include <QThreadPool>
-#include <QtConcurrent/qtconcurrenttask.h>
+#include <QPromise>
 
 #include <algorithm>
 #include <condition_variable>
@@ -267,6 +268,10 @@ PictureCache::Outcome decodeJob(const PictureCache::Job& job)
     return outcome;
 }
 
+// What the decoders hand back passes through a promise and its QFutureWatcher, whose locks
+// ThreadSanitizer cannot see: marked at both ends with this token.
+const char kPictureHandOff = 0;
+
 // decodeJob, with the outcome also told to the first show where it waits for it.
 PictureCache::Outcome runJob(const PictureCache::Job& job)
 {
@@ -308,19 +313,21 @@ PictureCache::~PictureCache()
         *u.wanted = false;
         *u.cancelled = true;
     }
-    // The watchers go first: no outcome reaches this object from now on.
-    receiver_.reset();
     decoders_->clear();
     heavyDecoder_->clear();
     // A decode under way stops at its next read; a worker stuck in the kernel (a file on a hung network
     // disk) is waited for no longer than kQuitWait, then its pool is left to it: the worker holds its own
-    // copy of everything it touches, and what it returns goes nowhere.
+    // copy of everything it touches, and what it returns goes nowhere. No outcome reaches this object
+    // meanwhile: the watchers' signals wait for the event loop.
     QElapsedTimer waited;
     waited.start();
     const auto left = [&] {
         return static_cast<int>(std::max<qint64>(0, kQuitWait.count() - waited.elapsed()));
     };
     const bool done = decoders_->waitForDone(left()) && heavyDecoder_->waitForDone(left());
+    // The watchers go now, with the outcomes the finished workers wrote into them: taken over first.
+    takeOver(&kPictureHandOff);
+    receiver_.reset();
     if (done) {
         delete decoders_;
         delete heavyDecoder_;
@@ -479,19 +486,31 @@ void PictureCache::spawn(Job job, Priority priority, bool heavy)
 {
     auto* watcher = new QFutureWatcher<Outcome>(receiver_.get());
     QObject::connect(watcher, &QFutureWatcherBase::finished, receiver_.get(), [this, watcher] {
+        takeOver(&kPictureHandOff);
         watcher->deleteLater();
-        accept(watcher->result());
+        if (watcher->future().resultCount() > 0) {
+            accept(watcher->result());
+        }
     });
     if (firstFrame_ && job.coarse.isEmpty()) {
         const std::lock_guard lock(firstFrame_->mutex);
         ++firstFrame_->pending;
         job.firstFrame = firstFrame_;
     }
-    watcher->setFuture(QtConcurrent::task(&runJob)
-                           .withArguments(std::move(job))
-                           .onThreadPool(heavy ? *heavyDecoder_ : *decoders_)
-                           .withPriority(static_cast<int>(priority))
-                           .spawn());
+    // The decode runs as a task of the pool and hands its outcome to the watcher through a promise; both
+    // hand-offs are marked, so that ThreadSanitizer sees what Qt's own locks order.
+    auto promise = std::make_shared<QPromise<Outcome>>();
+    watcher->setFuture(promise->future());
+    promise->start();
+    startHandedOff(
+        heavy ? *heavyDecoder_ : *decoders_,
+        [promise, job = std::move(job)] {
+            promise->addResult(runJob(job));
+            handOver(&kPictureHandOff);
+            promise->finish();
+            handOver(&kPictureHandOff);
+        },
+        static_cast<int>(priority));
 }
 
 void PictureCache::start(const QString& path, const QSize& size, Priority priority)

@@ -29,9 +29,9 @@ namespace orv::ui {
 //
 // Threads: every decode runs on the cache's own pool ("picture decoders", one thread a core, at most
 // kDecoderThreads), or, where the decoder keeps the whole picture (a progressive JPEG, an interlaced
-// PNG), on a second pool of one thread, so that one such picture is held at a time. A decode is a
-// QtConcurrent task whose outcome a QFutureWatcher hands to the interface thread. The interface thread
-// never waits for a decode, with one exception bounded in time: the first show of the window waits up
+// PNG), on a second pool of one thread, so that one such picture is held at a time. A decode is a task
+// of the pool whose outcome a QPromise and its QFutureWatcher hand to the interface thread. The interface
+// thread never waits for a decode, with one exception bounded in time: the first show of the window waits up
 // to kFirstFrameWait for the pictures it shows (decoded in parallel, at their shown size), so that its
 // first frame is the finished one.
 //

@@ -43,6 +43,20 @@ void acquire(const void* token)
 #endif
 }
 
+}  // namespace
+
+void handOver(const void* token)
+{
+    release(token);
+}
+
+void takeOver(const void* token)
+{
+    acquire(token);
+}
+
+namespace {
+
 class HandedOffTask : public QRunnable {
 public:
     explicit HandedOffTask(std::function<void()> task) : task_(std::move(task)) { setAutoDelete(true); }
@@ -60,11 +74,11 @@ const QEvent::Type kWakeEvent = static_cast<QEvent::Type>(QEvent::registerEventT
 
 }  // namespace
 
-void startHandedOff(QThreadPool& pool, std::function<void()> task)
+void startHandedOff(QThreadPool& pool, std::function<void()> task, int priority)
 {
     auto* runnable = new HandedOffTask(std::move(task));
     release(runnable);
-    pool.start(runnable);
+    pool.start(runnable, priority);
 }
 
 HandOffReceiver::HandOffReceiver(QObject* parent) : QObject(parent), spareWake_(new QEvent(kWakeEvent)) {}

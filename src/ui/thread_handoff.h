@@ -16,8 +16,15 @@ namespace orv::ui {
 // hand-off once all it hands over is written; the receiver before it reads any of it. Outside a
 // ThreadSanitizer build the marks are nothing.
 
-// Runs the task on a thread of the pool, as QThreadPool::start does.
-void startHandedOff(QThreadPool& pool, std::function<void()> task);
+// Marks the hand-over of everything this thread wrote so far through the token, and the taking over of
+// what was handed over through it, for hand-offs Qt makes itself (a QPromise's result and the
+// QFutureWatcher that tells it): the sender hands over just before it passes the work on, the receiver
+// takes over before it reads any of it.
+void handOver(const void* token);
+void takeOver(const void* token);
+
+// Runs the task on a thread of the pool, as QThreadPool::start does, at the priority given.
+void startHandedOff(QThreadPool& pool, std::function<void()> task, int priority = 0);
 
 // A QObject that runs calls posted to it from other threads (postHandedOff) on its own thread, from its
 // event loop, in the order they came. The calls wait in a queue under a mutex, which ThreadSanitizer sees;
