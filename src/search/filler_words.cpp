@@ -1,5 +1,6 @@
 #include "search/filler_words.h"
 
+#include "platform/table_lines.h"
 #include "search/text_folding.h"
 
 namespace orv {
@@ -12,31 +13,23 @@ FillerWords FillerWords::parse(QStringView text, std::vector<Problem>* problems)
             problems->push_back({line, message});
         }
     };
-    int number = 0;
-    for (QStringView line : text.split(u'\n')) {
-        ++number;
-        if (line.endsWith(u'\r')) {
-            line.chop(1);
-        }
+    forEachTableRow(text, [&](int number, QStringView line) {
         const QStringView word = line.trimmed();
-        if (word.isEmpty() || word.startsWith(u'#')) {
-            continue;
-        }
         if (word.contains(u' ') || word.contains(u'\t') || word.contains(u'\u3000')) {
             report(number, QStringLiteral("a filler word is one word, without spaces"));
-            continue;
+            return;
         }
         if (word.size() > kLongestWord) {
             report(number, QStringLiteral("a filler word is at most %1 characters").arg(kLongestWord));
-            continue;
+            return;
         }
         const QString folded = foldText(word);
         if (table.words_.contains(folded)) {
             report(number, QStringLiteral("the filler word \"%1\" is listed twice").arg(folded));
-            continue;
+            return;
         }
         table.words_.insert(folded);
-    }
+    });
     return table;
 }
 

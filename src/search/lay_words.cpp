@@ -1,5 +1,6 @@
 #include "search/lay_words.h"
 
+#include "platform/table_lines.h"
 #include "search/search_terms.h"
 #include "search/text_folding.h"
 
@@ -15,26 +16,18 @@ LayWords LayWords::parse(QStringView text, std::vector<Problem>* problems)
             problems->push_back({line, message});
         }
     };
-    int number = 0;
-    for (QStringView line : text.split(u'\n')) {
-        ++number;
-        if (line.endsWith(u'\r')) {
-            line.chop(1);
-        }
-        if (line.trimmed().isEmpty() || line.startsWith(u'#')) {
-            continue;
-        }
+    forEachTableRow(text, [&](int number, QStringView line) {
         const QList<QStringView> cells = line.split(u'\t');
         if (cells.size() != 2) {
             report(number, QStringLiteral("expected one lay word, a tab and the keyword"));
-            continue;
+            return;
         }
         const QString lay = normalizeQuery(foldText(cells[0]));
         // The keywords as the records write them.
         const QString keyword = normalizeQuery(cells[1].toString());
         if (lay.isEmpty() || keyword.isEmpty()) {
             report(number, QStringLiteral("the lay word or the keyword is empty"));
-            continue;
+            return;
         }
         const QStringList layWords = lay.split(u' ');
         const QStringList keywords = keyword.split(u' ');
@@ -42,17 +35,17 @@ LayWords LayWords::parse(QStringView text, std::vector<Problem>* problems)
             report(number, QStringLiteral("the lay word is longer than %1 words or %2 characters")
                                .arg(kLongestPhraseWords)
                                .arg(kLongestPhraseCharacters));
-            continue;
+            return;
         }
         if (keywords.size() > kMostKeywords || keyword.size() > kLongestPhraseCharacters) {
             report(number, QStringLiteral("the keyword side is longer than %1 words or %2 characters")
                                .arg(kMostKeywords)
                                .arg(kLongestPhraseCharacters));
-            continue;
+            return;
         }
         if (table.rows_.contains(lay)) {
             report(number, QStringLiteral("the lay word \"%1\" is listed twice").arg(lay));
-            continue;
+            return;
         }
         table.rows_.insert(lay, keywords);
         table.given_.push_back({number, lay, keywords});
@@ -60,7 +53,7 @@ LayWords LayWords::parse(QStringView text, std::vector<Problem>* problems)
         if (layWords.size() == 1) {
             table.longestWord_ = std::max(table.longestWord_, lay.size());
         }
-    }
+    });
     return table;
 }
 

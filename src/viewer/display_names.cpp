@@ -1,5 +1,7 @@
 #include "viewer/display_names.h"
 
+#include "platform/table_lines.h"
+
 #include <QList>
 
 #include <utility>
@@ -9,19 +11,6 @@ namespace orv {
 namespace {
 
 constexpr int kFieldCount = 3;
-
-QStringView withoutLineEnd(QStringView line)
-{
-    while (!line.isEmpty() && (line.back() == QLatin1Char('\r') || line.back() == QLatin1Char('\n'))) {
-        line.chop(1);
-    }
-    return line;
-}
-
-bool isSkipped(QStringView line)
-{
-    return line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#'));
-}
 
 void report(std::vector<DisplayNames::Problem>* problems, int line, QString message)
 {
@@ -35,39 +24,33 @@ void report(std::vector<DisplayNames::Problem>* problems, int line, QString mess
 DisplayNames DisplayNames::parse(QStringView text, std::vector<Problem>* problems)
 {
     DisplayNames table;
-    int lineNumber = 0;
-    for (QStringView rawLine : text.tokenize(QLatin1Char('\n'))) {
-        ++lineNumber;
-        const QStringView line = withoutLineEnd(rawLine);
-        if (isSkipped(line)) {
-            continue;
-        }
+    forEachTableRow(text, [&](int lineNumber, QStringView line) {
         const QList<QStringView> fields = line.split(QLatin1Char('\t'));
         if (fields.size() != kFieldCount) {
             report(problems, lineNumber,
                    QStringLiteral("%1 fields, a row has %2 (key, Japanese name, English name)")
                        .arg(fields.size())
                        .arg(kFieldCount));
-            continue;
+            return;
         }
         const QStringView key = fields.at(0).trimmed();
         const QStringView ja = fields.at(1).trimmed();
         const QStringView en = fields.at(2).trimmed();
         if (key.isEmpty()) {
             report(problems, lineNumber, QStringLiteral("the row has no key"));
-            continue;
+            return;
         }
         if (ja.isEmpty() && en.isEmpty()) {
             report(problems, lineNumber, QStringLiteral("the row of %1 gives no name").arg(key));
-            continue;
+            return;
         }
         if (const DisplayNameRow* earlier = table.find(key)) {
             report(problems, lineNumber,
                    QStringLiteral("key %1 already has a row on line %2").arg(key).arg(earlier->line));
-            continue;
+            return;
         }
         table.rows_.push_back({lineNumber, key.toString(), ja.toString(), en.toString()});
-    }
+    });
     return table;
 }
 

@@ -1,5 +1,7 @@
 #include "viewer/urgency_table.h"
 
+#include "platform/table_lines.h"
+
 #include <QList>
 
 #include <array>
@@ -24,19 +26,6 @@ constexpr std::array<LevelName, 4> kLevelNames{{
 constexpr int kFieldCount = 4;
 
 // A line without its end-of-line characters (a table saved with CRLF reads as one saved with LF).
-QStringView withoutLineEnd(QStringView line)
-{
-    while (!line.isEmpty() && (line.back() == QLatin1Char('\r') || line.back() == QLatin1Char('\n'))) {
-        line.chop(1);
-    }
-    return line;
-}
-
-bool isSkipped(QStringView line)
-{
-    return line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#'));
-}
-
 bool isAsciiLetter(QChar c)
 {
     return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
@@ -75,20 +64,14 @@ const char* urgencyName(Urgency level)
 UrgencyTable UrgencyTable::parse(QStringView text, std::vector<Problem>* problems)
 {
     UrgencyTable table;
-    int lineNumber = 0;
-    for (QStringView rawLine : text.tokenize(QLatin1Char('\n'))) {
-        ++lineNumber;
-        const QStringView line = withoutLineEnd(rawLine);
-        if (isSkipped(line)) {
-            continue;
-        }
+    forEachTableRow(text, [&](int lineNumber, QStringView line) {
         const QList<QStringView> fields = line.split(QLatin1Char('\t'));
         if (fields.size() != kFieldCount) {
             report(problems, lineNumber,
                    QStringLiteral("%1 fields, a row has %2 (key, level, Japanese text, English text)")
                        .arg(fields.size())
                        .arg(kFieldCount));
-            continue;
+            return;
         }
         const QStringView key = fields.at(0).trimmed();
         const QStringView levelName = fields.at(1).trimmed();
@@ -96,22 +79,22 @@ UrgencyTable UrgencyTable::parse(QStringView text, std::vector<Problem>* problem
         const QStringView en = fields.at(3).trimmed();
         if (key.isEmpty() || ja.isEmpty() || en.isEmpty()) {
             report(problems, lineNumber, QStringLiteral("an empty field (key, Japanese or English text)"));
-            continue;
+            return;
         }
         const std::optional<Urgency> level = urgencyFromName(levelName);
         if (!level) {
             report(problems, lineNumber,
                    QStringLiteral("unknown level \"%1\" (emergency, same-day, see-doctor, self-care)")
                        .arg(levelName));
-            continue;
+            return;
         }
         if (const UrgencyRow* earlier = table.find(key)) {
             report(problems, lineNumber,
                    QStringLiteral("key %1 already has a row on line %2").arg(key).arg(earlier->line));
-            continue;
+            return;
         }
         table.rows_.push_back({lineNumber, key.toString(), *level, ja.toString(), en.toString()});
-    }
+    });
     return table;
 }
 
