@@ -24,7 +24,7 @@ scope=${ORV_SANITIZE_SCOPE:-all}
 if [ "$scope" = core ]; then
   cmake --build "$build" --parallel "$jobs" --target orv_core_tests fuzz_term_match fuzz_text_fields \
     fuzz_application fuzz_text_display fuzz_keyword_lists fuzz_settings_file fuzz_picture_header \
-    fuzz_record_scan
+    fuzz_record_scan fuzz_search_query
 else
   cmake --build "$build" --parallel "$jobs"
 fi
