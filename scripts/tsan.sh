@@ -43,27 +43,44 @@ status=0
 spawning='Broken/*:BadInstallation.*:Driver.*:CopyrightFade.ProgramCloses*:FullDisk.*:FileSizeLimit.*'
 spawning+=':StaleTemporarySettingsFile.*:ChangingRecordFiles.*:OutsideLinksInTheProgram.*'
 spawning+=':OwnFonts.*:EveryClass/ShippedScreen.*:PictureSafety.FiveHugeProgressiveThumbnailsStayWithinTheMemoryBudget'
+# The window test that resizes the window up to a 4K monitor's size is left out too: its backing stores
+# are mappings so large that the runtime, after a shard's earlier tests, fails to map their shadow
+# ("ThreadSanitizer failed to allocate"); it runs on the interface thread alone.
+spawning+=':WindowFrame.ResizedWindowScalesTheScreenUniformlyAndClicksFollow'
 # A test program passes when gtest says so: a check failed inside the runtime ends it quietly.
 passed() { grep -q '^\[  PASSED  \]' "$1" && ! grep -q -e '^\[  FAILED  \]' -e 'ThreadSanitizer: CHECK failed' "$1"; }
 # The two test programs side by side, the front-end tests in sixteen shards, as many at once as the
-# machine has cores: ThreadSanitizer (LLVM 14) fails to map its memory once one process has made many
+# machine has cores (six at most): ThreadSanitizer (LLVM 14) fails to map its memory once one process has made many
 # threads (each front end starts its pools of picture decoders), and a shard makes few enough.
+# At most six processes at once: each holds gigabytes of the runtime's own memory.
+tsanJobs=$((jobs < 6 ? jobs : 6))
 runs=()
 "$build/tests/orv_core_tests" --gtest_brief=1 >"$work/core.log" 2>&1 &
 runs+=("core:$!")
 shards=16
 for shard in $(seq 0 $((shards - 1))); do
-  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
+  while [ "$(jobs -rp | wc -l)" -ge "$tsanJobs" ]; do
     wait -n || true
   done
   GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard "$build/tests/orv_ui_tests" --gtest_brief=1 \
     --gtest_filter="-$spawning" >"$work/ui-$shard.log" 2>&1 &
   runs+=("ui-$shard:$!")
 done
-# A run is judged by its log: one already waited for above has no exit status left to wait for.
+# A run is judged by its log: one already waited for above has no exit status left to wait for. A shard
+# whose process the runtime itself ended, failing to map its own memory ("failed to allocate", a fault of
+# ThreadSanitizer in LLVM 14 that comes and goes with where the kernel puts a process's mappings), runs
+# once more; a test failure or a report never does.
+runtimeFailed() { grep -qs 'ThreadSanitizer failed to allocate' "$logs/tsan.$1"; }
 for run in "${runs[@]}"; do
   name=${run%%:*}
-  wait "${run#*:}" 2>/dev/null || true
+  pid=${run#*:}
+  wait "$pid" 2>/dev/null || true
+  if ! passed "$work/$name.log" && [ "${name#ui-}" != "$name" ] && runtimeFailed "$pid"; then
+    echo "the $name tests: the ThreadSanitizer runtime failed to map its memory; running them again" >&2
+    mv "$logs/tsan.$pid" "$work/$name.runtime-failure.log"
+    GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=${name#ui-} "$build/tests/orv_ui_tests" --gtest_brief=1 \
+      --gtest_filter="-$spawning" >"$work/$name.log" 2>&1 || true
+  fi
   if ! passed "$work/$name.log"; then
     tail -n 40 "$work/$name.log" >&2
     echo "error: the $name tests failed under ThreadSanitizer" >&2
