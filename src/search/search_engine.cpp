@@ -965,8 +965,11 @@ std::vector<qsizetype> fewPhotosOfADiseaseFirst(std::vector<qsizetype> hits,
 
 QString diseaseKeyOfLine(QStringView line)
 {
+    // The letters after the digits name the photo (d14a, d14ab), the rest the disease.
     QString id = recordField(line, kImageIdStart, kImageIdLength).trimmed();
-    id.chop(1);
+    while (id.size() > 1 && id.back().isLetter()) {
+        id.chop(1);
+    }
     return id;
 }
 

@@ -55,7 +55,8 @@ inline constexpr int kMostPhotosOfADiseaseFirst = 2;
 [[nodiscard]] std::vector<qsizetype> fewPhotosOfADiseaseFirst(
     std::vector<qsizetype> hits, const std::function<QString(qsizetype)>& diseaseOf);
 
-// The disease a record line shows: its image id without the last letter ("d14" for "d14a").
+// The disease a record line shows: its image id without the letters after its digits ("d14" for "d14a"
+// and "d14ab").
 [[nodiscard]] QString diseaseKeyOfLine(QStringView line);
 
 // What an index is made of. The reader is called on the builder's thread.

@@ -112,6 +112,11 @@ void Orv::search_main(int language, int page)
         const int termCount = searchTermCount(PB_SEARCH_DATA);
         result.lines =
             wholeKeywordsFirst(lines, exactHits(language, termCount), PB_SEARCH_DATA, termCount, columns);
+        if (ser_assist) {
+            // From the main screen the first page also shows other diseases than the first one's photos.
+            result.lines = fewPhotosOfADiseaseFirst(
+                std::move(result.lines), [&](qsizetype line) { return diseaseKeyOfLine(lines.at(line)); });
+        }
         if (!result.lines.empty()) {
             result.notice = searchNotice(language, parts);
         } else if (ser_assist && !words.isEmpty()) {

@@ -37,8 +37,13 @@ int main(int argc, char** argv)
         QStringList keys;
         for (const QString& image : app.PB_IMAGE) {
             if (!image.isEmpty()) {
-                // The photo's name is its image id and ".jpg"; the disease key drops the id's last letter.
-                keys.append(image.section(u'.', 0, 0).chopped(1));
+                // The photo's name is its image id and ".jpg"; the disease key drops the letters after
+                // the id's digits.
+                QString key = image.section(u'.', 0, 0);
+                while (key.size() > 1 && key.back().isLetter()) {
+                    key.chop(1);
+                }
+                keys.append(key);
             }
         }
         out << args[i] << "\t" << app.PB_RESULT << " hits\t" << keys.join(u',') << "\t" << app.PB_SEARCH_NOTE
