@@ -169,8 +169,11 @@ SearchResult Orv::rankedSearch(int language, const QStringList& words, NoticePar
         // Not ready yet: the exact search of the first words, and the notice says so.
         PB_SEARCH_DATA = queryTerms(words.join(u' '));
         const int termCount = searchTermCount(PB_SEARCH_DATA);
-        result.lines = wholeKeywordsFirst(linesOf(*this, language), exactHits(language, termCount),
-                                          PB_SEARCH_DATA, termCount, recordColumns(language));
+        const RecordLines& lines = linesOf(*this, language);
+        result.lines =
+            fewPhotosOfADiseaseFirst(wholeKeywordsFirst(lines, exactHits(language, termCount), PB_SEARCH_DATA,
+                                                        termCount, recordColumns(language)),
+                                     [&](qsizetype line) { return diseaseKeyOfLine(lines.at(line)); });
         result.ranked = false;
         parts.indexNotReady = true;
         result.notice = searchNotice(language, parts);

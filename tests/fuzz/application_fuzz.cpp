@@ -10,6 +10,7 @@
 #include "fuzz_input.h"
 #include "search/search_terms.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -75,6 +76,36 @@ bool holdsWhole(const QString& line, const orv::RecordColumns& columns, const QS
     return any;
 }
 
+// The disease of a record line: its image id without the letters after its digits.
+QString diseaseOf(const QString& line)
+{
+    QString id = line.left(5).trimmed();
+    while (id.size() > 1 && id.back().isLetter()) {
+        id.chop(1);
+    }
+    return id;
+}
+
+// From the main screen the first page holds at most two photos of one disease; the photos that wait
+// follow it, then the rest in their order.
+QStringList fewPhotosOfADiseaseFirst(const QStringList& hits)
+{
+    QStringList page;
+    QStringList waiting;
+    QHash<QString, int> times;
+    qsizetype next = 0;
+    for (; next < hits.size() && page.size() < orv::kSlotsPerPage; ++next) {
+        int& n = times[diseaseOf(hits[next])];
+        if (n < 2) {
+            ++n;
+            page.append(hits[next]);
+        } else {
+            waiting.append(hits[next]);
+        }
+    }
+    return page + waiting + hits.mid(next);
+}
+
 // The hit count and the five slots of the page are those of a naive scan for the current terms, whole
 // words first, unless the ranked search answered.
 void checkResults(const Orv& app, int language, int page)
@@ -116,6 +147,9 @@ void checkResults(const Orv& app, int language, int page)
         if (!whole.isEmpty() && !inside.isEmpty()) {
             hits = whole + inside;
         }
+    }
+    if (app.ser_assist) {
+        hits = fewPhotosOfADiseaseFirst(hits);
     }
     ORV_FUZZ_CHECK(app.PB_RESULT == hits.size());
     // The columns follow the searched file; the file-name suffixes follow the content language.
