@@ -390,6 +390,8 @@ private:
     [[nodiscard]] std::vector<qsizetype> exactHits(int language, int termCount);
     [[nodiscard]] SearchResult rankedSearch(int language, const QStringList& words, NoticeParts parts);
     void fillPage(int language, int page);
+    // Starts building the ranked search's index of the language's current lines.
+    void buildSearchIndex(int language);
     void loadSearchTables();
 
     Platform& platform_;

@@ -241,16 +241,21 @@ QStringList Orv::photosOfPage(int page) const
     return photos;
 }
 
+void Orv::buildSearchIndex(int language)
+{
+    IndexInput input;
+    input.lines = linesOf(*this, language);
+    input.language = language;
+    input.readText = platform_.concurrentInstallReader();
+    input.layWords = ser_lay_words;
+    input.fillers = ser_fillers;
+    ser_engine->build(std::move(input));
+}
+
 void Orv::startSearchIndexes()
 {
     for (const int language : {0, 1}) {
-        IndexInput input;
-        input.lines = linesOf(*this, language);
-        input.language = language;
-        input.readText = platform_.concurrentInstallReader();
-        input.layWords = ser_lay_words;
-        input.fillers = ser_fillers;
-        ser_engine->build(std::move(input));
+        buildSearchIndex(language);
     }
 }
 
@@ -268,13 +273,7 @@ SearchIndex* Orv::searchIndex(int language)
 {
     const RecordLines& lines = linesOf(*this, language);
     if (!ser_engine->covers(language, lines.identity())) {
-        IndexInput input;
-        input.lines = lines;
-        input.language = language;
-        input.readText = platform_.concurrentInstallReader();
-        input.layWords = ser_lay_words;
-        input.fillers = ser_fillers;
-        ser_engine->build(std::move(input));
+        buildSearchIndex(language);
         if (byteSize(lines) < kIndexedAtOnceBelow) {
             return ser_engine->ready(language, lines.identity(), std::chrono::hours(1));
         }

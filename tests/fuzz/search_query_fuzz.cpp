@@ -6,6 +6,7 @@
 
 #include "app/orv.h"
 #include "fake_platform.h"
+#include "test_records.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
 #include "search/search_engine.h"
@@ -17,19 +18,8 @@
 
 namespace {
 
-QString enRecord(const char* id, const char* textId, const char* name, const char* keywords)
-{
-    return QString::fromLatin1(id).leftJustified(5) + u' ' + QStringLiteral("001 ") +
-           QString::fromLatin1(textId) + u' ' + QString::fromLatin1(name).leftJustified(38) +
-           QString::fromLatin1(keywords);
-}
-
-QString jaRecord(const char* id, const char* textId, const char16_t* name, const char16_t* keywords)
-{
-    return QString::fromLatin1(id).leftJustified(5) + QStringLiteral(" 00000 ") +
-           QString::fromLatin1(textId) + u' ' + QString::fromUtf16(name).leftJustified(15) +
-           QString::fromUtf16(keywords);
-}
+using orv::testing::enRecord;
+using orv::testing::jaRecord;
 
 // One application for every input: its indexes are built once.
 struct Fixture {
