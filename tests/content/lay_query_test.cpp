@@ -389,6 +389,10 @@ TEST_F(FirstPage, BlindTablesRates)
     const Rates flagRates = rateOf(*flags, false);
     layRates.print("blind", "first page");
     flagRates.print("blind red-flag", "first page");
+    // The older held-out table, on the first page too (its floor is on the first fifteen).
+    if (const std::optional<LayTable> heldOut = readLayQueries(ORV_LAY_QUERIES_HELDOUT)) {
+        rateOf(*heldOut, false).print("held-out", "first page");
+    }
     // The same red flags with one slip in their longest word.
     LayTable slipped;
     for (const LayQuery& row : flags->rows) {
